@@ -1,0 +1,50 @@
+#pragma once
+// The headless backend: runs registered scenes with no window. A test (or a --headless run)
+// advances frames at a chosen length, sets the accelerometer, presses keys, touches, and reads
+// any state. Same seed and same steps give the same run.
+
+#include <functional>
+#include <memory>
+
+#include "platform/world.h"
+
+namespace engine {
+
+struct HeadlessSettings {
+    float frameSeconds = 1.0f / 60.0f;
+    std::uint64_t seed = 1;
+};
+
+class HeadlessApp {
+public:
+    explicit HeadlessApp(HeadlessSettings settings = {});
+    ~HeadlessApp();
+
+    World& world() { return *world_; }
+    InputState& input() { return world_->input(); }
+
+    // Loads the bootstrap scene (or, with a name, that scene directly at once).
+    void start();
+    void start(const std::string& scene);
+
+    // Runs frames of the configured length.
+    void step(int frames = 1);
+    // Runs frames until at least `seconds` of real time have passed.
+    void runFor(double seconds);
+    // Runs frames until the condition holds or the time limit passes; returns whether it held.
+    bool runUntil(const std::function<bool()>& condition, double limitSeconds);
+    void setFrameSeconds(float seconds) { settings_.frameSeconds = seconds; }
+    float frameSeconds() const { return settings_.frameSeconds; }
+
+    // Input for the next frame.
+    void setAcceleration(Vec3 g) { input().setAcceleration(g); }
+    void pressKey(Key key);
+    // A touch at a screen position (pixels, origin bottom left) for the next frame.
+    void touch(TouchPhase phase, Vec2 position, int finger = 0);
+
+private:
+    HeadlessSettings settings_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace engine

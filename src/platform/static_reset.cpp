@@ -1,0 +1,19 @@
+#include "platform/static_reset.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+std::vector<std::function<void()>>& resets() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+}  // namespace
+
+StaticReset::StaticReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+
+void StaticReset::runAll() {
+    for (auto& reset : resets()) reset();
+}
+
+}  // namespace engine

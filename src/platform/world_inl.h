@@ -1,0 +1,61 @@
+#pragma once
+// Template members of World (included at the end of world.h).
+
+namespace engine {
+
+template <class T>
+T& World::service() {
+    if (T* existing = findService<T>()) return *existing;
+    return setService(std::make_unique<T>());
+}
+
+template <class T>
+T* World::findService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T>
+T& World::setService(std::unique_ptr<T> service) {
+    T& ref = *service;
+    if (T* old = findService<T>()) {
+        if constexpr (std::is_base_of_v<System, T>) std::erase(systems_, static_cast<System*>(old));
+    }
+    services_[typeid(T)] = std::shared_ptr<T>(std::move(service));
+    if constexpr (std::is_base_of_v<System, T>) systems_.push_back(&ref);
+    return ref;
+}
+
+template <class Fn>
+void World::forEachObject(Fn&& fn, bool includeInactive) const {
+    // The loaded scene's objects first, then those kept across loads.
+    for (bool kept : {false, true})
+        for (const auto& root : roots_)
+            if (root->keptAcrossLoads() == kept) root->visit(fn, includeInactive);
+}
+
+template <class T>
+T* World::findFirst(bool includeInactive) const {
+    T* found = nullptr;
+    forEachObject(
+        [&](const SceneObject& o) {
+            if (found || o.destroyPending()) return;
+            if (T* t = o.getComponent<T>()) found = t;
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> World::findAll(bool includeInactive) const {
+    std::vector<T*> found;
+    forEachObject(
+        [&](const SceneObject& o) {
+            if (o.destroyPending()) return;
+            for (T* t : o.getComponents<T>()) found.push_back(t);
+        },
+        includeInactive);
+    return found;
+}
+
+}  // namespace engine

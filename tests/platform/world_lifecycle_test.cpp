@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/headless/headless_app.h"
+#include "platform/log.h"
+#include "support/recorder.h"
+
+using namespace engine;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+struct LifecycleTest : ::testing::Test {
+    HeadlessApp app{{.frameSeconds = 0.02f}};
+    World& world = app.world();
+    Journal journal;
+};
+
+TEST_F(LifecycleTest, OrderWithinAndAcrossFrames) {
+    world.registerScene("Main", [&](World& w) {
+        w.createObject("a").addComponent<Recorder>(journal);
+    });
+    app.start();
+    EXPECT_EQ(journal, (Journal{"awake", "enable"}));
+    journal.clear();
+    app.step();  // exactly one physics tick in a 0.02 s frame
+    EXPECT_EQ(journal, (Journal{"start", "fixed", "update"}));
+    journal.clear();
+    app.step();
+    EXPECT_EQ(journal, (Journal{"fixed", "update"}));
+}
+
+TEST_F(LifecycleTest, SceneBuildAwakesEveryComponentBeforeEnablingAny) {
+    world.registerScene("Main", [&](World& w) {
+        w.createObject("a").addComponent<Recorder>(journal, "a");
+        w.createObject("b").addComponent<Recorder>(journal, "b");
+    });
+    app.start();
+    EXPECT_EQ(journal, (Journal{"a:awake", "b:awake", "a:enable", "b:enable"}));
+}
+
+TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
+    world.registerScene("Main", [&](World&) {});
+    app.start();
+    auto& spawner = world.createObject("spawner").addComponent<Recorder>(journal, "s");
+    bool spawned = false;
+    spawner.onUpdate = [&] {
+        if (spawned) return;
+        spawned = true;
+        world.createObject("late").addComponent<Recorder>(journal, "late");
+    };
+    app.step();
+    EXPECT_EQ(journal, (Journal{"s:awake", "s:enable", "s:start", "s:fixed", "s:update", "late:awake",
+                                "late:enable"}));
+    journal.clear();
+    app.step();
+    EXPECT_EQ(journal, (Journal{"late:start", "s:fixed", "late:fixed", "s:update", "late:update"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndHandlesReadNone) {
+    world.registerScene("Main", [&](World&) {});
+    app.start();
+    SceneObject& victim = world.createObject("victim");
+    victim.addComponent<Recorder>(journal, "v");
+    auto& killer = world.createObject("killer").addComponent<Recorder>(journal, "k");
+    Handle<SceneObject> handle(victim);
+    Handle<Recorder> component(victim.getComponent<Recorder>());
+    killer.onUpdate = [&] {
+        if (handle) world.destroy(*handle);
+        EXPECT_TRUE(handle) << "still there for the rest of the frame";
+    };
+    journal.clear();
+    app.step();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(component);
+    EXPECT_EQ(journal.back(), "v:destroy");
+    EXPECT_EQ(journal[journal.size() - 2], "v:disable");
+    EXPECT_EQ(world.findObject("victim"), nullptr);
+}
+
+TEST_F(LifecycleTest, ThrowingHandlerIsLoggedAndTheFrameGoesOn) {
+    world.registerScene("Main", [&](World& w) {
+        auto& bad = w.createObject("bad").addComponent<Recorder>(journal, "bad");
+        bad.onUpdate = [] { throw std::runtime_error("boom"); };
+        w.createObject("good").addComponent<Recorder>(journal, "good");
+    });
+    app.start();
+    LogCapture log;
+    app.step();
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Recorder.update on 'bad' threw: boom"));
+    EXPECT_EQ(journal.back(), "good:update");
+}
+
+TEST_F(LifecycleTest, DeactivatingDisablesAndReactivatingEnablesWithoutNewStart) {
+    world.registerScene("Main", [&](World& w) {
+        auto& parent = w.createObject("parent");
+        w.createObject("child", &parent).addComponent<Recorder>(journal);
+    });
+    app.start();
+    app.step();
+    SceneObject& parent = *world.findObject("parent");
+    journal.clear();
+    parent.setActive(false);
+    app.step();
+    parent.setActive(true);
+    app.step();
+    EXPECT_EQ(journal, (Journal{"disable", "enable", "fixed", "update"}));
+    EXPECT_EQ(world.findFirst<Recorder>(), parent.child(0).getComponent<Recorder>());
+    parent.setActive(false);
+    EXPECT_EQ(world.findFirst<Recorder>(), nullptr);
+    EXPECT_NE(world.findFirst<Recorder>(true), nullptr);
+}
+
+TEST(PhysicsTicks, TicksPerFrameFollowAccumulatedGameTime) {
+    struct Case {
+        float frame;
+        int frames;
+        int ticks;
+    };
+    for (Case c : {Case{0.02f, 10, 10}, Case{1.0f / 60, 60, 50}, Case{0.05f, 4, 10},
+                   Case{0.01f, 10, 5}, Case{1.0f, 1, 16}}) {
+        HeadlessApp app{{.frameSeconds = c.frame}};
+        Journal journal;
+        app.world().registerScene("Main", [&](World& w) {
+            w.createObject("r").addComponent<Recorder>(journal);
+        });
+        app.start();
+        app.step(c.frames);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "fixed"), c.ticks)
+            << "frame length " << c.frame << " (a frame over 1/3 s counts as 1/3 s)";
+    }
+}
+
+TEST(PhysicsTicks, TimeScaleZeroStopsGameTimeAndTicks) {
+    HeadlessApp app{{.frameSeconds = 0.02f}};
+    Journal journal;
+    app.world().registerScene("Main", [&](World& w) { w.createObject("r").addComponent<Recorder>(journal); });
+    app.start();
+    app.world().clock().setTimeScale(0);
+    app.step(10);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "fixed"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "update"), 10);
+    EXPECT_EQ(app.world().clock().time(), 0.0);
+}
+
+}  // namespace
