@@ -21,11 +21,13 @@ struct SloshingGlass {
     SloshingGlass() {
         BodyId glass = world.createBody({.type = BodyType::Static});
         // Clockwise, so the one-sided walls face inwards.
-        const std::array<Vec2, 4> walls{{{2.5f, 4.5f}, {2.5f, -4.5f}, {-2.5f, -4.5f}, {-2.5f, 4.5f}}};
+        const std::array<Vec2, 4> walls{
+            {{2.5f, 4.5f}, {2.5f, -4.5f}, {-2.5f, -4.5f}, {-2.5f, 4.5f}}};
         world.addChain(glass, walls, true);
         for (int i = 0; i < 10; ++i) {
-            BodyId body = world.createBody(
-                {.position = {-1.8f + 0.4f * float(i), -3.0f + 0.6f * float(i)}, .angle = 0.3f * float(i)});
+            BodyId body =
+                world.createBody({.position = {-1.8f + 0.4f * float(i), -3.0f + 0.6f * float(i)},
+                                  .angle = 0.3f * float(i)});
             if (i % 2) {
                 world.addCircle(body, {}, 0.3f);
             } else {

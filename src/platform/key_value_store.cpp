@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/sqlite_db.h"
@@ -82,8 +84,8 @@ bool moveAside(const fs::path& file, const fs::path& aside, std::string& why) {
 struct KeyValueStore::Disk {
     SqliteDb db;
     SqliteStatement put, remove, clear;
-    bool failing = false;       // The last write failed; later failures are not logged again.
-    bool strayRows = false;     // The file holds rows that were not loaded (unknown types).
+    bool failing = false;    // The last write failed; later failures are not logged again.
+    bool strayRows = false;  // The file holds rows that were not loaded (unknown types).
 
     // Opens the file, takes it exclusively and loads every row into `values`.
     Attempt attach(const fs::path& file, std::unordered_map<std::string, Value>& values);
@@ -113,7 +115,10 @@ Attempt KeyValueStore::Disk::attach(const fs::path& file,
     std::string check;
     rc = db.queryText("PRAGMA quick_check", check);
     if (rc != SQLITE_OK) return fail(rc, "check");
-    if (check != "ok") return {Outcome::Corrupt, "check: " + check};
+    if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' ');  // Keep the log line one line.
+        return {Outcome::Corrupt, "check: " + check};
+    }
 
     rc = db.queryText("PRAGMA journal_mode=WAL", mode);
     if (rc != SQLITE_OK) return fail(rc, "journal mode");
@@ -130,14 +135,16 @@ Attempt KeyValueStore::Disk::attach(const fs::path& file,
     if (rc == SQLITE_OK) rc = db.exec("COMMIT");
     if (rc != SQLITE_OK) return fail(rc, "create table");
 
-    if ((rc = db.prepare("INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", put)) ||
-        (rc = db.prepare("DELETE FROM kv WHERE key = ?1", remove)) ||
-        (rc = db.prepare("DELETE FROM kv", clear)))
-        return fail(rc, "prepare");
-
+    // Kept prepared for the store's life: a write binds its key and value and runs.
     SqliteStatement load;
-    rc = db.prepare("SELECT key, value FROM kv", load);
-    if (rc != SQLITE_OK) return fail(rc, "prepare");
+    const std::pair<SqliteStatement*, const char*> statements[] = {
+        {&put, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)"},
+        {&remove, "DELETE FROM kv WHERE key = ?1"},
+        {&clear, "DELETE FROM kv"},
+        {&load, "SELECT key, value FROM kv"},
+    };
+    for (auto [statement, sql] : statements)
+        if ((rc = db.prepare(sql, *statement)) != SQLITE_OK) return fail(rc, "prepare");
     while ((rc = load.step()) == SQLITE_ROW) {
         std::string key = load.columnText(0);
         int type = load.columnType(1);
@@ -154,7 +161,6 @@ Attempt KeyValueStore::Disk::attach(const fs::path& file,
         }
     }
     if (rc != SQLITE_DONE) return fail(rc, "load");
-    db.exec("BEGIN");
     return {};
 }
 

@@ -30,8 +30,8 @@ public:
     // Opens (creating if needed) the store file and loads it; never fails. A missing directory is
     // created. A file that cannot be opened or is held by another process is logged and the store
     // runs in memory only (persistent() is false). A corrupt file (not a database, or malformed) is
-    // renamed to "<name>.corrupt-<UTC timestamp>" (its -wal and -shm files likewise), logged, and an
-    // empty store is made in its place. While open, the store holds the file exclusively.
+    // renamed to "<name>.corrupt-<UTC timestamp>" (its -wal and -shm files likewise), logged, and
+    // an empty store is made in its place. While open, the store holds the file exclusively.
     static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
     // A store that keeps its values in memory only.
     static std::unique_ptr<KeyValueStore> inMemory();

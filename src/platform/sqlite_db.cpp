@@ -64,7 +64,8 @@ SqliteDb::~SqliteDb() { close(); }
 int SqliteDb::open(const std::string& file, int busyTimeoutMs) {
     close();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         openError_ = std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + " (code " +
                      std::to_string(rc) + ")";
@@ -109,8 +110,8 @@ int SqliteDb::prepare(const char* sql, SqliteStatement& out) {
 
 std::string SqliteDb::error() const {
     if (!db_) return openError_.empty() ? "not open" : openError_;
-    return std::string(sqlite3_errmsg(db_)) + " (code " + std::to_string(sqlite3_extended_errcode(db_)) +
-           ")";
+    return std::string(sqlite3_errmsg(db_)) + " (code " +
+           std::to_string(sqlite3_extended_errcode(db_)) + ")";
 }
 
 bool sqliteIsCorrupt(int code) {

@@ -33,8 +33,8 @@ class KeyValueStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = fs::temp_directory_path() /
-               ("brimmora-kvs-" + name + "-" + std::to_string(::getpid()));
+        dir_ =
+            fs::temp_directory_path() / ("brimmora-kvs-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -127,8 +127,9 @@ TEST_F(KeyValueStoreTest, ReopenedFileSeesTheValues) {
 TEST_F(KeyValueStoreTest, UnchangedWriteTouchesNothing) {
     auto store = KeyValueStore::open(file());
     std::vector<std::string> trace;
-    store->setWriteObserver(
-        [&](const std::string& key, const std::string& value) { trace.push_back(key + "=" + value); });
+    store->setWriteObserver([&](const std::string& key, const std::string& value) {
+        trace.push_back(key + "=" + value);
+    });
 
     store->setInt("Scores", 10);
     EXPECT_EQ(store->diskWrites(), 1u);
@@ -240,7 +241,8 @@ TEST_F(KeyValueStoreTest, DefaultPathFollowsXdgThenHome) {
     ::setenv("HOME", "/home/player", 1);
     EXPECT_EQ(KeyValueStore::defaultPath(), fs::path("/data/brimmora/store.sqlite"));
     ::setenv("XDG_DATA_HOME", "relative", 1);  // Ignored, as the XDG spec says.
-    EXPECT_EQ(KeyValueStore::defaultPath(), fs::path("/home/player/.local/share/brimmora/store.sqlite"));
+    EXPECT_EQ(KeyValueStore::defaultPath(),
+              fs::path("/home/player/.local/share/brimmora/store.sqlite"));
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("HOME");
     EXPECT_EQ(KeyValueStore::defaultPath(), fs::path("./brimmora-store.sqlite"));

@@ -25,7 +25,9 @@ void simulate(PhysicsWorld& world, float seconds) {
     for (int i = 0; i < ticks; ++i) world.step(kDt);
 }
 
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 void expectNear(Vec2 actual, Vec2 expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -246,12 +248,18 @@ TEST(PhysicsShapes, ClockwiseChainVesselHoldsWhatIsThrownAtItsWalls) {
 
 TEST(PhysicsShapes, UnusableShapesAreLoggedAndNotAdded) {
     const std::array<Vec2, 4> arrow{{{0, 0}, {2, 1}, {0.5f, 0}, {2, -1}}};
-    const std::array<Vec2, 5> star{{{0, 1}, {0.59f, -0.81f}, {-0.95f, 0.31f}, {0.95f, 0.31f},
-                                    {-0.59f, -0.81f}}};
+    const std::array<Vec2, 5> star{
+        {{0, 1}, {0.59f, -0.81f}, {-0.95f, 0.31f}, {0.95f, 0.31f}, {-0.59f, -0.81f}}};
     const std::array<Vec2, 3> collinear{{{0, 0}, {1, 0}, {2, 0}}};
-    const std::array<Vec2, 9> nonagon{{{1, 0}, {0.77f, 0.64f}, {0.17f, 0.98f}, {-0.5f, 0.87f},
-                                       {-0.94f, 0.34f}, {-0.94f, -0.34f}, {-0.5f, -0.87f},
-                                       {0.17f, -0.98f}, {0.77f, -0.64f}}};
+    const std::array<Vec2, 9> nonagon{{{1, 0},
+                                       {0.77f, 0.64f},
+                                       {0.17f, 0.98f},
+                                       {-0.5f, 0.87f},
+                                       {-0.94f, 0.34f},
+                                       {-0.94f, -0.34f},
+                                       {-0.5f, -0.87f},
+                                       {0.17f, -0.98f},
+                                       {0.77f, -0.64f}}};
     const std::array<Vec2, 3> repeated{{{0, 0}, {0, 0}, {1, 1}}};
     struct Case {
         const char* name;
@@ -260,15 +268,24 @@ TEST(PhysicsShapes, UnusableShapesAreLoggedAndNotAdded) {
     };
     const Case cases[] = {
         {"zero radius", "addCircle", [](auto& w, BodyId b) { w.addCircle(b, {}, 0); }},
-        {"NaN centre", "addCircle", [](auto& w, BodyId b) { w.addCircle(b, {kNaN, 0}, 1); }},
-        {"negative half extent", "addBox", [](auto& w, BodyId b) { w.addBox(b, {1, -1}); }},
+        {"NaN centre", "addCircle",
+         [](auto& w, BodyId b) {
+             w.addCircle(b, {kNaN, 0}, 1);
+         }},
+        {"negative half extent", "addBox",
+         [](auto& w, BodyId b) {
+             w.addBox(b, {1, -1});
+         }},
         {"two points", "addPolygon",
          [&](auto& w, BodyId b) { w.addPolygon(b, std::span(collinear).first(2)); }},
         {"nine points", "addPolygon", [&](auto& w, BodyId b) { w.addPolygon(b, nonagon); }},
         {"concave", "addPolygon", [&](auto& w, BodyId b) { w.addPolygon(b, arrow); }},
         {"self-crossing star", "addPolygon", [&](auto& w, BodyId b) { w.addPolygon(b, star); }},
         {"no area", "addPolygon", [&](auto& w, BodyId b) { w.addPolygon(b, collinear); }},
-        {"zero-length edge", "addEdge", [](auto& w, BodyId b) { w.addEdge(b, {1, 1}, {1, 1}); }},
+        {"zero-length edge", "addEdge",
+         [](auto& w, BodyId b) {
+             w.addEdge(b, {1, 1}, {1, 1});
+         }},
         {"one-point chain", "addChain",
          [&](auto& w, BodyId b) { w.addChain(b, std::span(collinear).first(1), false); }},
         {"loop of two", "addChain",
@@ -336,31 +353,62 @@ TEST(PhysicsSubmerged, AreaAndCentroidBelowAStraightSurface) {
     const SubmergedCase cases[] = {
         {"circle fully under", disc, 0, {0, 0}, {0, 1}, circle, c, circle},
         {"circle fully above", disc, 0, {0, -3}, {0, 1}, 0, c, circle},
-        {"circle half under", disc, 0, {-7, -1}, {0, 1}, circle / 2, c - Vec2{0, halfCircleDrop},
+        {"circle half under",
+         disc,
+         0,
+         {-7, -1},
+         {0, 1},
+         circle / 2,
+         c - Vec2{0, halfCircleDrop},
          circle},
-        {"normal need not be unit length", disc, 0, {-7, -1}, {0, 3}, circle / 2,
-         c - Vec2{0, halfCircleDrop}, circle},
+        {"normal need not be unit length",
+         disc,
+         0,
+         {-7, -1},
+         {0, 3},
+         circle / 2,
+         c - Vec2{0, halfCircleDrop},
+         circle},
         {"circle under a tilted surface", disc, 0, c, tilted, circle / 2,
          c - tilted * halfCircleDrop, circle},
         {"square turned 45 degrees, half under",
-         [](PhysicsWorld& w, BodyId b) { w.addBox(b, {0.5f, 0.5f}); }, kPi / 4, c, {0, 1}, 0.5f,
-         c - Vec2{0, halfDiagonal / 3}, 1},
+         [](PhysicsWorld& w, BodyId b) {
+             w.addBox(b, {0.5f, 0.5f});
+         },
+         kPi / 4,
+         c,
+         {0, 1},
+         0.5f,
+         c - Vec2{0, halfDiagonal / 3},
+         1},
         {"turned box under a surface tilted with it",
-         [](PhysicsWorld& w, BodyId b) { w.addBox(b, {1, 0.5f}); }, boxAngle, c + boxUp * 0.25f,
-         boxUp, 1.5f, c - boxUp * 0.125f, 2},
+         [](PhysicsWorld& w, BodyId b) {
+             w.addBox(b, {1, 0.5f});
+         },
+         boxAngle, c + boxUp * 0.25f, boxUp, 1.5f, c - boxUp * 0.125f, 2},
         {"clockwise hexagon fully under",
          [](PhysicsWorld& w, BodyId b) {
              std::array<Vec2, 6> hexagon;
              for (int i = 0; i < 6; ++i) hexagon[i] = rotate({1, 0}, -60.0f * float(i));
              w.addPolygon(b, hexagon);
          },
-         0, {0, 5}, {0, 1}, 1.5f * std::sqrt(3.0f), c, 1.5f * std::sqrt(3.0f)},
+         0,
+         {0, 5},
+         {0, 1},
+         1.5f * std::sqrt(3.0f),
+         c,
+         1.5f * std::sqrt(3.0f)},
         {"two circles, one under and one above",
          [](PhysicsWorld& w, BodyId b) {
              w.addCircle(b, {0, -1}, r);
              w.addCircle(b, {0, 1}, r);
          },
-         0, c, {0, 1}, circle, c - Vec2{0, 1}, 2 * circle},
+         0,
+         c,
+         {0, 1},
+         circle,
+         c - Vec2{0, 1},
+         2 * circle},
         {"edges, chains and sensors have no area",
          [](PhysicsWorld& w, BodyId b) {
              w.addEdge(b, {-1, 0}, {1, 0});
@@ -368,14 +416,20 @@ TEST(PhysicsSubmerged, AreaAndCentroidBelowAStraightSurface) {
              w.addChain(b, chain, true);
              w.addCircle(b, {}, r, {.isSensor = true});
          },
-         0, {0, 5}, {0, 1}, 0, c, 0},
+         0,
+         {0, 5},
+         {0, 1},
+         0,
+         c,
+         0},
     };
     for (const SubmergedCase& test : cases) {
         SCOPED_TRACE(test.name);
         PhysicsWorld world;
         BodyId body = world.createBody({.position = c, .angle = test.bodyAngle});
         test.addShapes(world, body);
-        const PhysicsWorld::Submerged s = world.submerged(body, test.surfacePoint, test.surfaceNormal);
+        const PhysicsWorld::Submerged s =
+            world.submerged(body, test.surfacePoint, test.surfaceNormal);
         EXPECT_NEAR(s.area, test.area, 1e-4f);
         expectNear(s.centroid, test.centroid, 1e-4f);
         EXPECT_NEAR(s.totalArea, test.totalArea, 1e-4f);

@@ -11,7 +11,7 @@ namespace engine {
 
 template <class T>
 class BodySlots {
-public:
+  public:
     // Stores the value in a free slot (or a new one) and returns its handle.
     BodyId insert(T value) {
         std::uint32_t index;
@@ -52,7 +52,7 @@ public:
 
     std::size_t size() const { return live_; }
 
-private:
+  private:
     struct Slot {
         T value{};
         std::uint32_t generation = 1;

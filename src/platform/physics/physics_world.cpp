@@ -20,11 +20,19 @@ constexpr int kPositionIterations = 3;
 // Box2D merges points closer than this, so shorter edges and thinner shapes are degenerate.
 constexpr float kMinLength = b2_linearSlop;
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 fromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
-bool isFinite(float v) { return std::isfinite(v); }
-bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool isFinite(float v) {
+    return std::isfinite(v);
+}
+bool isFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // Logs and returns false when a caller passes NaN or infinity.
 template <class T>
@@ -34,22 +42,30 @@ bool checkFinite(const char* call, const T& value) {
     return false;
 }
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 b2BodyType toB2(BodyType type) {
     switch (type) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
 
 BodyType fromB2(b2BodyType type) {
     switch (type) {
-        case b2_staticBody: return BodyType::Static;
-        case b2_kinematicBody: return BodyType::Kinematic;
-        case b2_dynamicBody: break;
+        case b2_staticBody:
+            return BodyType::Static;
+        case b2_kinematicBody:
+            return BodyType::Kinematic;
+        case b2_dynamicBody:
+            break;
     }
     return BodyType::Dynamic;
 }
@@ -112,7 +128,9 @@ void include(Aabb& box, bool& empty, Vec2 min, Vec2 max) {
     box.max = {std::max(box.max.x, max.x), std::max(box.max.y, max.y)};
 }
 
-void include(Aabb& box, bool& empty, Vec2 point) { include(box, empty, point, point); }
+void include(Aabb& box, bool& empty, Vec2 point) {
+    include(box, empty, point, point);
+}
 
 }  // namespace
 
@@ -150,7 +168,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 BodyId PhysicsWorld::createBody(const BodySettings& settings) {
     b2BodyDef def;
     def.type = toB2(settings.type);
-    if (checkFinite("createBody position", settings.position)) def.position = toB2(settings.position);
+    if (checkFinite("createBody position", settings.position))
+        def.position = toB2(settings.position);
     if (checkFinite("createBody angle", settings.angle)) def.angle = settings.angle;
     if (checkFinite("createBody linearVelocity", settings.linearVelocity))
         def.linearVelocity = toB2(settings.linearVelocity);
@@ -173,9 +192,13 @@ void PhysicsWorld::destroyBody(BodyId id) {
     }
 }
 
-bool PhysicsWorld::isValid(BodyId id) const { return impl_->find(id) != nullptr; }
+bool PhysicsWorld::isValid(BodyId id) const {
+    return impl_->find(id) != nullptr;
+}
 
-std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+std::size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size();
+}
 
 void PhysicsWorld::addCircle(BodyId id, Vec2 center, float radius, const ShapeSettings& settings) {
     if (!isFinite(center) || !isFinite(radius) || radius < kMinLength) {
@@ -203,8 +226,10 @@ void PhysicsWorld::addBox(BodyId id, Vec2 halfExtents, Vec2 center, float angle,
 void PhysicsWorld::addPolygon(BodyId id, std::span<const Vec2> points,
                               const ShapeSettings& settings) {
     if (points.size() < 3 || points.size() > b2_maxPolygonVertices || !isConvexPolygon(points)) {
-        Log::warning("physics: addPolygon needs 3 to 8 points forming a convex polygon with an "
-                     "area; ignored " + std::to_string(points.size()) + " points");
+        Log::warning(
+            "physics: addPolygon needs 3 to 8 points forming a convex polygon with an "
+            "area; ignored " +
+            std::to_string(points.size()) + " points");
         return;
     }
     std::array<b2Vec2, b2_maxPolygonVertices> vertices;
@@ -270,7 +295,9 @@ void PhysicsWorld::setGravity(Vec2 gravity) {
         if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
 }
 
-Vec2 PhysicsWorld::gravity() const { return fromB2(impl_->world.GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+    return fromB2(impl_->world.GetGravity());
+}
 
 Vec2 PhysicsWorld::position(BodyId id) const {
     const b2Body* body = impl_->find(id);
@@ -303,8 +330,7 @@ Vec2 PhysicsWorld::linearVelocity(BodyId id) const {
 
 void PhysicsWorld::setLinearVelocity(BodyId id, Vec2 velocity) {
     b2Body* body = impl_->find(id);
-    if (body && checkFinite("setLinearVelocity", velocity))
-        body->SetLinearVelocity(toB2(velocity));
+    if (body && checkFinite("setLinearVelocity", velocity)) body->SetLinearVelocity(toB2(velocity));
 }
 
 float PhysicsWorld::angularVelocity(BodyId id) const {
@@ -347,7 +373,8 @@ void PhysicsWorld::applyForce(BodyId id, Vec2 force, Vec2 worldPoint) {
 
 void PhysicsWorld::applyForceToCenter(BodyId id, Vec2 force) {
     b2Body* body = impl_->find(id);
-    if (body && checkFinite("applyForceToCenter", force)) body->ApplyForceToCenter(toB2(force), true);
+    if (body && checkFinite("applyForceToCenter", force))
+        body->ApplyForceToCenter(toB2(force), true);
 }
 
 void PhysicsWorld::applyLinearImpulse(BodyId id, Vec2 impulse, Vec2 worldPoint) {
@@ -476,7 +503,8 @@ Aabb PhysicsWorld::aabb(BodyId id) const {
                     include(box, empty, fromB2(b2Mul(xf, chain->m_vertices[i])));
                 break;
             }
-            case b2Shape::e_typeCount: break;
+            case b2Shape::e_typeCount:
+                break;
         }
     }
     if (empty) {

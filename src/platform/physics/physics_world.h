@@ -16,7 +16,7 @@
 namespace engine {
 
 class PhysicsWorld {
-public:
+  public:
     using Submerged = SubmergedArea;
 
     explicit PhysicsWorld(Vec2 gravity = {0, -9.81f});
@@ -113,7 +113,7 @@ public:
     void setUserData(BodyId id, std::uint64_t value);
     std::uint64_t userData(BodyId id) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -8,12 +8,14 @@ namespace engine {
 
 namespace {
 
-double dot(Vec2 a, Vec2 b) { return double(a.x) * b.x + double(a.y) * b.y; }
+double dot(Vec2 a, Vec2 b) {
+    return double(a.x) * b.x + double(a.y) * b.y;
+}
 
 // Shoelace sums for a polygon streamed one vertex at a time. Coordinates are taken relative
 // to the surface point so that far-from-origin scenes keep their precision.
 class AreaAccumulator {
-public:
+  public:
     void add(double x, double y) {
         if (count_ == 0) {
             firstX_ = x;
@@ -38,7 +40,7 @@ public:
     double centroidX() const { return cx_ / (3 * twiceArea_); }
     double centroidY() const { return cy_ / (3 * twiceArea_); }
 
-private:
+  private:
     void addEdge(double ax, double ay, double bx, double by) {
         double cross = ax * by - bx * ay;
         twiceArea_ += cross;
@@ -51,7 +53,9 @@ private:
     double twiceArea_ = 0, cx_ = 0, cy_ = 0;
 };
 
-Vec2 toVec2(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vec2 toVec2(double x, double y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 }  // namespace
 
@@ -76,7 +80,8 @@ SubmergedArea circleBelowSurface(Vec2 center, float radius, Vec2 surfacePoint, V
     if (area <= 0) return result;
     const double offset = 2 * halfChordSq * std::sqrt(halfChordSq) / (3 * area);
     result.area = static_cast<float>(area);
-    result.centroid = toVec2(center.x - surfaceNormal.x * offset, center.y - surfaceNormal.y * offset);
+    result.centroid =
+        toVec2(center.x - surfaceNormal.x * offset, center.y - surfaceNormal.y * offset);
     return result;
 }
 

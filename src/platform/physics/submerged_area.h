@@ -10,8 +10,8 @@
 namespace engine {
 
 struct SubmergedArea {
-    float area = 0;     // area below the surface
-    Vec2 centroid{};    // centroid of that area (meaningless when area is 0)
+    float area = 0;       // area below the surface
+    Vec2 centroid{};      // centroid of that area (meaningless when area is 0)
     float totalArea = 0;  // area of the whole shape, above and below
 };
 

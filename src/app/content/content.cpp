@@ -1,0 +1,14 @@
+#include "app/content/content.h"
+
+#include "platform/world.h"
+
+namespace brimmora::content {
+
+void registerAll(engine::World& world) {
+    registerBootstrapScene(world);
+    registerStartScene(world);
+    registerGameScene(world);
+    registerDrinkTemplates(world);
+}
+
+}  // namespace brimmora::content

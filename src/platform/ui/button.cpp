@@ -1,0 +1,9 @@
+#include "platform/ui/button.h"
+
+namespace engine {
+
+void Button::click() {
+    if (interactable && isActiveAndEnabled()) onClick.raise();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The root of a UI: lays its elements out on a reference screen of 1080 x 1920 pixels, scaled to
+// the real screen by the scale factor. Canvases with a higher sorting order are on top.
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1080, 1920};
+    // 0 matches the width, 1 the height, in between a blend in log space.
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas pixel.
+    float scaleFactor() const;
+    // The canvas's own rectangle in canvas pixels: the screen divided by the scale factor.
+    Rect rect() const;
+    // Canvas pixels to screen pixels and back.
+    Vec2 toScreen(Vec2 canvas) const { return canvas * scaleFactor(); }
+    Vec2 fromScreen(Vec2 screen) const { return screen / scaleFactor(); }
+
+    // The canvas an object belongs to (the nearest one above it), or nullptr.
+    static Canvas* of(const SceneObject& object);
+};
+
+}  // namespace engine
