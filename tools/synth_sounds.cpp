@@ -28,14 +28,22 @@ constexpr double kPeak = 0.7079;  // -3 dBFS
 
 using Buffer = std::vector<double>;
 
-int samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
-double seconds(int sample) { return sample * kDt; }
-std::size_t idx(int i) { return static_cast<std::size_t>(i); }
-int length(const Buffer& b) { return static_cast<int>(b.size()); }
+int samples(double seconds) {
+    return static_cast<int>(std::lround(seconds * kRate));
+}
+double seconds(int sample) {
+    return sample * kDt;
+}
+std::size_t idx(int i) {
+    return static_cast<std::size_t>(i);
+}
+int length(const Buffer& b) {
+    return static_cast<int>(b.size());
+}
 
 // splitmix64: tiny and well mixed; a fixed seed per sound keeps every file reproducible.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
     double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
@@ -43,7 +51,7 @@ public:
     // Waiting time to the next event of a Poisson process with the given rate per second.
     double gap(double rate) { return -std::log(1.0 - uniform()) / rate; }
 
-private:
+  private:
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -55,7 +63,7 @@ private:
 
 // RBJ biquad. Coefficients may be changed every sample for sweeps.
 class Biquad {
-public:
+  public:
     enum class Kind { Lowpass, Highpass, Bandpass };
     Biquad(Kind kind, double freq, double q) : kind_(kind) { set(freq, q); }
 
@@ -92,7 +100,7 @@ public:
         return y;
     }
 
-private:
+  private:
     Kind kind_;
     double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
@@ -200,11 +208,11 @@ Buffer noise(Rng& rng, double dur, Kind kind, double q, const std::function<doub
 
 // Slowly wandering random value in about -1..1: low-passed noise, for flutter and wobble.
 class Wander {
-public:
+  public:
     Wander(Rng& rng, double rate) : rng_(rng), lp_(Kind::Lowpass, rate, 0.7) {}
     double operator()() { return std::clamp(lp_(rng_.noise()) * 12.0, -1.0, 1.0); }
 
-private:
+  private:
     Rng& rng_;
     Biquad lp_;
 };
@@ -232,8 +240,11 @@ Buffer plop(Rng& rng, double size, double dur) {
 // The ring of a drinking glass; `hit` roughly scales how hard it was struck.
 Buffer glassRing(double freq, double hit, double dur) {
     return ring(freq,
-                {{1.0, 0.5, 0.32}, {1.004, 0.3, 0.28}, {2.32, 0.3 * hit, 0.16},
-                 {4.25, 0.18 * hit, 0.08}, {6.63, 0.08 * hit, 0.045}},
+                {{1.0, 0.5, 0.32},
+                 {1.004, 0.3, 0.28},
+                 {2.32, 0.3 * hit, 0.16},
+                 {4.25, 0.18 * hit, 0.08},
+                 {6.63, 0.08 * hit, 0.045}},
                 dur);
 }
 
@@ -368,7 +379,9 @@ Buffer coins() {
 
 constexpr int kBeat = kRate * 60 / 90;  // 90 BPM: 14700 samples a beat
 
-double midiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midiHz(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 // Electric piano: a two-operator FM tone whose brightness fades after the hammer.
 Buffer epiano(double f, double gate, double vel) {
@@ -377,8 +390,8 @@ Buffer epiano(double f, double gate, double vel) {
         const double t = seconds(i);
         const double index = 1.1 * vel * std::exp(-t / 0.3) + 0.12;
         const double mod = index * std::sin(kTwoPi * f * t);
-        const double env = t < gate ? strike(t, 0.003, 1.3) : strike(gate, 0.003, 1.3) *
-                                                                  std::exp(-(t - gate) / 0.25);
+        const double env = t < gate ? strike(t, 0.003, 1.3)
+                                    : strike(gate, 0.003, 1.3) * std::exp(-(t - gate) / 0.25);
         const double trem = 1.0 + 0.12 * std::sin(kTwoPi * 4.5 * t);
         b[idx(i)] = vel * env * trem * std::sin(kTwoPi * f * t + mod);
     }
@@ -394,7 +407,8 @@ Buffer pad(double f, double gate) {
         double x = 0.0;
         for (std::size_t h = 0; h < harm.size(); ++h) {
             const double fh = f * static_cast<double>(h + 1);
-            x += harm[h] * (std::sin(kTwoPi * fh * 1.0025 * t) + std::sin(kTwoPi * fh * 0.9975 * t));
+            x +=
+                harm[h] * (std::sin(kTwoPi * fh * 1.0025 * t) + std::sin(kTwoPi * fh * 0.9975 * t));
         }
         b[idx(i)] = x * adsr(t, 0.7, 1.5, 0.7, 0.5, gate);
     }
@@ -569,7 +583,8 @@ Buffer splash() {
             rng, 0.5, Kind::Bandpass, 0.9, [](double t) { return 1800.0 - 800.0 * t; },
             [](double t) { return adsr(t, 0.06, 0.1, 0.5, 0.12, 0.12); }),
         samples(0.13), 0.22);
-    for (double t : {0.2, 0.28, 0.41}) mix(b, randomBubble(rng, 500.0, 1200.0, 0.03, 0.06), samples(t), 0.3);
+    for (double t : {0.2, 0.28, 0.41})
+        mix(b, randomBubble(rng, 500.0, 1200.0, 0.03, 0.06), samples(t), 0.3);
     finishOneShot(b, 0.0005, 0.12);
     return b;
 }
@@ -677,20 +692,20 @@ Buffer pour(const PourStyle& s) {
 }
 
 Buffer pourWater() {
-    return pour({901, 2.3, 1100.0, 0.8, 3800.0, 380.0, 1500.0, 0.5, 70.0, 450.0, 1500.0, 7.0, 0.12,
-                 0.0});
+    return pour(
+        {901, 2.3, 1100.0, 0.8, 3800.0, 380.0, 1500.0, 0.5, 70.0, 450.0, 1500.0, 7.0, 0.12, 0.0});
 }
 Buffer pourCola() {
-    return pour({902, 2.8, 1200.0, 0.8, 4200.0, 360.0, 1400.0, 0.45, 80.0, 500.0, 1700.0, 7.0,
-                 0.12, 220.0});
+    return pour({902, 2.8, 1200.0, 0.8, 4200.0, 360.0, 1400.0, 0.45, 80.0, 500.0, 1700.0, 7.0, 0.12,
+                 220.0});
 }
 Buffer pourJuice() {
-    return pour({903, 2.0, 800.0, 0.9, 2200.0, 300.0, 1000.0, 0.6, 35.0, 250.0, 700.0, 4.5, 0.35,
-                 0.0});
+    return pour(
+        {903, 2.0, 800.0, 0.9, 2200.0, 300.0, 1000.0, 0.6, 35.0, 250.0, 700.0, 4.5, 0.35, 0.0});
 }
 Buffer pourMilk() {
-    return pour({904, 2.6, 700.0, 0.9, 2000.0, 280.0, 1000.0, 0.55, 25.0, 300.0, 800.0, 3.0, 0.2,
-                 0.0});
+    return pour(
+        {904, 2.6, 700.0, 0.9, 2000.0, 280.0, 1000.0, 0.55, 25.0, 300.0, 800.0, 3.0, 0.2, 0.0});
 }
 
 // Liquid running over the rim, with a steady glug; loops seamlessly.
@@ -746,9 +761,10 @@ Buffer shake() {
         const double centre = rng.range(600.0, 800.0);
         mix(b,
             noise(
-                rng, 0.32, Kind::Bandpass, 1.1,
-                [&](double t) { return centre * (1.0 + 0.8 * t); },
-                [](double t) { return std::pow(std::sin(std::numbers::pi * std::min(t / 0.3, 1.0)), 2.0); }),
+                rng, 0.32, Kind::Bandpass, 1.1, [&](double t) { return centre * (1.0 + 0.8 * t); },
+                [](double t) {
+                    return std::pow(std::sin(std::numbers::pi * std::min(t / 0.3, 1.0)), 2.0);
+                }),
             samples(times[k]), gain);
         mix(b, bubble(rng.range(240.0, 300.0), 0.8, 0.12, 0.05), samples(times[k] + 0.08),
             0.25 * gain);
@@ -790,7 +806,8 @@ std::vector<std::int16_t> quantise(const Buffer& b) {
     std::vector<std::int16_t> pcm;
     pcm.reserve(b.size());
     for (double x : b)
-        pcm.push_back(static_cast<std::int16_t>(std::clamp(std::lround(x * 32767.0), -32768L, 32767L)));
+        pcm.push_back(
+            static_cast<std::int16_t>(std::clamp(std::lround(x * 32767.0), -32768L, 32767L)));
     return pcm;
 }
 
@@ -855,15 +872,17 @@ bool check(const Sound& sound, const std::vector<std::int16_t>& pcm, bool verbos
     const double last = pcm.back() / 32768.0;
     // The jump across a loop's seam must look like an ordinary step of the sound (within a few
     // times the RMS step); a one-shot must start and end in silence.
-    const double edge = sound.loop ? std::abs(first - last) : std::max(std::abs(first), std::abs(last));
+    const double edge =
+        sound.loop ? std::abs(first - last) : std::max(std::abs(first), std::abs(last));
     const double peakDb = 20.0 * std::log10(peak);
     const bool ok = clipped == 0 && std::abs(dc) < 0.002 && peakDb < -2.5 && peakDb > -3.5 &&
                     (sound.loop ? edge <= 4.0 * step : edge < 0.001);
     if (verbose || !ok) {
-        std::printf("%-15s %-4s %6.3f s  peak %5.2f dBFS  dc %+.5f  clipped %d  %s %.5f (rms step %.4f)%s\n",
-                    sound.name, sound.loop ? "loop" : "", static_cast<double>(pcm.size()) / kRate,
-                    peakDb, dc, clipped, sound.loop ? "seam" : "edge", edge, step,
-                    ok ? "" : "  <-- FAILED");
+        std::printf(
+            "%-15s %-4s %6.3f s  peak %5.2f dBFS  dc %+.5f  clipped %d  %s %.5f (rms step "
+            "%.4f)%s\n",
+            sound.name, sound.loop ? "loop" : "", static_cast<double>(pcm.size()) / kRate, peakDb,
+            dc, clipped, sound.loop ? "seam" : "edge", edge, step, ok ? "" : "  <-- FAILED");
     }
     return ok;
 }
@@ -921,6 +940,8 @@ int main(int argc, char** argv) {
         total += bytes.size();
         ok = check(sound, readWav(path), verbose) && ok;
     }
-    if (verbose) std::printf("%zu sounds, %.2f MB in %s\n", sounds.size(), static_cast<double>(total) / 1e6, dir.c_str());
+    if (verbose)
+        std::printf("%zu sounds, %.2f MB in %s\n", sounds.size(), static_cast<double>(total) / 1e6,
+                    dir.c_str());
     return ok ? 0 : 1;
 }

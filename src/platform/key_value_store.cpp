@@ -89,6 +89,13 @@ struct KeyValueStore::Disk {
 
     // Opens the file, takes it exclusively and loads every row into `values`.
     Attempt attach(const fs::path& file, std::unordered_map<std::string, Value>& values);
+    // Lets go of a corrupt file without writing to it.
+    void abandon() {
+        put = {};
+        remove = {};
+        clear = {};
+        db.closeUntouched();
+    }
 
 private:
     Attempt fail(int rc, const char* step) const {
@@ -186,7 +193,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const fs::path& file) {
     auto disk = std::make_unique<Disk>();
     Attempt attempt = disk->attach(file, store->values_);
     if (attempt.outcome == Outcome::Corrupt) {
-        disk->db.closeUntouched();
+        disk->abandon();
         disk.reset();
         store->values_.clear();
         fs::path aside = asideName(file);

@@ -79,7 +79,7 @@ int SqliteDb::open(const std::string& file, int busyTimeoutMs) {
 }
 
 void SqliteDb::close() {
-    sqlite3_close(db_);  // A no-op for nullptr.
+    sqlite3_close_v2(db_);  // A no-op for nullptr; waits for stray statements if any.
     db_ = nullptr;
 }
 

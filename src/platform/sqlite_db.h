@@ -53,7 +53,7 @@ public:
     // Opens the file read-write, creating it if missing, and sets the busy timeout.
     // On failure the connection stays closed and error() tells why.
     int open(const std::string& file, int busyTimeoutMs);
-    // Closes the connection. Every statement prepared on it must be gone first.
+    // Closes the connection (at once, or when the last statement prepared on it is finalized).
     void close();
     // Closes without copying the write-ahead log into the file, so a damaged file is left as found.
     void closeUntouched();

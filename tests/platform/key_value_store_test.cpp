@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -176,6 +178,49 @@ TEST_F(KeyValueStoreTest, WriteSurvivesKillRightAfterIt) {
     ASSERT_TRUE(store->persistent());
     EXPECT_EQ(store->getString("Scores"), "150");
     EXPECT_EQ(store->getInt("ItemLock_3", -1), 0);
+}
+
+TEST_F(KeyValueStoreTest, FailingWriteIsLoggedAndKeptInMemory) {
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // A file size limit makes the child's WAL appends fail; the exit code names a failed check.
+        int failed = 0;
+        try {
+            auto store = KeyValueStore::open(file());
+            store->setString("Scores", "150");
+            fs::path wal = file();
+            wal += "-wal";
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit saved = limit;
+            limit.rlim_cur = std::max(fs::file_size(file()), fs::file_size(wal));
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            LogCapture log;
+            store->setString("Scores", "151");
+            store->setString("ItemLock_3", "False");
+            if (store->getString("Scores") != "151" || store->getString("ItemLock_3") != "False")
+                failed = 10;
+            else if (log.lines.size() != 1 || !log.contains(LogLevel::Error, "cannot store"))
+                failed = 11;  // One error for a run of failures.
+            else if (store->diskWrites() != 1)
+                failed = 12;
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            store->setInt("after", 1);
+            if (!failed && (store->diskWrites() != 2 || !log.contains("again"))) failed = 13;
+        } catch (...) {
+            failed = 14;
+        }
+        ::_exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "failed check in the child";
+    auto store = KeyValueStore::open(file());
+    EXPECT_EQ(store->getString("Scores"), "150");  // The failed write stayed in memory only.
+    EXPECT_EQ(store->getInt("after"), 1);
 }
 
 TEST_F(KeyValueStoreTest, FileThatIsNoDatabaseIsKeptAside) {

@@ -13,9 +13,9 @@ using testing_support::Recorder;
 namespace {
 
 struct LifecycleTest : ::testing::Test {
+    Journal journal;  // outlives the app, whose teardown still records
     HeadlessApp app{{.frameSeconds = 0.02f}};
     World& world = app.world();
-    Journal journal;
 };
 
 TEST_F(LifecycleTest, OrderWithinAndAcrossFrames) {
@@ -121,8 +121,8 @@ TEST(PhysicsTicks, TicksPerFrameFollowAccumulatedGameTime) {
     };
     for (Case c : {Case{0.02f, 10, 10}, Case{1.0f / 60, 60, 50}, Case{0.05f, 4, 10},
                    Case{0.01f, 10, 5}, Case{1.0f, 1, 16}}) {
-        HeadlessApp app{{.frameSeconds = c.frame}};
         Journal journal;
+        HeadlessApp app{{.frameSeconds = c.frame}};
         app.world().registerScene("Main", [&](World& w) {
             w.createObject("r").addComponent<Recorder>(journal);
         });
@@ -134,8 +134,8 @@ TEST(PhysicsTicks, TicksPerFrameFollowAccumulatedGameTime) {
 }
 
 TEST(PhysicsTicks, TimeScaleZeroStopsGameTimeAndTicks) {
-    HeadlessApp app{{.frameSeconds = 0.02f}};
     Journal journal;
+    HeadlessApp app{{.frameSeconds = 0.02f}};
     app.world().registerScene("Main", [&](World& w) { w.createObject("r").addComponent<Recorder>(journal); });
     app.start();
     app.world().clock().setTimeScale(0);
