@@ -35,6 +35,8 @@ public:
     void setEnabled(bool enabled);
     // Enabled and its object active in the hierarchy: the state in which it is ticked.
     bool isActiveAndEnabled() const;
+    // Destruction was asked for; it takes effect at the end of the frame.
+    bool destroyPending() const { return destroyPending_; }
 
     // Timed sequences owned by this component. A sequence runs at once up to its first wait.
     RoutineId startRoutine(Routine routine);
