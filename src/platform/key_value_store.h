@@ -35,7 +35,7 @@ public:
     static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
     // A store that keeps its values in memory only.
     static std::unique_ptr<KeyValueStore> inMemory();
-    // $XDG_DATA_HOME/brimmora/store.sqlite (an absolute XDG_DATA_HOME only, as the XDG spec says),
+    // $XDG_DATA_HOME/brimmora/store.sqlite (an absolute XDG_DATA_HOME only, as the XDG base directory rules say),
     // else $HOME/.local/share/brimmora/store.sqlite, else ./brimmora-store.sqlite.
     static std::filesystem::path defaultPath();
 

@@ -285,7 +285,7 @@ TEST_F(KeyValueStoreTest, DefaultPathFollowsXdgThenHome) {
     ::setenv("XDG_DATA_HOME", "/data", 1);
     ::setenv("HOME", "/home/player", 1);
     EXPECT_EQ(KeyValueStore::defaultPath(), fs::path("/data/brimmora/store.sqlite"));
-    ::setenv("XDG_DATA_HOME", "relative", 1);  // Ignored, as the XDG spec says.
+    ::setenv("XDG_DATA_HOME", "relative", 1);  // Ignored, as the XDG base directory rules say.
     EXPECT_EQ(KeyValueStore::defaultPath(),
               fs::path("/home/player/.local/share/brimmora/store.sqlite"));
     ::unsetenv("XDG_DATA_HOME");
