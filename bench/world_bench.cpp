@@ -1,0 +1,45 @@
+// The engine's own cost per frame: ticking components, resuming timed sequences.
+#include <benchmark/benchmark.h>
+
+#include "platform/headless/headless_app.h"
+
+using namespace engine;
+
+namespace {
+
+class Spinner : public Component {
+protected:
+    void update() override { object().setLocalRotation(object().localRotation() + 1); }
+    void fixedUpdate() override { object().setLocalPosition(object().localPosition() + Vec3{0.001f, 0}); }
+};
+
+class Waiter : public Component {
+protected:
+    void start() override { startRoutine(loop()); }
+
+private:
+    Routine loop() {
+        for (;;) {
+            co_await nextFrame();
+            co_await waitSeconds(0.05);
+        }
+    }
+};
+
+void BM_FrameWithComponents(benchmark::State& state) {
+    HeadlessApp app;
+    auto count = static_cast<int>(state.range(0));
+    app.world().registerScene("Main", [count](World& w) {
+        for (int i = 0; i < count; ++i) {
+            auto& o = w.createObject("o" + std::to_string(i));
+            o.addComponent<Spinner>();
+            o.addComponent<Waiter>();
+        }
+    });
+    app.start();
+    for (auto _ : state) app.step();
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FrameWithComponents)->Arg(10)->Arg(100)->Arg(1000);
+
+}  // namespace
