@@ -33,4 +33,30 @@ void RectTransform::setSize(Vec2 size) {
     sizeDelta = size - span;
 }
 
+Vec2 RectTransform::pivotPosition() const {
+    Rect r = rect();
+    return {r.x + r.width * pivot.x, r.y + r.height * pivot.y};
+}
+
+void RectTransform::setPivotPosition(Vec2 position) {
+    anchoredPosition = anchoredPosition + (position - pivotPosition());
+}
+
+Rect RectTransform::displayRect() const {
+    Rect r = rect();
+    for (const SceneObject* o = &object(); o; o = o->parent()) {
+        if (o->getComponent<Canvas>()) break;  // the canvas's own scale is the scale factor's
+        const auto* rt = o->getComponent<RectTransform>();
+        if (!rt) continue;
+        Vec3 s = o->localScale();
+        if (s.x == 1 && s.y == 1) continue;
+        Vec2 p = rt->pivotPosition();
+        r = {p.x + (r.x - p.x) * s.x, p.y + (r.y - p.y) * s.y, r.width * s.x, r.height * s.y};
+    }
+    // A mirrored scale still covers the same area.
+    if (r.width < 0) r = {r.x + r.width, r.y, -r.width, r.height};
+    if (r.height < 0) r = {r.x, r.y + r.height, r.width, -r.height};
+    return r;
+}
+
 }  // namespace engine

@@ -41,6 +41,15 @@ public:
         return {r.width, r.height};
     }
     void setSize(Vec2 size);
+
+    // Where the pivot lies, in canvas pixels; setting it moves anchoredPosition.
+    Vec2 pivotPosition() const;
+    void setPivotPosition(Vec2 position);
+
+    // The rectangle as drawn and hit by the pointer: rect() scaled by the object's local scale
+    // about its pivot, then by each UI ancestor's scale about that ancestor's pivot (a panel
+    // scaled up from nothing). Rotation does not apply to the UI.
+    Rect displayRect() const;
 };
 
 }  // namespace engine

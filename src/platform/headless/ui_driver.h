@@ -1,0 +1,34 @@
+#pragma once
+// Drives the UI by object name in headless runs, through the same pointer routing a finger takes:
+// a panel on top of the named object takes the tap instead, as it would on a phone.
+//
+// tapByName(World&) routes the press and the release at once, outside any frame. With a
+// HeadlessApp, tapByName queues a real touch: a tap takes two frames, the press in the first
+// frame and the release (and the click) in the second, both at the start of the frame, before
+// any component's update.
+
+#include <optional>
+#include <string_view>
+
+#include "platform/math.h"
+
+namespace engine {
+
+class HeadlessApp;
+class World;
+
+// The pointer id the direct taps use, apart from any finger.
+inline constexpr int kDriverPointerId = 99;
+
+// The centre of the active UI object with the name, in screen pixels, or none (logged).
+std::optional<Vec2> uiCenterOnScreen(World& world, std::string_view name);
+
+// Presses and releases the centre of the active UI object with the name. False (logged) when
+// there is no such object or when something else on top takes the tap.
+bool tapByName(World& world, std::string_view name);
+// The same as a touch over two frames of the app (see above).
+bool tapByName(HeadlessApp& app, std::string_view name);
+// A touch press at a screen position in one frame and its release in the next.
+void tapAt(HeadlessApp& app, Vec2 screen, int finger = 0);
+
+}  // namespace engine
