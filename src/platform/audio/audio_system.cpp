@@ -1,0 +1,36 @@
+#include "platform/audio/audio_system.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_source.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/world.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem() : output_(std::make_unique<RecordingAudio>()) {}
+AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::setOutput(std::unique_ptr<AudioOutput> output) {
+    output_ = output ? std::move(output) : std::make_unique<RecordingAudio>();
+}
+
+AudioSourceId AudioSystem::add(AudioSource& source) {
+    sources_.emplace_back(&source);
+    return nextId_++;
+}
+
+void AudioSystem::remove(AudioSource& source) {
+    std::erase_if(sources_, [&](const Handle<AudioSource>& h) { return !h || h.get() == &source; });
+}
+
+void AudioSystem::lateFrame(World& world, float) {
+    float seconds = world.clock().unscaledDeltaTime();
+    // A source may be added while advancing (nothing here adds one, but a backend callback could).
+    auto sources = sources_;
+    for (auto& h : sources)
+        if (h) h->advance(seconds);
+    std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
+}
+
+}  // namespace engine

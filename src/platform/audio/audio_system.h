@@ -1,0 +1,37 @@
+#pragma once
+// The audio system of a world: its output and its live sources, whose play positions it advances
+// after the frame ticks with the unscaled frame length.
+//   world.service<AudioSystem>().setOutput(std::make_unique<SdlAudio>(...));
+// With no output set, sound goes to a RecordingAudio (headless).
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_output.h"
+#include "platform/handle.h"
+#include "platform/system.h"
+
+namespace engine {
+
+class AudioSystem : public System {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    AudioOutput& output() { return *output_; }
+    // Replaces the output (none: a fresh RecordingAudio).
+    void setOutput(std::unique_ptr<AudioOutput> output);
+
+    // AudioSource use.
+    AudioSourceId add(AudioSource& source);
+    void remove(AudioSource& source);
+
+    void lateFrame(World& world, float deltaTime) override;
+
+private:
+    std::unique_ptr<AudioOutput> output_;
+    std::vector<Handle<AudioSource>> sources_;
+    AudioSourceId nextId_ = 1;
+};
+
+}  // namespace engine
