@@ -1,0 +1,37 @@
+#include "economy/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace brimmora {
+
+std::string numberText(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0) return "0";  // also for -0
+    std::array<char, 32> buffer{};
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 15);
+    if (error != std::errc{}) return "0";  // cannot happen with 32 characters
+    std::string text(buffer.data(), end);
+    // to_chars writes the exponent as "e+20"; the stored form has always used "E+20".
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
+}
+
+std::optional<double> parseNumberText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                        std::chars_format::general);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace brimmora
