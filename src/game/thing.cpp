@@ -1,0 +1,66 @@
+#include "game/thing.h"
+
+#include "economy/global_stats.h"
+#include "game/drink.h"
+#include "game/game_ui.h"
+#include "platform/clock.h"
+#include "platform/static_reset.h"
+#include "platform/world.h"
+
+namespace brimmora {
+
+void Thing::SetUpScores(double scores, bool isEmpty) {
+    scoresAdded = tempScores = scores;
+    empty = isEmpty;
+    // A thing that arrives in an empty glass sees it empty from now on: its grace period starts
+    // here, not at the start of the run.
+    if (isEmpty) timer = static_cast<float>(engine::Time::time());
+}
+
+void Thing::start() { drnk = world().findFirst<Drink>(); }
+
+void Thing::update() {
+    if (isDestroyed) return;
+    if (!drnk) drnk = world().findFirst<Drink>();
+    Drink* drink = drnk.get();
+    if (!drink) return;
+    const double now = engine::Time::time();
+    if (drink->isEmpty) {
+        if (!empty) {
+            timer = static_cast<float>(now);
+            empty = true;
+        } else if (now > static_cast<double>(timer) + static_cast<double>(time)) {
+            scoresAdded = 0;
+        }
+    } else {
+        empty = false;
+        scoresAdded = tempScores;
+    }
+}
+
+void Thing::fixedUpdate() {
+    if (isDestroyed) return;
+    if (object().position().y < kLeaveHeight) payAndRemove();
+}
+
+engine::Event<Thing&> Thing::slicing;
+namespace {
+engine::StaticReset resetSlicing([] { Thing::slicing.clear(); });
+}  // namespace
+
+void Thing::MixerDestroy() {
+    if (isTubule || isDestroyed) return;
+    slicing.raise(*this);
+    payAndRemove();
+}
+
+void Thing::payAndRemove() {
+    isDestroyed = true;
+    GlobalStats::Scores(GlobalStats::Scores() + scoresAdded);
+    if (GameUI* ui = GameUI::Instance.get())
+        ui->DestroyStack(object());
+    else
+        world().destroy(object());
+}
+
+}  // namespace brimmora
