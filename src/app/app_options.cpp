@@ -1,0 +1,105 @@
+#include "app/app_options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace brimmora::app {
+
+namespace {
+
+bool toDouble(const std::string& s, double& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+template <class Int>
+bool toInt(const std::string& s, Int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage:\n"
+           "  brimmora                         play in a window\n"
+           "  brimmora --headless --scene NAME [--drink N] [--seed S] [--frame-dt SECONDS]\n"
+           "           --seconds T [--replay IN.jsonl] [--trace OUT.jsonl]\n"
+           "  brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt DEGREES]\n"
+           "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
+           "             Escape is back\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    bool headless = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.mode = Options::Mode::Help;
+            return o;
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty() || o.scene.size() > 64) return error = "--scene needs a scene name", std::nullopt;
+        } else if (a == "--drink") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!toInt(v, n) || n < 0 || n > 999) return error = "--drink must be 0 to 999", std::nullopt;
+            o.drink = n;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!toInt(v, o.seed)) return error = "--seed must be a whole number", std::nullopt;
+        } else if (a == "--frame-dt") {
+            if (!value(v)) return std::nullopt;
+            if (!toDouble(v, o.frameDt) || o.frameDt < 1e-4 || o.frameDt > 1.0 / 3.0)
+                return error = "--frame-dt must be between 0.0001 and 0.333 seconds", std::nullopt;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!toDouble(v, s) || s < 0 || s > 86400)
+                return error = "--seconds must be between 0 and 86400", std::nullopt;
+            o.seconds = s;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
+        } else if (a == "--trace") {
+            if (!value(o.trace)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--tilt") {
+            if (!value(v)) return std::nullopt;
+            if (!toDouble(v, o.tilt) || std::fabs(o.tilt) > 180)
+                return error = "--tilt must be between -180 and 180 degrees", std::nullopt;
+        } else if (a == "--window-height") {
+            if (!value(v)) return std::nullopt;
+            if (!toInt(v, o.windowHeight) || o.windowHeight < 240 || o.windowHeight > 4000)
+                return error = "--window-height must be 240 to 4000", std::nullopt;
+        } else {
+            error = "unknown argument " + a;
+            return std::nullopt;
+        }
+    }
+    if (headless && !o.screenshot.empty()) return error = "--headless and --screenshot exclude each other", std::nullopt;
+    if (headless) {
+        o.mode = Options::Mode::Headless;
+        if (o.scene.empty()) return error = "--headless needs --scene NAME", std::nullopt;
+        if (!o.seconds) return error = "--headless needs --seconds T", std::nullopt;
+    } else if (!o.screenshot.empty()) {
+        o.mode = Options::Mode::Screenshot;
+    } else if (!o.replay.empty() || !o.trace.empty()) {
+        return error = "--replay and --trace need --headless", std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace brimmora::app

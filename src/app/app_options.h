@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the game:
+//   brimmora                                    the game in a window
+//   brimmora --headless --scene NAME [--drink N] [--seed S] [--frame-dt SECONDS] --seconds T
+//            [--replay IN.jsonl] [--trace OUT.jsonl]
+//   brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt DEGREES]
+// Bad values are reported and the run stops before anything starts.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brimmora::app {
+
+struct Options {
+    enum class Mode { Window, Headless, Screenshot, Help };
+    Mode mode = Mode::Window;
+    std::string scene;  // empty: the bootstrap scene
+    std::optional<int> drink;
+    unsigned long long seed = 1;
+    double frameDt = 1.0 / 60.0;
+    std::optional<double> seconds;
+    std::string replay, trace, screenshot;
+    double tilt = 0;
+    int windowHeight = 0;
+};
+
+// Parses argv; none (with `error` set) when an argument is unknown or a value is bad.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usageText();
+
+}  // namespace brimmora::app

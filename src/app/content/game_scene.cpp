@@ -1,0 +1,115 @@
+// The game scene "Game": the main camera and background, the Game component that creates the
+// chosen drink, and the heads-up display (coins, shake hint, back button) with swipe watching.
+
+#include "app/content/content.h"
+#include "game/game.h"
+#include "game/game_ui.h"
+#include "game/gamedate.h"
+#include "game/swipe_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_handler.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+
+namespace brimmora::content {
+namespace {
+
+using engine::Vec2;
+
+const engine::Color kHudText{0.22f, 0.16f, 0.12f, 1};
+
+engine::SceneObject& uiObject(engine::World& world, const char* name, engine::SceneObject& parent,
+                              Vec2 anchor, Vec2 at, Vec2 size) {
+    engine::SceneObject& o = world.createObject(name, &parent);
+    o.addComponent<engine::RectTransform>().place(anchor, at, size);
+    return o;
+}
+
+engine::Image& addImage(engine::SceneObject& o, const char* sprite, Vec2 pictureSize,
+                        bool catchesPointer) {
+    auto& image = o.addComponent<engine::Image>();
+    if (sprite) image.sprite = engine::makeSprite(sprite, pictureSize);
+    image.preserveAspect = true;
+    image.raycastTarget = catchesPointer;
+    return image;
+}
+
+void addWorld(engine::World& w) {
+    engine::SceneObject& cameraObject = w.createObject("Main Camera");
+    cameraObject.setPosition({0, 0, -10});
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    camera.isMain = true;
+    camera.orthographicSize = 5;
+
+    engine::SceneObject& backdrop = w.createObject("Background");
+    auto& background = backdrop.addComponent<engine::SpriteRenderer>();
+    background.sprite = engine::makeSprite("background", {5.625f, 10});
+    background.sortingOrder = -10;
+
+    engine::SceneObject& gameObject = w.createObject("Game");
+    gameObject.addComponent<Game>().bgRenderer = background;
+    gameObject.addComponent<Gamedate>();
+}
+
+void addHud(engine::World& w) {
+    engine::SceneObject& canvasObject = w.createObject("GameCanvas");
+    canvasObject.addComponent<engine::Canvas>();
+    canvasObject.addComponent<engine::RectTransform>();
+    auto& swipes = canvasObject.addComponent<SwipeManager>();
+
+    // The drink area under everything else: a press on it starts watching for swipes.
+    engine::SceneObject& area = w.createObject("DrinkArea", &canvasObject);
+    area.addComponent<engine::RectTransform>().stretch();
+    addImage(area, nullptr, {}, true).color = engine::Color::clear();
+    auto& pointer = area.addComponent<engine::PointerEvents>();
+    pointer.pressed.subscribe([&swipes](const engine::PointerEventData&) { swipes.touch(true); });
+    pointer.released.subscribe([&swipes](const engine::PointerEventData&) { swipes.touch(false); });
+
+    auto& ui = canvasObject.addComponent<GameUI>();
+
+    engine::SceneObject& coins = uiObject(w, "Coins", canvasObject, {1, 1}, {-300, -100}, {96, 96});
+    addImage(coins, "coin", {128, 128}, false);
+    engine::SceneObject& scores =
+        uiObject(w, "ScoresText", canvasObject, {1, 1}, {-140, -100}, {220, 100});
+    auto& scoresText = scores.addComponent<engine::Text>();
+    scoresText.fontSize = 72;
+    scoresText.bold = true;
+    scoresText.color = kHudText;
+    scoresText.alignment = engine::TextAlign::MiddleLeft;
+    ui.scorestextInGame = scoresText;
+
+    engine::SceneObject& hint = uiObject(w, "ShakeHint", canvasObject, {0.5f, 0.5f}, {0, 80},
+                                         {700, 160});
+    auto& hintText = hint.addComponent<engine::Text>();
+    hintText.fontSize = 110;
+    hintText.bold = true;
+    engine::SceneObject& hintIcon = uiObject(w, "ShakeHintIcon", hint, {0.5f, 0.5f}, {0, 230},
+                                             {200, 240});
+    addImage(hintIcon, "shake_hint", {200, 240}, false);
+    hint.setActive(false);
+    ui.shakeText = hintText;
+
+    engine::SceneObject& back = uiObject(w, "Back", canvasObject, {0, 1}, {110, -110}, {128, 128});
+    addImage(back, "button_back", {128, 128}, true);
+    ui.Back = back.addComponent<engine::Button>();
+}
+
+}  // namespace
+
+void registerGameScene(engine::World& world) {
+    world.registerScene("Game", [](engine::World& w) {
+        addServiceObjects(w);
+        w.service<engine::EventSystem>();
+        addWorld(w);
+        addHud(w);
+    });
+}
+
+}  // namespace brimmora::content

@@ -1,0 +1,34 @@
+#include <array>
+
+#include "app/content/content.h"
+#include "bridge/client_ide_message.h"
+#include "localization/language_manager.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/world.h"
+#include "sound/sound_controller.h"
+
+namespace brimmora::content {
+namespace {
+
+// Every sound the game asks for by name (assets/sounds/<name>.wav).
+constexpr std::array<const char*, 11> kSoundNames = {
+    "click", "idle", "blender", "bOn", "bOff", "coins",
+    "p_show", "p_hide", "coktail_splash", "coctail_empty", "empty_ice",
+};
+
+// The scene setting of the run's language: Chinese on a Chinese device, English elsewhere.
+Language sceneLanguage(engine::World& world) {
+    return world.device().systemLanguage == "Chinese" ? Language::Chinese : Language::English;
+}
+
+}  // namespace
+
+void addServiceObjects(engine::World& world) {
+    auto& sound = world.createObject("SoundController").addComponent<SoundController>();
+    for (const char* name : kSoundNames) sound.clip.push_back(engine::loadAudioClip(name));
+
+    world.createObject(std::string(ClientIdeMessage::kObjectName)).addComponent<ClientIdeMessage>();
+    world.createObject("LanguageManager").addComponent<LanguageManager>(sceneLanguage(world));
+}
+
+}  // namespace brimmora::content

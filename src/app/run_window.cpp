@@ -1,0 +1,30 @@
+#include "app/content/content.h"
+#include "app/game_probe.h"
+#include "app/run_modes.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/world.h"
+
+namespace brimmora::app {
+
+int runWindow(const Options& options) {
+    engine::World world;
+    world.setStore(engine::KeyValueStore::open(engine::KeyValueStore::defaultPath()));
+    world.random().setSeed(options.seed);
+    content::registerAll(world);
+    if (options.drink) selectDrink(*options.drink);
+    if (!options.scene.empty()) {
+        if (!world.hasScene(options.scene)) {
+            engine::Log::error("no scene named \"" + options.scene + "\"");
+            return 2;
+        }
+    }
+    engine::SdlWindowSettings settings;
+    settings.height = options.windowHeight;
+    settings.spriteFolder = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
+    settings.firstScene = options.scene;
+    return engine::runSdlWindow(world, settings);
+}
+
+}  // namespace brimmora::app

@@ -1,0 +1,96 @@
+#include "platform/headless/replay_player.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_app.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_host.h"
+#include "platform/headless/ui_driver.h"
+#include "platform/host/host_activity.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace engine {
+
+namespace {
+
+void apply(HeadlessApp& app, const ReplayEvent& e) {
+    switch (e.kind) {
+        case ReplayEvent::Kind::Accel:
+            app.setAcceleration(e.accel);
+            break;
+        case ReplayEvent::Kind::Key:
+            app.pressKey(e.key);
+            break;
+        case ReplayEvent::Kind::Tap:
+            if (!tapByName(app, e.name))
+                Log::warning("replay line " + std::to_string(e.line) + ": nothing to tap named \"" + e.name + "\"");
+            break;
+        case ReplayEvent::Kind::Touch:
+            app.touch(e.phase, e.position);
+            break;
+        case ReplayEvent::Kind::Host:
+            app.world().postMessage(std::string(kHostReceiver), e.name, e.arg);
+            break;
+        case ReplayEvent::Kind::Permission:
+            Log::info("replay: permission " + e.name + " (no permission request is pending)");
+            break;
+    }
+}
+
+}  // namespace
+
+int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run, std::ostream& trace) {
+    World& world = app.world();
+    RecordingAudio& audio = RecordingAudio::of(world);
+    RecordingHost& host = RecordingHost::of(world);
+    std::map<std::string, std::string> stored;
+    world.store().setWriteObserver([&](const std::string& key, const std::string& value) { stored[key] = value; });
+    std::vector<std::string> logLines;
+    int sink = Log::addSink([&](const LogLine& line) { logLines.push_back(line.text); });
+
+    const double dt = app.frameSeconds();
+    const int frames = dt > 0 ? static_cast<int>(std::ceil(run.seconds / dt - 1e-9)) : 0;
+    // Commands sent while the scene was built before the first frame go into frame 1's record.
+    std::size_t next = 0, hostSeen = 0;
+    int ran = 0;
+    for (int n = 0; n < frames; ++n) {
+        // The game time this frame will have once it begins.
+        const double frameTime = world.clock().time() + dt * world.clock().timeScale();
+        while (next < script.events.size() && script.events[next].t <= frameTime + 1e-9)
+            apply(app, script.events[next++]);
+        app.step();
+        ++ran;
+
+        nlohmann::json record;
+        record["frame"] = world.clock().frameCount();
+        record["t"] = world.clock().time();
+        record["scene"] = world.sceneName();
+        if (run.probe) run.probe(world, record);
+        if (auto played = audio.playedThisFrame(); !played.empty()) record["played"] = played;
+        const auto& commands = host.commands();
+        if (commands.size() > hostSeen) {
+            nlohmann::json sent = nlohmann::json::array();
+            for (std::size_t i = hostSeen; i < commands.size(); ++i)
+                sent.push_back({commands[i].method, commands[i].argument});
+            record["host"] = sent;
+            hostSeen = commands.size();
+        }
+        if (!stored.empty()) record["stored"] = stored;
+        if (!logLines.empty()) record["log"] = logLines;
+        trace << record.dump() << '\n';
+        stored.clear();
+        logLines.clear();
+        if (world.device().quitRequested) break;
+    }
+    Log::removeSink(sink);
+    world.store().setWriteObserver(nullptr);
+    trace.flush();
+    return ran;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "platform/render/liquid_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/render/liquid_renderer.h"
+
+namespace engine {
+
+namespace {
+
+// A well-mixed hash of an index to [0, 1).
+float unitHash(std::uint32_t i, std::uint32_t salt) {
+    std::uint32_t h = i * 0x9E3779B1u ^ salt * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+
+Color mix(Color a, Color b, float t) {
+    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
+}  // namespace
+
+std::vector<int> fanTriangles(std::size_t n) {
+    std::vector<int> indices;
+    if (n < 3) return indices;
+    indices.reserve((n - 2) * 3);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    return indices;
+}
+
+Color liquidShadeAt(const LiquidRenderer& liquid, float y) {
+    float bottom = liquid.bottomY(), top = liquid.topY();
+    float t = top > bottom ? clamp01((top - y) / (top - bottom)) : 0;
+    return mix(liquid.bodyColor, liquid.deepColor, t);
+}
+
+std::vector<Vec2> surfaceBand(const LiquidRenderer& liquid, float thickness) {
+    if (!liquid.hasSurface || thickness <= 0) return {};
+    Vec2 a = liquid.surfaceStart, b = liquid.surfaceEnd;
+    Vec2 down = rotate((b - a).normalized(), -90) * thickness;
+    if (down.y > 0) down = down * -1.0f;
+    return {a + down, b + down, b, a};
+}
+
+bool insideConvex(const std::vector<Vec2>& p, Vec2 q) {
+    if (p.size() < 3) return false;
+    int sign = 0;
+    for (std::size_t i = 0, n = p.size(); i < n; ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % n];
+        float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+        int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        if (s == 0) continue;
+        if (sign == 0) sign = s;
+        else if (s != sign) return false;
+    }
+    return true;
+}
+
+std::vector<LiquidBubble> liquidBubbles(const LiquidRenderer& liquid, double time) {
+    std::vector<LiquidBubble> bubbles;
+    if (!liquid.bubbles || liquid.polygon.size() < 3 || !(liquid.bubbleDensity > 0)) return bubbles;
+    float minX = 1e30f, maxX = -1e30f;
+    for (Vec2 v : liquid.polygon) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+    }
+    float bottom = liquid.bottomY(), top = liquid.topY();
+    float height = top - bottom, width = maxX - minX;
+    if (height <= 0.01f || width <= 0.01f) return bubbles;
+    // Bubbles are laid out over the bounding box so their number does not jump as the level moves.
+    int count = std::clamp(static_cast<int>(width * height * liquid.bubbleDensity), 0, 400);
+    bubbles.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto u = static_cast<std::uint32_t>(i);
+        float speed = 0.35f + 0.6f * unitHash(u, 1);
+        float radius = 0.025f + 0.05f * unitHash(u, 2);
+        float phase = unitHash(u, 3);
+        double travel = std::fmod(time * speed / height + phase, 1.0);
+        float y = bottom + static_cast<float>(travel) * height;
+        float wobble = 0.04f * std::sin(static_cast<float>(time) * (2.0f + 3.0f * unitHash(u, 4)) +
+                                        6.2831853f * unitHash(u, 5));
+        Vec2 c{minX + width * unitHash(u, 6) + wobble, y};
+        if (!insideConvex(liquid.polygon, c)) continue;
+        // Fade in at the bottom and out just under the surface.
+        float fromTop = top - y, fromBottom = y - bottom;
+        float alpha = clamp01(fromBottom / 0.3f) * clamp01(fromTop / 0.25f);
+        if (alpha <= 0.02f) continue;
+        bubbles.push_back({c, radius, alpha});
+    }
+    return bubbles;
+}
+
+}  // namespace engine

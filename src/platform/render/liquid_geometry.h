@@ -1,0 +1,32 @@
+#pragma once
+// Drawing-independent geometry of a liquid: the triangles of its body, the band of its surface
+// line and foam, and where its bubbles are at a given time. Bubbles are a pure function of the
+// liquid and the time, so a replay draws the same picture every run.
+
+#include <vector>
+
+#include "platform/math.h"
+
+namespace engine {
+
+class LiquidRenderer;
+
+struct LiquidBubble {
+    Vec2 center;
+    float radius = 0;
+    float alpha = 1;
+};
+
+// Index triples of a fan over a convex polygon.
+std::vector<int> fanTriangles(std::size_t vertexCount);
+// The body's shade at a height: bodyColor at the top, deepColor at the bottom.
+Color liquidShadeAt(const LiquidRenderer& liquid, float y);
+// The quad (4 corners, counter-clockwise) of a band of the given thickness hanging below the
+// surface line; empty when the liquid has no surface.
+std::vector<Vec2> surfaceBand(const LiquidRenderer& liquid, float thickness);
+// The bubbles inside the body at game time `time` (seconds).
+std::vector<LiquidBubble> liquidBubbles(const LiquidRenderer& liquid, double time);
+// Whether a point lies inside a convex polygon of either winding.
+bool insideConvex(const std::vector<Vec2>& polygon, Vec2 p);
+
+}  // namespace engine

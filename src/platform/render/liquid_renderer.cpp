@@ -1,0 +1,76 @@
+#include "platform/render/liquid_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+std::vector<Vec2> clipBelow(const std::vector<Vec2>& convex, float level) {
+    std::vector<Vec2> out;
+    const std::size_t n = convex.size();
+    if (n < 3) return out;
+    out.reserve(n + 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 a = convex[i], b = convex[(i + 1) % n];
+        bool aIn = a.y <= level, bIn = b.y <= level;
+        if (aIn) out.push_back(a);
+        if (aIn != bIn) {
+            float t = (level - a.y) / (b.y - a.y);
+            out.push_back({a.x + (b.x - a.x) * t, level});
+        }
+    }
+    if (out.size() < 3) out.clear();
+    return out;
+}
+
+float polygonArea(const std::vector<Vec2>& p) {
+    float twice = 0;
+    for (std::size_t i = 0, n = p.size(); i < n; ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % n];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5f;
+}
+
+void LiquidRenderer::fillBelowLevel(const std::vector<Vec2>& vesselCorners, float level) {
+    polygon = clipBelow(vesselCorners, level);
+    hasSurface = false;
+    if (polygon.empty()) return;
+    // The free surface is where the clip ran: the leftmost and rightmost points at the level.
+    float left = 1e30f, right = -1e30f;
+    for (Vec2 p : polygon) {
+        if (std::fabs(p.y - level) > 1e-4f) continue;
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+    }
+    float vesselTop = -1e30f;
+    for (Vec2 c : vesselCorners) vesselTop = std::max(vesselTop, c.y);
+    if (right > left && level < vesselTop) {
+        surfaceStart = {left, level};
+        surfaceEnd = {right, level};
+        hasSurface = true;
+    }
+}
+
+void LiquidRenderer::clear() {
+    polygon.clear();
+    hasSurface = false;
+}
+
+float LiquidRenderer::area() const { return polygonArea(polygon); }
+
+float LiquidRenderer::bottomY() const {
+    if (polygon.empty()) return 0;
+    float y = polygon[0].y;
+    for (Vec2 p : polygon) y = std::min(y, p.y);
+    return y;
+}
+
+float LiquidRenderer::topY() const {
+    if (polygon.empty()) return 0;
+    float y = polygon[0].y;
+    for (Vec2 p : polygon) y = std::max(y, p.y);
+    return y;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Draws a liquid: the body below the waterline as a filled polygon with a surface line along its
+// top, optionally with rising bubbles and a band of foam under the surface. Everything is in world
+// coordinates, so the drink fills it each frame from its vessel and level and any camera (turned
+// or not) draws it; the surface stays level in the world however the view turns.
+//
+// The drink typically calls fillBelowLevel(vesselCorners, level) every frame. An empty polygon
+// draws nothing.
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/scene_object.h"
+
+namespace engine {
+
+class LiquidRenderer : public Component {
+public:
+    // The liquid body: a convex polygon in world coordinates, either winding.
+    std::vector<Vec2> polygon;
+    // The waterline: the segment of the polygon's top edge that is the free surface.
+    Vec2 surfaceStart, surfaceEnd;
+    bool hasSurface = false;
+
+    // Colours: the body shades from bodyColor at the surface to deepColor at the lowest point.
+    Color bodyColor{0.98f, 0.78f, 0.25f, 0.92f};
+    Color deepColor{0.92f, 0.55f, 0.12f, 0.96f};
+    Color surfaceColor{1.0f, 0.95f, 0.75f, 1.0f};
+    // Thickness of the surface line in world units.
+    float surfaceWidth = 0.07f;
+
+    // Bubbles rising through the body (fizzy drinks): count per world unit squared of liquid.
+    bool bubbles = false;
+    float bubbleDensity = 1.5f;
+    Color bubbleColor{1, 1, 1, 0.55f};
+    // A band of foam under the surface (beer, milkshakes): thickness in world units.
+    bool foam = false;
+    float foamHeight = 0.35f;
+    Color foamColor{1.0f, 0.98f, 0.92f, 0.95f};
+
+    int sortingOrder = 0;
+
+    // Sets polygon and surface to the part of the convex vessel below the world height `level`.
+    // A level below the vessel empties it; above it fills the whole vessel with no free surface.
+    void fillBelowLevel(const std::vector<Vec2>& vesselCorners, float level);
+    // Nothing to draw.
+    void clear();
+    // Area of the body in world units squared.
+    float area() const;
+    // Lowest and highest y of the body (0, 0 when empty).
+    float bottomY() const;
+    float topY() const;
+};
+
+// The part of a convex polygon with y <= level, in the same winding (empty when none is below).
+std::vector<Vec2> clipBelow(const std::vector<Vec2>& convex, float level);
+// Area of a simple polygon, always positive.
+float polygonArea(const std::vector<Vec2>& polygon);
+
+}  // namespace engine

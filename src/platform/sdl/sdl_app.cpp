@@ -1,0 +1,161 @@
+#include "platform/sdl/sdl_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/audio/audio_system.h"
+#include "platform/host/host.h"
+#include "platform/log.h"
+#include "platform/sdl/channel_settings.h"
+#include "platform/sdl/desktop_host.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_draw.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/world.h"
+
+namespace engine {
+
+namespace {
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+int initialHeight(const SdlWindowSettings& s) {
+    if (s.height > 0) return s.height;
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    return std::clamp(usable.h * 85 / 100, 480, 1920);
+}
+
+float pixelRatio(const Window& w) {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(w.window, &ww, &wh);
+    SDL_GetRendererOutputSize(w.renderer, &dw, &dh);
+    return ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+}
+
+Vec2 eventPoint(const SdlDraw& draw, float ratio, int x, int y) {
+    return draw.box.toReference({static_cast<float>(x) * ratio, static_cast<float>(y) * ratio});
+}
+
+}  // namespace
+
+int runSdlWindow(World& world, const SdlWindowSettings& settings) {
+    SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("window: SDL cannot start: ") + SDL_GetError());
+        return 1;
+    }
+    int exitCode = 0;
+    {
+        Window w;
+        int h = initialHeight(settings), wd = h * 9 / 16;
+        w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wd, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (w.window) {
+            w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!w.window || !w.renderer) {
+            Log::error(std::string("window: cannot open: ") + SDL_GetError());
+            SDL_Quit();
+            return 1;
+        }
+        SDL_SetWindowMinimumSize(w.window, 180, 320);
+
+        SdlDraw draw;
+        sdlDrawInit(draw, w.renderer, settings.spriteFolder);
+        SdlInput input;
+        sdlInputInit(input);
+        world.service<AudioSystem>().setOutput(std::make_unique<SdlAudio>());
+        auto hostOwned = std::make_unique<DesktopHost>(channelSettingsPath());
+        DesktopHost& host = *hostOwned;
+        world.service<Host>().setActivity(std::move(hostOwned));
+        if (settings.firstScene.empty()) {
+            world.start();
+        } else {
+            world.loadScene(settings.firstScene);
+            world.frame(0);
+        }
+
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        bool running = true;
+        while (running && !world.device().quitRequested) {
+            float ratio = pixelRatio(w);
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) running = false;
+                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                  e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+                    sdlDrawFit(draw);
+                    ratio = pixelRatio(w);
+                }
+                // While the host shows something, it takes the pointer and the back key.
+                if (host.blocking()) {
+                    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+                        host.pointer(eventPoint(draw, ratio, e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN);
+                        continue;
+                    }
+                    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) {
+                        if (!e.key.repeat) host.back();
+                        continue;
+                    }
+                }
+                sdlInputEvent(input, e, draw.box, ratio, world.input());
+            }
+            Uint64 now = SDL_GetPerformanceCounter();
+            auto dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+            last = now;
+            sdlInputFrame(input, dt, world.input());
+            world.frame(dt);
+
+            sdlDrawWorld(draw, world);
+            host.draw(draw);
+            SDL_RenderPresent(w.renderer);
+        }
+        // The world's sources stop before the mixer closes.
+        world.service<AudioSystem>().setOutput(nullptr);
+        sdlInputShutdown(input);
+        sdlDrawShutdown(draw);
+    }
+    SDL_Quit();
+    return exitCode;
+}
+
+bool saveSdlScreenshot(World& world, const std::filesystem::path& png, const std::string& spriteFolder) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        Log::error(std::string("screenshot: SDL cannot start: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer) {
+        SdlDraw draw;
+        sdlDrawInit(draw, renderer, spriteFolder);
+        sdlDrawWorld(draw, world);
+        SDL_RenderPresent(renderer);
+        ok = IMG_SavePNG(surface, png.string().c_str()) == 0;
+        if (!ok) Log::error("screenshot: cannot write " + png.string() + ": " + IMG_GetError());
+        sdlDrawShutdown(draw);
+        SDL_DestroyRenderer(renderer);
+    } else {
+        Log::error(std::string("screenshot: no software renderer: ") + SDL_GetError());
+    }
+    if (surface) SDL_FreeSurface(surface);
+    SDL_Quit();
+    return ok;
+}
+
+}  // namespace engine

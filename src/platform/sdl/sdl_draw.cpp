@@ -1,0 +1,302 @@
+#include "platform/sdl/sdl_draw.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/liquid_geometry.h"
+#include "platform/render/liquid_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/ui_draw_list.h"
+#include "platform/world.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color toSdl(Color c) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+SDL_Vertex vertex(Vec2 drawable, Color color, Vec2 uv = {}) {
+    return {{drawable.x, drawable.y}, toSdl(color), {uv.x, uv.y}};
+}
+
+// A textured (or plain) quad; corners in drawable pixels, counter-clockwise on screen from the
+// bottom left, with texture coordinates for each.
+void drawQuad(SDL_Renderer* r, SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+              const std::array<Vec2, 4>& uvs, Color color) {
+    std::array<SDL_Vertex, 4> v{};
+    for (std::size_t i = 0; i < 4; ++i) v[i] = vertex(corners[i], color, uvs[i]);
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, texture, v.data(), 4, kIndices, 6);
+}
+
+constexpr std::array<Vec2, 4> kFullUv{Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}};
+
+// Where a missing sprite is: a soft magenta quad with a dark cross, so it is seen and not ugly.
+void drawPlaceholder(SDL_Renderer* r, const std::array<Vec2, 4>& c, Color tint) {
+    drawQuad(r, nullptr, c, kFullUv, {0.85f, 0.2f, 0.75f, 0.55f * tint.a});
+    SDL_SetRenderDrawColor(r, 60, 0, 50, 200);
+    SDL_RenderDrawLineF(r, c[0].x, c[0].y, c[2].x, c[2].y);
+    SDL_RenderDrawLineF(r, c[1].x, c[1].y, c[3].x, c[3].y);
+}
+
+void fillPolygon(SDL_Renderer* r, const std::vector<Vec2>& drawable, const std::vector<Color>& colors) {
+    if (drawable.size() < 3) return;
+    std::vector<SDL_Vertex> v(drawable.size());
+    for (std::size_t i = 0; i < drawable.size(); ++i) v[i] = vertex(drawable[i], colors[i]);
+    std::vector<int> indices = fanTriangles(drawable.size());
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void fillCircle(SDL_Renderer* r, Vec2 center, float radius, Color color) {
+    constexpr int kSegments = 18;
+    std::vector<Vec2> points;
+    points.reserve(kSegments);
+    for (int i = 0; i < kSegments; ++i) {
+        float a = 6.2831853f * static_cast<float>(i) / kSegments;
+        points.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+    }
+    fillPolygon(r, points, std::vector<Color>(points.size(), color));
+}
+
+struct View {
+    SdlDraw& draw;
+    const Camera& camera;
+    Vec2 toDrawable(Vec2 world) const { return draw.box.toDrawable(camera.worldToScreen(world)); }
+    // Drawable pixels per world unit.
+    float pixelsPerUnit() const {
+        return draw.box.reference.y * draw.box.scale / (2 * camera.orthographicSize);
+    }
+};
+
+void drawSprite(const View& view, const SpriteRenderer& s) {
+    const SpriteData& sprite = *s.sprite;
+    Affine2 m = s.object().localToWorld();
+    Vec2 lo{-sprite.pivot.x * sprite.size.x, -sprite.pivot.y * sprite.size.y};
+    Vec2 hi = lo + sprite.size;
+    std::array<Vec2, 4> c{view.toDrawable(m.apply(lo)), view.toDrawable(m.apply({hi.x, lo.y})),
+                          view.toDrawable(m.apply(hi)), view.toDrawable(m.apply({lo.x, hi.y}))};
+    std::array<Vec2, 4> uv = kFullUv;
+    if (s.flipX) std::swap(uv[0].x, uv[1].x), std::swap(uv[3].x, uv[2].x);
+    if (s.flipY) std::swap(uv[0].y, uv[3].y), std::swap(uv[1].y, uv[2].y);
+    SDL_Texture* texture = sdlSprite(view.draw.sprites, sprite.name, distance(c[0], c[1]));
+    if (!texture) return drawPlaceholder(view.draw.renderer, c, s.color);
+    drawQuad(view.draw.renderer, texture, c, uv, s.color);
+}
+
+// A band hanging below the surface line, fading from `top` to `bottom` colour.
+void drawBand(const View& view, const LiquidRenderer& l, float thickness, Color top, Color bottom) {
+    std::vector<Vec2> band = surfaceBand(l, thickness);
+    if (band.empty()) return;
+    std::vector<Vec2> d;
+    for (Vec2 p : band) d.push_back(view.toDrawable(p));
+    fillPolygon(view.draw.renderer, d, {bottom, bottom, top, top});
+}
+
+void drawLiquid(const View& view, const LiquidRenderer& l, double time) {
+    SDL_Renderer* r = view.draw.renderer;
+    std::vector<Vec2> body;
+    std::vector<Color> shades;
+    for (Vec2 p : l.polygon) {
+        body.push_back(view.toDrawable(p));
+        shades.push_back(liquidShadeAt(l, p.y));
+    }
+    fillPolygon(r, body, shades);
+
+    if (l.bubbles) {
+        float ppu = view.pixelsPerUnit();
+        for (const LiquidBubble& b : liquidBubbles(l, time)) {
+            Vec2 c = view.toDrawable(b.center);
+            float rad = b.radius * ppu;
+            Color tint = l.bubbleColor;
+            tint.a *= b.alpha;
+            if (SDL_Texture* t = sdlSprite(view.draw.sprites, "bubble", 2 * rad)) {
+                drawQuad(r, t, {Vec2{c.x - rad, c.y + rad}, Vec2{c.x + rad, c.y + rad},
+                                Vec2{c.x + rad, c.y - rad}, Vec2{c.x - rad, c.y - rad}},
+                         kFullUv, tint);
+            } else {
+                fillCircle(r, c, rad, tint);
+            }
+        }
+    }
+    if (!l.hasSurface) return;
+    if (l.foam && l.foamHeight > 0) {
+        Color under = l.foamColor;
+        under.a *= 0.75f;
+        drawBand(view, l, l.foamHeight, l.foamColor, under);
+        // A bubbly lower edge: a row of overlapping round blobs.
+        Vec2 a = l.surfaceStart, b = l.surfaceEnd;
+        float len = distance(a, b);
+        int blobs = std::clamp(static_cast<int>(len / 0.16f), 2, 200);
+        float ppu = view.pixelsPerUnit();
+        for (int i = 0; i <= blobs; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(blobs);
+            float wiggle = 0.35f + 0.25f * std::sin(static_cast<float>(i) * 2.7f);
+            Vec2 p{lerp(a.x, b.x, t), lerp(a.y, b.y, t) - l.foamHeight};
+            fillCircle(r, view.toDrawable(p), l.foamHeight * wiggle * ppu * 0.5f, under);
+        }
+    }
+    // The surface: a bright line with a soft glow below it.
+    Color glow = l.surfaceColor;
+    glow.a *= 0.35f;
+    Color none = l.surfaceColor;
+    none.a = 0;
+    drawBand(view, l, l.surfaceWidth * 3.5f, glow, none);
+    drawBand(view, l, l.surfaceWidth, l.surfaceColor, l.surfaceColor);
+}
+
+SDL_Rect toSdlRect(const SdlDraw& d, Rect screen) {
+    Vec2 tl = d.box.toDrawable({screen.x, screen.y + screen.height});
+    return {static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+            static_cast<int>(std::ceil(screen.width * d.box.scale)),
+            static_cast<int>(std::ceil(screen.height * d.box.scale))};
+}
+
+std::array<Vec2, 4> quadOf(const SdlDraw& d, Rect s) {
+    return {d.box.toDrawable({s.x, s.y}), d.box.toDrawable({s.x + s.width, s.y}),
+            d.box.toDrawable({s.x + s.width, s.y + s.height}), d.box.toDrawable({s.x, s.y + s.height})};
+}
+
+Rect scaled(Rect r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
+
+void drawImage(SdlDraw& d, const Image& image, Rect screen) {
+    if (!image.sprite) return sdlFillRect(d, screen, image.color);
+    if (image.preserveAspect && image.sprite->size.x > 0 && image.sprite->size.y > 0) {
+        float aspect = image.sprite->size.x / image.sprite->size.y;
+        float w = std::min(screen.width, screen.height * aspect), h = w / aspect;
+        screen = {screen.x + (screen.width - w) / 2, screen.y + (screen.height - h) / 2, w, h};
+    }
+    sdlDrawSprite(d, image.sprite->name, screen, image.color);
+}
+
+void drawRawImage(SdlDraw& d, const RawImage& raw, Rect screen) {
+    SDL_Texture* t = sdlValidSpriteName(raw.texture)
+                         ? sdlSprite(d.sprites, raw.texture, screen.width * d.box.scale / std::max(raw.uvRect.width, 0.01f))
+                         : nullptr;
+    if (!t) return sdlFillRect(d, screen, raw.color);
+    Rect uv = raw.uvRect;
+    drawQuad(d.renderer, t, quadOf(d, screen),
+             {Vec2{uv.x, 1 - uv.y}, Vec2{uv.x + uv.width, 1 - uv.y},
+              Vec2{uv.x + uv.width, 1 - uv.y - uv.height}, Vec2{uv.x, 1 - uv.y - uv.height}},
+             raw.color);
+}
+
+void drawUi(SdlDraw& d, World& world, const SDL_Rect& viewport) {
+    layoutUI(world);
+    for (const UiDrawItem& item : collectUiDrawList(world)) {
+        float s = item.canvas ? item.canvas->scaleFactor() : 1.0f;
+        Rect screen = scaled(item.rect, s);
+        if (item.clipped) {
+            SDL_Rect clip = toSdlRect(d, scaled(item.clip, s)), shown{};
+            SDL_IntersectRect(&clip, &viewport, &shown);
+            SDL_RenderSetClipRect(d.renderer, &shown);
+        }
+        if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            drawImage(d, *image, screen);
+        } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+            drawRawImage(d, *raw, screen);
+        } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            float px = text->fontSize * s;
+            // Alignment: the texture is placed inside the rectangle by the text's anchor.
+            int align = static_cast<int>(text->alignment);
+            const SdlTextTexture* t =
+                sdlTextTexture(d.text, text->text, static_cast<int>(std::lround(px * d.box.scale)),
+                               text->bold, static_cast<int>(screen.width * d.box.scale));
+            if (t) {
+                float w = static_cast<float>(t->width) / d.box.scale;
+                float h = static_cast<float>(t->height) / d.box.scale;
+                float fx = static_cast<float>(align % 3) * 0.5f;
+                float fy = 1.0f - static_cast<float>(align / 3) * 0.5f;
+                Rect at{screen.x + (screen.width - w) * fx, screen.y + (screen.height - h) * fy, w, h};
+                drawQuad(d.renderer, t->texture, quadOf(d, at), kFullUv, text->color);
+            }
+        }
+        if (item.clipped) SDL_RenderSetClipRect(d.renderer, &viewport);
+    }
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+}
+
+}  // namespace
+
+bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFolder) {
+    d.renderer = renderer;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    sdlSpritesInit(d.sprites, renderer, spriteFolder);
+    bool fonts = sdlTextInit(d.text, renderer);
+    sdlDrawFit(d);
+    return fonts;
+}
+
+void sdlDrawShutdown(SdlDraw& d) {
+    sdlTextShutdown(d.text);
+    sdlSpritesShutdown(d.sprites);
+}
+
+void sdlDrawFit(SdlDraw& d) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(d.renderer, &w, &h);
+    d.box = Letterbox::fit(w, h);
+}
+
+void sdlFillRect(SdlDraw& d, Rect screen, Color color) {
+    if (color.a <= 0) return;
+    drawQuad(d.renderer, nullptr, quadOf(d, screen), kFullUv, color);
+}
+
+void sdlDrawSprite(SdlDraw& d, const std::string& name, Rect screen, Color tint) {
+    auto quad = quadOf(d, screen);
+    SDL_Texture* t = sdlSprite(d.sprites, name, screen.width * d.box.scale);
+    if (!t) return drawPlaceholder(d.renderer, quad, tint);
+    drawQuad(d.renderer, t, quad, kFullUv, tint);
+}
+
+void sdlDrawText(SdlDraw& d, const std::string& utf8, Rect screen, float fontSize, Color color,
+                 bool bold) {
+    const SdlTextTexture* t = sdlTextTexture(d.text, utf8, static_cast<int>(std::lround(fontSize * d.box.scale)),
+                                             bold, static_cast<int>(screen.width * d.box.scale));
+    if (!t) return;
+    float w = static_cast<float>(t->width) / d.box.scale, h = static_cast<float>(t->height) / d.box.scale;
+    Rect at{screen.x + (screen.width - w) / 2, screen.y + (screen.height - h) / 2, w, h};
+    drawQuad(d.renderer, t->texture, quadOf(d, at), kFullUv, color);
+}
+
+void sdlDrawWorld(SdlDraw& d, World& world) {
+    SDL_Renderer* r = d.renderer;
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_Color bar = toSdl(d.barColor);
+    SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
+    SDL_RenderClear(r);
+
+    const double time = world.clock().time();
+    std::vector<DrawItem> items = collectDrawItems(world);
+    SDL_Rect viewport = toSdlRect(d, {0, 0, d.box.reference.x, d.box.reference.y});
+    SDL_RenderSetClipRect(r, &viewport);
+    for (const Camera* camera : camerasInDrawOrder(world)) {
+        if (camera->clearBackground) sdlFillRect(d, {0, 0, d.box.reference.x, d.box.reference.y},
+                                                 {camera->backgroundColor.r, camera->backgroundColor.g,
+                                                  camera->backgroundColor.b, 1});
+        View view{d, *camera};
+        for (const DrawItem& item : items) {
+            if (item.sprite) drawSprite(view, *item.sprite);
+            else drawLiquid(view, *item.liquid, time);
+        }
+    }
+    drawUi(d, world, viewport);
+    sdlTextEndFrame(d.text);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The SDL scene drawer: draws what a world holds into the letterboxed viewport of a renderer —
+// every camera in depth order with the sprite and liquid renderers, then the UI canvases on top.
+// Its state is one struct: the renderer, the sprite cache, the text cache and the current fit.
+
+#include "platform/render/letterbox.h"
+#include "platform/sdl/sdl_sprites.h"
+#include "platform/sdl/sdl_text.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class World;
+
+struct SdlDraw {
+    SDL_Renderer* renderer = nullptr;
+    SdlSprites sprites;
+    SdlText text;
+    Letterbox box;
+    Color barColor{0.02f, 0.02f, 0.03f, 1};
+};
+
+// Sets up the caches for a renderer; sprites come from `spriteFolder`.
+bool sdlDrawInit(SdlDraw& draw, SDL_Renderer* renderer, const std::string& spriteFolder);
+void sdlDrawShutdown(SdlDraw& draw);
+// Fits the reference screen into the renderer's output (call when the drawable size changes).
+void sdlDrawFit(SdlDraw& draw);
+// Draws one frame of the world (does not present).
+void sdlDrawWorld(SdlDraw& draw, World& world);
+
+// Drawing helpers in reference-screen pixels (origin bottom left), for overlays.
+void sdlFillRect(SdlDraw& draw, Rect screen, Color color);
+void sdlDrawSprite(SdlDraw& draw, const std::string& name, Rect screen, Color tint);
+void sdlDrawText(SdlDraw& draw, const std::string& utf8, Rect screen, float fontSize, Color color,
+                 bool bold = false);
+
+}  // namespace engine

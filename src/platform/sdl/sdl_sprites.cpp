@@ -1,0 +1,85 @@
+#include "platform/sdl/sdl_sprites.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log.h"
+
+namespace engine {
+
+void sdlSpritesInit(SdlSprites& s, SDL_Renderer* renderer, std::string folder) {
+    s.renderer = renderer;
+    s.folder = std::move(folder);
+}
+
+void sdlSpritesShutdown(SdlSprites& s) {
+    for (auto& [key, texture] : s.textures) SDL_DestroyTexture(texture);
+    s.textures.clear();
+    s.svgText.clear();
+    s.missing.clear();
+}
+
+int sdlSpriteBucket(float pixelWidth) {
+    // Steps of about 19 % from 8 px: a sprite drawn between two steps is scaled down a little,
+    // never up, so it stays sharp.
+    float w = std::clamp(pixelWidth, 1.0f, 4096.0f);
+    float bucket = 8;
+    while (bucket < w && bucket < 4096) bucket = std::ceil(bucket * 1.19f);
+    return static_cast<int>(std::min(bucket, 4096.0f));
+}
+
+bool sdlValidSpriteName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+}
+
+namespace {
+
+const std::string* svgSource(SdlSprites& s, const std::string& name) {
+    auto it = s.svgText.find(name);
+    if (it != s.svgText.end()) return &it->second;
+    std::ifstream in(s.folder + "/" + name + ".svg", std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return &s.svgText.emplace(name, text.str()).first->second;
+}
+
+}  // namespace
+
+SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth) {
+    if (s.missing.contains(name)) return nullptr;
+    int bucket = sdlSpriteBucket(pixelWidth);
+    auto key = std::make_pair(name, bucket);
+    if (auto it = s.textures.find(key); it != s.textures.end()) return it->second;
+
+    auto fail = [&](const std::string& why) -> SDL_Texture* {
+        s.missing.insert(name);
+        Log::warning("sprite \"" + name + "\": " + why + "; drawing a placeholder");
+        return nullptr;
+    };
+    if (!sdlValidSpriteName(name)) return fail("not a valid sprite name");
+    const std::string* svg = svgSource(s, name);
+    if (!svg) return fail("no file " + s.folder + "/" + name + ".svg");
+    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) return fail(std::string("cannot rasterise: ") + SDL_GetError());
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(s.renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return fail(std::string("cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    s.textures.emplace(key, texture);
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The SDL sprite cache: SVG sprites from the asset folder, rasterised at the size they are drawn
+// (rounded up to a size bucket so a growing sprite is not re-rasterised every frame), kept per
+// (name, bucket). Loaded lazily; a sprite that cannot be loaded is logged once and reported as
+// missing so the caller draws a placeholder.
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct SdlSprites {
+    SDL_Renderer* renderer = nullptr;
+    std::string folder;  // assets/sprites
+    std::map<std::pair<std::string, int>, SDL_Texture*> textures;
+    std::map<std::string, std::string> svgText;  // file contents by name
+    std::set<std::string> missing;
+};
+
+void sdlSpritesInit(SdlSprites& sprites, SDL_Renderer* renderer, std::string folder);
+void sdlSpritesShutdown(SdlSprites& sprites);
+// The texture of a sprite drawn about `pixelWidth` pixels wide, or nullptr if it is missing.
+SDL_Texture* sdlSprite(SdlSprites& sprites, const std::string& name, float pixelWidth);
+// The width bucket a drawn width rasterises at.
+int sdlSpriteBucket(float pixelWidth);
+// A sprite name is letters, digits, '_' and '-' only: it never reaches outside the folder.
+bool sdlValidSpriteName(const std::string& name);
+
+}  // namespace engine

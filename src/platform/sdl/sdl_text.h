@@ -1,0 +1,46 @@
+#pragma once
+// SDL text: UTF-8 strings rendered with SDL_ttf in fonts that fontconfig finds — a sans-serif
+// face for Latin and Cyrillic, and a CJK face for any text the first one cannot show. Rendered
+// texts are cached and dropped when they have not been drawn for a while.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct SdlTextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+struct SdlText {
+    SDL_Renderer* renderer = nullptr;
+    std::string latinFile, latinBoldFile, cjkFile;
+    // Open fonts by (file, pixel size).
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // Rendered texts by (text, pixel size, bold, wrap width).
+    std::map<std::tuple<std::string, int, bool, int>, SdlTextTexture> cache;
+    std::uint64_t frame = 0;
+    bool warnedNoFont = false;
+};
+
+// Finds the fonts; false (logged) when none is found, in which case texts are not drawn.
+bool sdlTextInit(SdlText& text, SDL_Renderer* renderer);
+void sdlTextShutdown(SdlText& text);
+// Drops textures unused for some frames; call once a frame.
+void sdlTextEndFrame(SdlText& text);
+// A white rendering of the string (tint it with a colour mod), wrapped at wrapWidth pixels
+// (0: one line). nullptr for an empty string or without a font.
+const SdlTextTexture* sdlTextTexture(SdlText& text, const std::string& utf8, int pixelSize,
+                                     bool bold, int wrapWidth);
+
+}  // namespace engine
