@@ -11,7 +11,7 @@
 
 namespace brimmora::app {
 
-std::unique_ptr<engine::HeadlessApp> startHeadless(const Options& o) {
+std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o) {
     engine::HeadlessSettings settings;
     settings.frameSeconds = static_cast<float>(o.frameDt);
     settings.seed = o.seed;
@@ -23,9 +23,12 @@ std::unique_ptr<engine::HeadlessApp> startHeadless(const Options& o) {
         engine::Log::error("no scene named \"" + o.scene + "\"");
         return nullptr;
     }
-    if (o.scene.empty()) app->start();
-    else app->start(o.scene);
     return app;
+}
+
+void startHeadless(engine::HeadlessApp& app, const Options& o) {
+    if (o.scene.empty()) app.start();
+    else app.start(o.scene);
 }
 
 int runHeadless(const Options& o) {
@@ -53,11 +56,12 @@ int runHeadless(const Options& o) {
         }
     }
     std::ostream null(nullptr);
-    auto app = startHeadless(o);
+    auto app = makeHeadless(o);
     if (!app) return 2;
     engine::ReplayRun run;
     run.seconds = o.seconds.value_or(0);
     run.probe = probeGameState;
+    run.start = [&] { startHeadless(*app, o); };
     engine::playReplay(*app, script, run, o.trace.empty() ? null : static_cast<std::ostream&>(file));
     if (file.is_open() && !file) {
         std::cerr << "brimmora: writing " << o.trace << " failed\n";

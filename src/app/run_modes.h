@@ -15,9 +15,10 @@ int runWindow(const Options& options);
 int runHeadless(const Options& options);
 int runScreenshot(const Options& options);
 
-// A headless app on a fresh in-memory store with the options' seed, frame length, drink and
-// scene (the bootstrap when none), started: the same every run. None (logged) for an unknown
-// scene.
-std::unique_ptr<engine::HeadlessApp> startHeadless(const Options& options);
+// A headless app on a fresh in-memory store with the options' seed, frame length and drink,
+// not yet started: the same every run. None (logged) for an unknown scene.
+std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& options);
+// Starts the options' scene (the bootstrap when none).
+void startHeadless(engine::HeadlessApp& app, const Options& options);
 
 }  // namespace brimmora::app

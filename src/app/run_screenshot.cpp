@@ -2,8 +2,9 @@
 #include <iostream>
 
 #include "app/run_modes.h"
+#include "platform/desktop_motion.h"
 #include "platform/headless/headless_app.h"
-#include "platform/sdl/desktop_motion.h"
+#include "platform/headless/replay_player.h"
 #include "platform/sdl/sdl_app.h"
 
 namespace brimmora::app {
@@ -11,11 +12,13 @@ namespace brimmora::app {
 int runScreenshot(const Options& options) {
     Options o = options;
     if (o.scene.empty()) o.scene = "Game";
-    auto app = startHeadless(o);
+    auto app = makeHeadless(o);
     if (!app) return 2;
-    // The phone held at the tilt for the whole run, as a player would hold it.
+    // The phone held at the tilt for the whole run, as a player would hold it; the frames are
+    // those of a headless run of the same length, so its trace tells what the picture shows.
     app->setAcceleration(engine::accelerationForTilt(static_cast<float>(o.tilt)));
-    app->runFor(o.seconds.value_or(3.0));
+    startHeadless(*app, o);
+    app->step(engine::replayFrames(o.seconds.value_or(3.0), app->frameSeconds()));
     std::string sprites = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
     if (!engine::saveSdlScreenshot(app->world(), o.screenshot, sprites)) return 1;
     return 0;

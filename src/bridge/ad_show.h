@@ -11,7 +11,7 @@
 namespace brimmora {
 
 class AdShow : public engine::Component {
-public:
+  public:
     static bool AdCom();          // "ADShowNative" "101": dialog closed, panel opened, logout shown
     static bool AdPause();        // AdCom(), then "TestADInterstitial" ""
     static bool AdLoad();         // "ADShowNative" "102": before a drink is loaded

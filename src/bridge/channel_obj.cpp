@@ -63,12 +63,18 @@ std::string nameOf(const std::array<std::pair<std::string_view, Enum>, N>& names
     return std::to_string(static_cast<int>(value));
 }
 
-const char* boolText(bool value) { return value ? "True" : "False"; }
+const char* boolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
-std::string toString(Channel channel) { return nameOf(kChannels, channel); }
-std::string toString(Platform platform) { return nameOf(kPlatforms, platform); }
+std::string toString(Channel channel) {
+    return nameOf(kChannels, channel);
+}
+std::string toString(Platform platform) {
+    return nameOf(kPlatforms, platform);
+}
 
 std::string toString(const ChannelObj& c) {
     return "ChannelObj { initChannel: " + toString(c.initChannel) + ", mail: \"" + c.mail +
@@ -77,7 +83,11 @@ std::string toString(const ChannelObj& c) {
            ", showLogout: " + boolText(c.showLogout) + ", platform: " + toString(c.platform) + " }";
 }
 
-std::optional<Channel> parseChannel(std::string_view text) { return parseEnum(kChannels, text); }
-std::optional<Platform> parsePlatform(std::string_view text) { return parseEnum(kPlatforms, text); }
+std::optional<Channel> parseChannel(std::string_view text) {
+    return parseEnum(kChannels, text);
+}
+std::optional<Platform> parsePlatform(std::string_view text) {
+    return parseEnum(kPlatforms, text);
+}
 
 }  // namespace brimmora

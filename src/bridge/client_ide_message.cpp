@@ -1,7 +1,6 @@
 #include "bridge/client_ide_message.h"
 
-#include <nlohmann/json.hpp>
-
+#include "bridge/channel_json.h"
 #include "bridge/client_ide.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -14,13 +13,8 @@ engine::Handle<ClientIdeMessage> ClientIdeMessage::Instance;
 namespace {
 engine::StaticReset resetInstance([] { ClientIdeMessage::Instance.reset(); });
 
-// Channel information is a flat object; anything nested deeper than this is not it, and the limit
-// keeps a hostile text from building a huge tree.
-constexpr int kMaxJsonDepth = 16;
 // Outside texts go into the log shortened to this many bytes.
 constexpr std::size_t kMaxLoggedText = 256;
-
-struct TooDeep {};
 
 std::string forLog(const std::string& text) {
     if (text.size() <= kMaxLoggedText) return text;
@@ -30,80 +24,68 @@ std::string forLog(const std::string& text) {
     return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
-// The object the text holds, or none (logged) when it is not JSON, too deep or not an object.
-std::optional<nlohmann::json> parseObject(const std::string& info) {
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(info, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-            if ((event == nlohmann::json::parse_event_t::object_start ||
-                 event == nlohmann::json::parse_event_t::array_start) &&
-                depth >= kMaxJsonDepth)
-                throw TooDeep{};
-            return true;
-        });
-    } catch (const TooDeep&) {
-        engine::Log::warning("ClientIdeMessage: channel information nested deeper than " +
-                             std::to_string(kMaxJsonDepth) + " levels; ignored");
-        return std::nullopt;
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::warning(std::string("ClientIdeMessage: channel information is not JSON: ") + e.what());
-        return std::nullopt;
-    }
-    if (!parsed.is_object()) {
-        engine::Log::warning("ClientIdeMessage: channel information is not a JSON object; ignored");
-        return std::nullopt;
-    }
-    return parsed;
+const char* typeName(const ChannelJsonValue& value) {
+    if (std::holds_alternative<std::string>(value)) return "a text";
+    if (std::holds_alternative<bool>(value)) return "a boolean";
+    return std::get<OtherJsonType>(value).typeName.c_str();
 }
 
-void logWrongMember(const char* key, const char* expected) {
-    engine::Log::warning(std::string("ClientIdeMessage: channel information member \"") + key +
-                         "\" is not " + expected + "; the rest is ignored");
+void logWrongMember(std::string_view key, const ChannelJsonValue& found, const char* expected) {
+    engine::Log::warning("ClientIdeMessage: channel information member \"" + std::string(key) +
+                         "\" is " + typeName(found) + ", not " + expected +
+                         "; it and the members after it are ignored");
 }
 
 // Reads one member into `target`: absent gives the default, a value of the wrong type stops.
-bool readBool(const nlohmann::json& object, const char* key, bool& target) {
-    auto it = object.find(key);
-    if (it == object.end()) {
+bool readBool(const ChannelJsonObject& object, std::string_view key, bool& target) {
+    auto it = object.members.find(key);
+    if (it == object.members.end()) {
         target = false;
         return true;
     }
-    if (!it->is_boolean()) {
-        logWrongMember(key, "a boolean");
+    const bool* value = std::get_if<bool>(&it->second);
+    if (!value) {
+        logWrongMember(key, it->second, "a boolean");
         return false;
     }
-    target = it->get<bool>();
+    target = *value;
     return true;
 }
 
-bool readString(const nlohmann::json& object, const char* key, std::string& target) {
-    auto it = object.find(key);
-    if (it == object.end()) {
+bool readString(const ChannelJsonObject& object, std::string_view key, std::string& target) {
+    auto it = object.members.find(key);
+    if (it == object.members.end()) {
         target.clear();
         return true;
     }
-    if (!it->is_string()) {
-        logWrongMember(key, "a text");
+    const std::string* value = std::get_if<std::string>(&it->second);
+    if (!value) {
+        logWrongMember(key, it->second, "a text");
         return false;
     }
-    target = it->get<std::string>();
+    target = *value;
     return true;
 }
 
 template <class Enum, class Parse>
-bool readEnum(const nlohmann::json& object, const char* key, Enum fallback, Parse parse, Enum& target) {
-    auto it = object.find(key);
-    if (it == object.end()) {
+bool readEnum(const ChannelJsonObject& object, std::string_view key, Enum fallback, Parse parse,
+              Enum& target) {
+    auto it = object.members.find(key);
+    if (it == object.members.end()) {
         target = fallback;
         return true;
     }
-    if (!it->is_string()) {
-        logWrongMember(key, "a text");
+    const std::string* text = std::get_if<std::string>(&it->second);
+    if (!text) {
+        logWrongMember(key, it->second, "a text");
         return false;
     }
-    auto value = parse(it->get_ref<const std::string&>());
+    auto value = parse(*text);
     if (!value) {
-        logWrongMember(key, "a known name or a number");
+        engine::Log::warning("ClientIdeMessage: channel information member \"" + std::string(key) +
+                             "\" is \"" + forLog(*text) +
+                             "\", neither a known name nor a number; it and the members after it "
+                             "are ignored");
         return false;
     }
     target = *value;
@@ -167,16 +149,20 @@ void ClientIdeMessage::callChannel(const std::string& info) {
     }
     if (!ActionCh) return;
     ChannelObj record = channel();
-    engine::Log::info(toString(record));
+    engine::Log::info(forLog(toString(record)));
     ChannelHandler handler = std::move(ActionCh);
     ActionCh = nullptr;
     handler(record);
 }
 
 bool ClientIdeMessage::applyChannelJson(const std::string& info) {
-    auto parsed = parseObject(info);
-    if (!parsed) return false;
-    const nlohmann::json& o = *parsed;
+    std::string error;
+    auto parsed = readChannelJson(info, &error);
+    if (!parsed) {
+        engine::Log::warning("ClientIdeMessage: channel information ignored: " + forLog(error));
+        return false;
+    }
+    const ChannelJsonObject& o = *parsed;
     return readEnum(o, "channelName", Channel::Null, parseChannel, initChannel) &&
            readString(o, "mail", mail) && readBool(o, "moreGames", moreGames) &&
            readBool(o, "ysclBtn", ysclBtn) && readBool(o, "showMail", showMail) &&
@@ -185,7 +171,8 @@ bool ClientIdeMessage::applyChannelJson(const std::string& info) {
 }
 
 ChannelObj ClientIdeMessage::channel() const {
-    return ChannelObj(initChannel, platform, mail, moreGames, ysclBtn, showMail, showAdIcon, showLogout);
+    return ChannelObj(initChannel, platform, mail, moreGames, ysclBtn, showMail, showAdIcon,
+                      showLogout);
 }
 
 }  // namespace brimmora

@@ -15,7 +15,7 @@
 namespace brimmora {
 
 class ClientIdeMessage : public engine::Component {
-public:
+  public:
     // The receiver of the run.
     static engine::Handle<ClientIdeMessage> Instance;
     // The scene object name the host addresses.
@@ -48,10 +48,10 @@ public:
     // Host messages arrive here: "callMsg", "callFail" and "callChannel".
     void onMessage(std::string_view method, const std::string& argument) override;
 
-protected:
+  protected:
     void awake() override;
 
-private:
+  private:
     // Applies the JSON object's members in order; false when processing stopped at a bad member.
     bool applyChannelJson(const std::string& info);
 };

@@ -9,7 +9,9 @@
 namespace brimmora {
 namespace {
 
-std::string withTest(const std::string& name, bool test) { return test ? "Test" + name : name; }
+std::string withTest(const std::string& name, bool test) {
+    return test ? "Test" + name : name;
+}
 
 void logCommand(const char* colour, const std::string& name, const std::string& parameter) {
     engine::Log::info(std::string("<color=") + colour + "> ============== Cell: " + name +
@@ -17,22 +19,27 @@ void logCommand(const char* colour, const std::string& name, const std::string& 
 }
 
 ClientIdeMessage* findReceiver(const std::string& name) {
-    auto* receiver = engine::World::current().findFirst<ClientIdeMessage>();
+    ClientIdeMessage* receiver = ClientIdeMessage::Instance.get();
+    if (!receiver) receiver = engine::World::current().findFirst<ClientIdeMessage>();
     if (!receiver)
-        engine::Log::error("ClientIdeSystem: no receiver '" + std::string(ClientIdeMessage::kObjectName) +
+        engine::Log::error("ClientIdeSystem: no receiver '" +
+                           std::string(ClientIdeMessage::kObjectName) +
                            "' in the scene for the answer to " + name + "; not sent");
     return receiver;
 }
 
 }  // namespace
 
-bool ClientIdeSystem::Control(const std::string& name) { return IS_HOST_CLIENT(name, "", nullptr); }
+bool ClientIdeSystem::Control(const std::string& name) {
+    return IS_HOST_CLIENT(name, "", nullptr);
+}
 
 bool ClientIdeSystem::Control(const std::string& name, const std::string& parameter) {
     return IS_HOST_CLIENT(name, parameter, nullptr);
 }
 
-bool ClientIdeSystem::Control(const std::string& name, const std::string& parameter, bool test) {
+bool ClientIdeSystem::ControlTest(const std::string& name, const std::string& parameter,
+                                  bool test) {
     return IS_HOST_CLIENT(withTest(name, test), parameter, nullptr);
 }
 
@@ -76,8 +83,10 @@ bool ClientIdeSystem::IS_HOST_CLIENT_CHANNEL(const std::string& name, const std:
 }
 
 bool ClientIdeSystem::ClientCell(const std::string& name, const std::string& parameter) {
-    engine::HostCallResult result = engine::Host::of(engine::World::current()).call(name, parameter);
-    if (!result) engine::Log::error("ClientIdeSystem: host call " + name + " failed: " + result.error);
+    engine::HostCallResult result =
+        engine::Host::of(engine::World::current()).call(name, parameter);
+    if (!result)
+        engine::Log::error("ClientIdeSystem: host call " + name + " failed: " + result.error);
     return result.ok();
 }
 

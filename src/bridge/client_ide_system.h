@@ -17,18 +17,22 @@ using VideoHandler = std::function<void(bool)>;
 using ChannelHandler = std::function<void(ChannelObj)>;
 
 class ClientIdeSystem {
-public:
+  public:
     ClientIdeSystem() = delete;
 
     static bool Control(const std::string& name);
     static bool Control(const std::string& name, const std::string& parameter);
-    // With `test` set the command goes out as "Test" + name. (Only a real bool selects this form,
-    // so a text literal parameter never turns into a test flag.)
+    // With `test` set the command goes out as "Test" + name. (Only a real bool selects these
+    // forms, so neither a text literal nor a handler ever turns into a test flag.)
     static bool Control(const std::string& name, std::same_as<bool> auto test) {
-        return Control(name, std::string(), static_cast<bool>(test));
+        return ControlTest(name, std::string(), test);
     }
-    static bool Control(const std::string& name, const std::string& parameter, bool test);
-    static bool Control(const std::string& name, const std::string& parameter, VideoHandler callback);
+    static bool Control(const std::string& name, const std::string& parameter,
+                        std::same_as<bool> auto test) {
+        return ControlTest(name, parameter, test);
+    }
+    static bool Control(const std::string& name, const std::string& parameter,
+                        VideoHandler callback);
     static bool Control(const std::string& name, const std::string& parameter, bool test,
                         VideoHandler callback);
     static bool Control(const std::string& name, ChannelHandler callback);
@@ -43,6 +47,9 @@ public:
                                        ChannelHandler callback);
     // Calls the host activity's method `name` with the one argument `parameter`.
     static bool ClientCell(const std::string& name, const std::string& parameter);
+
+  private:
+    static bool ControlTest(const std::string& name, const std::string& parameter, bool test);
 };
 
 }  // namespace brimmora

@@ -17,18 +17,6 @@ namespace {
 std::string g_reportedBadScores;
 engine::StaticReset resetReported([] { g_reportedBadScores.clear(); });
 
-// An older build wrote the balance in the device's number format; with a decimal comma that is
-// "12,5". No build ever wrote digit grouping, so a single comma can only be a decimal separator.
-std::optional<double> parseLegacyScores(const std::string& text) {
-    auto comma = text.find(',');
-    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos ||
-        text.find('.') != std::string::npos)
-        return std::nullopt;
-    std::string dotted = text;
-    dotted[comma] = '.';
-    return parseNumberText(dotted);
-}
-
 }  // namespace
 
 double GlobalStats::Scores() {
@@ -36,7 +24,6 @@ double GlobalStats::Scores() {
     if (!store.hasKey(kScoresKey)) return 0;
     std::string text = store.getString(kScoresKey);
     if (auto value = parseNumberText(text)) return *value;
-    if (auto value = parseLegacyScores(text)) return *value;
     if (text != g_reportedBadScores) {
         g_reportedBadScores = text;
         engine::Log::warning("GlobalStats: the stored balance \"" + text.substr(0, 64) +
@@ -56,18 +43,28 @@ void GlobalStats::Scores(double value) {
 
 double GlobalStats::GetPrceForType(coastType type_) {
     switch (type_) {
-        case coastType::drink: return DrinkCoast;
-        case coastType::fruit: return fruitCoast;
-        case coastType::fruitMedium: return fruitCoastMedium;
-        case coastType::fruitHard: return fruitCoastHard;
-        case coastType::glass_s_c: return glass_s_coast;
-        case coastType::glass_m_c: return glass_m_cost;
-        case coastType::glass_h_c: return glass_h_coast;
-        case coastType::none: return 0;
+        case coastType::drink:
+            return DrinkCoast;
+        case coastType::fruit:
+            return fruitCoast;
+        case coastType::fruitMedium:
+            return fruitCoastMedium;
+        case coastType::fruitHard:
+            return fruitCoastHard;
+        case coastType::glass_s_c:
+            return glass_s_coast;
+        case coastType::glass_m_c:
+            return glass_m_cost;
+        case coastType::glass_h_c:
+            return glass_h_coast;
+        case coastType::none:
+            return 0;
     }
     return 0;  // a value outside the enumeration
 }
 
-bool canAfford(double balance, double price) { return balance - price >= 0; }
+bool canAfford(double balance, double price) {
+    return balance - price >= 0;
+}
 
 }  // namespace brimmora

@@ -26,7 +26,7 @@ enum class coctailType : int { free = 0, ads = 1, coins = 2 };
 enum class TipeAddingScores : int { none = 0, one = 1, two = 2 };
 
 class GlobalStats {
-public:
+  public:
     GlobalStats() = delete;
 
     // The coin balance: 0 when nothing is stored (or the stored text is not a number).

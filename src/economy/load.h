@@ -7,7 +7,7 @@
 namespace brimmora {
 
 class load : public engine::Component {
-protected:
+  protected:
     void start() override;
 };
 

@@ -7,14 +7,14 @@
 namespace brimmora {
 
 class LockedCoastText : public engine::Component {
-public:
+  public:
     LockedCoastText() = default;
     explicit LockedCoastText(coastType type) : ThisType(type) {}
 
     // The category whose price the label shows; set in the scene.
     coastType ThisType = coastType::none;
 
-protected:
+  protected:
     void start() override;
 };
 

@@ -9,7 +9,8 @@ namespace brimmora {
 std::string numberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (value == 0) return "0";  // also for -0
+    // Also -0, and values too small to be read back as anything but zero.
+    if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) return "0";
     std::array<char, 32> buffer{};
     auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::general, 15);
@@ -18,6 +19,9 @@ std::string numberText(double value) {
     // to_chars writes the exponent as "e+20"; the stored form has always used "E+20".
     for (char& c : text)
         if (c == 'e') c = 'E';
+    // The few largest doubles round up past the largest one; keep the text readable.
+    if (!parseNumberText(text))
+        return value > 0 ? "1.79769313486231E+308" : "-1.79769313486231E+308";
     return text;
 }
 
@@ -27,8 +31,8 @@ std::optional<double> parseNumberText(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                        std::chars_format::general);
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

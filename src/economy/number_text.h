@@ -9,7 +9,8 @@
 
 namespace brimmora {
 
-// The text of a number (non-finite values give "NaN", "Infinity" or "-Infinity").
+// The text of a number (non-finite values give "NaN", "Infinity" or "-Infinity"). Every finite
+// value gives a text that parseNumberText reads back.
 std::string numberText(double value);
 
 // The number a text holds in that form (leading and trailing spaces allowed), or none when the

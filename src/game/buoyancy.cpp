@@ -40,11 +40,23 @@ void Buoyancy::fixedUpdate() {
         const float speed = outflowSpeed * (drink->bandwidth * 0.8f + 0.2f);
         flow = (drink->outflowPoint() - center).normalized() * speed;
     }
+    // While the glass fills, the liquid column rises: still at the bottom, at the surface's
+    // speed at the top, so what floats in it is carried up with it.
+    if (const float rise = drink->surfaceSpeed(); rise > 0) {
+        const float depth = drink->surfaceLevel() - drink->bottomLevel();
+        if (depth > 0)
+            flow.y += rise * std::clamp((center.y - drink->bottomLevel()) / depth, 0.0f, 1.0f);
+    }
+    // A body half under the surface already meets the full drag, which keeps it from bobbing
+    // out of the liquid. The drag of one tick never more than stops the body relative to the flow.
     const engine::Vec2 relative = body->velocity() - flow;
-    body->addForceAtPosition(relative * (-mass * liquidDrag * submergedFraction_), below.centroid);
+    const float dt = engine::Time::fixedDeltaTime();
+    const float wetted = std::min(1.0f, 2.0f * submergedFraction_);
+    float damping = (liquidDrag + liquidQuadraticDrag * relative.length()) * wetted;
+    if (dt > 0) damping = std::min(damping, 1.0f / dt);
+    body->addForceAtPosition(relative * (-mass * damping), below.centroid);
     body->setAngularVelocity(body->angularVelocity() *
-                             (1.0f - std::min(1.0f, liquidAngularDrag * submergedFraction_ *
-                                                        engine::Time::fixedDeltaTime())));
+                             (1.0f - std::min(1.0f, liquidAngularDrag * wetted * dt)));
 }
 
 }  // namespace brimmora

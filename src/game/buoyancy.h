@@ -16,12 +16,15 @@ namespace brimmora {
 class Drink;
 
 class Buoyancy : public engine::Component {
-public:
+  public:
     // Lift of the fully submerged body as a multiple of its weight: above 1 it floats, with
     // 1 / buoyancy of it under the surface at rest; below 1 it sinks slowly.
     float buoyancy = 1.8f;
     // Linear drag in the liquid, per second, scaled by the submerged fraction.
-    float liquidDrag = 3.0f;
+    float liquidDrag = 2.0f;
+    // Drag growing with the square of the speed, per world unit: it brakes a thing that drops in
+    // fast within a short way, yet lets a light one rise to the surface quickly.
+    float liquidQuadraticDrag = 1.5f;
     // Angular drag in the liquid, per second.
     float liquidAngularDrag = 2.0f;
     // Speed (world units per second) of the flow toward the rim while the whole rim pours.
@@ -30,11 +33,11 @@ public:
     // The submerged fraction of the body found by the last physics tick (0 out of the liquid).
     float submergedFraction() const { return submergedFraction_; }
 
-protected:
+  protected:
     void start() override;
     void fixedUpdate() override;
 
-private:
+  private:
     engine::Handle<engine::Rigidbody2D> body_;
     engine::Handle<Drink> drink_;
     float submergedFraction_ = 0;

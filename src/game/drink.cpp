@@ -60,7 +60,8 @@ void Drink::InitSounds() {
     auto& out = object().addComponent<engine::AudioSource>(outSound);
     out.setLoop(true);
     outAudioSource = out;
-    auto& shake = object().addComponent<engine::AudioSource>(shakeSound ? shakeSound : bubblesSound);
+    auto& shake =
+        object().addComponent<engine::AudioSource>(shakeSound ? shakeSound : bubblesSound);
     shake.setLoop(false);
     shakeAudioSource = shake;
 }
@@ -122,6 +123,7 @@ void Drink::Filling() {
         isEmpty = false;
     } else if (relativeSpace < kEmptyLevel && !isEmpty) {
         isEmpty = true;
+        emptySince_ = engine::Time::time();
     }
 
     if (bandwidth > 0 && space > 0) {

@@ -22,10 +22,10 @@
 namespace brimmora {
 
 class Drink : public engine::Component {
-public:
+  public:
     // A corner of the vessel in its ring of four.
     class CornerPoint {
-    public:
+      public:
         explicit CornerPoint(engine::Handle<engine::SceneObject> marker) : point(marker) {}
         engine::Handle<engine::SceneObject> point;
         CornerPoint* left = nullptr;   // previous corner of the ring
@@ -102,21 +102,32 @@ public:
     engine::Vec2 outflowPoint() const;
     // The surface height in the world (the waterline's y).
     float surfaceLevel() const;
+    // The height of the vessel's lowest corner in the world, from the last solve.
+    float bottomLevel() const { return bottomLevel_; }
+    // How fast the surface rose over the last physics tick (world units per second; negative
+    // while it sinks).
+    float surfaceSpeed() const { return surfaceSpeed_; }
+    // Game time at which the glass last came to count as empty (meaningful while `isEmpty`).
+    double emptySince() const { return emptySince_; }
     // The vessel is laid out and holds liquid.
     bool holdsLiquid() const { return maxSpace > 0 && space > 0; }
 
-protected:
+  protected:
     void start() override;
     void update() override;
     void fixedUpdate() override;
 
-private:
+  private:
     void runBubbleCheck();
     void showShakeHint(bool shown);
     void refreshLiquidBody();
 
     // The vessel rectangle in the drink's local frame, cached by InitCorners.
     engine::Vec2 vesselMin_, vesselMax_;
+    float bottomLevel_ = 0;
+    float surfaceSpeed_ = 0;
+    bool levelSolved_ = false;  // a level solve has run
+    double emptySince_ = 0;
 };
 
 }  // namespace brimmora

@@ -24,7 +24,7 @@ struct ThingKind {
     ThingShape shape = ThingShape::Circle;
     float mass = 15;
     float buoyancy = 1.8f;
-    float liquidDrag = 3.0f;
+    float liquidDrag = 2.0f;
     engine::Color destroyColor = engine::Color::white();
     float dgScaleFactor = 1;
     bool isTubule = false;

@@ -105,6 +105,7 @@ void Drink::UpdateLiquid(const std::array<engine::Vec3, 4>& pointSeq) {
     if (!waterline) return;
     const engine::Vec3 c = (pointSeq[0] + pointSeq[3]) * 0.5f;
     const float h = liquidHeight(pointSeq, space, maxSpace);
+    bottomLevel_ = pointSeq[0].y;
     waterline->setPosition({c.x, pointSeq[0].y + h, c.z});
     waterline->setRotation(0);
 
@@ -118,8 +119,13 @@ void Drink::UpdateLiquid(const std::array<engine::Vec3, 4>& pointSeq) {
 void Drink::fixedUpdate() {
     if (maxSpace <= 0) return;
     space = relativeSpace * maxSpace;
+    const bool solvedBefore = levelSolved_;
+    const float levelBefore = surfaceLevel();
     UpdateAcceleration();
     UpdateLiquid();
+    levelSolved_ = true;
+    const float dt = engine::Time::fixedDeltaTime();
+    surfaceSpeed_ = solvedBefore && dt > 0 ? (surfaceLevel() - levelBefore) / dt : 0;
 }
 
 void Drink::refreshLiquidBody() {
@@ -156,6 +162,8 @@ engine::Vec2 Drink::outflowPoint() const {
     return low + (high - low) * (std::clamp(bandwidth, 0.0f, 1.0f) * 0.5f);
 }
 
-float Drink::surfaceLevel() const { return waterline ? waterline->position().y : 0; }
+float Drink::surfaceLevel() const {
+    return waterline ? waterline->position().y : 0;
+}
 
 }  // namespace brimmora

@@ -12,12 +12,19 @@ namespace brimmora {
 void Thing::SetUpScores(double scores, bool isEmpty) {
     scoresAdded = tempScores = scores;
     empty = isEmpty;
-    // A thing that arrives in an empty glass sees it empty from now on: its grace period starts
-    // here, not at the start of the run.
-    if (isEmpty) timer = static_cast<float>(engine::Time::time());
+    // A thing that arrives in an empty glass counts the glass's empty time from when the glass
+    // became empty, like the things already in it; left at 0 it would lose its value at once
+    // however briefly the glass had stood empty.
+    if (isEmpty) {
+        const Drink* drink = world().findFirst<Drink>();
+        timer = static_cast<float>(drink && drink->isEmpty ? drink->emptySince()
+                                                           : engine::Time::time());
+    }
 }
 
-void Thing::start() { drnk = world().findFirst<Drink>(); }
+void Thing::start() {
+    drnk = world().findFirst<Drink>();
+}
 
 void Thing::update() {
     if (isDestroyed) return;

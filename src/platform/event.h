@@ -1,6 +1,7 @@
 #pragma once
 // An ordered event: raising it calls the handlers in the order they subscribed.
 
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -27,6 +28,21 @@ public:
     void raise(Args... args) const {
         auto snapshot = handlers_;
         for (auto& [id, handler] : snapshot) handler(args...);
+    }
+    // As raise, but a handler that throws does not stop the later ones: onError gets the
+    // exception's message and raising goes on.
+    template <class OnError>
+    void raiseCatching(OnError&& onError, Args... args) const {
+        auto snapshot = handlers_;
+        for (auto& [id, handler] : snapshot) {
+            try {
+                handler(args...);
+            } catch (const std::exception& e) {
+                onError(e.what());
+            } catch (...) {
+                onError("an unknown exception");
+            }
+        }
     }
 
 private:

@@ -1,5 +1,8 @@
 #include "platform/template.h"
 
+#include <exception>
+
+#include "platform/log.h"
 #include "platform/scene_object.h"
 
 namespace engine {
@@ -17,7 +20,11 @@ SceneObject& Template::prototype() const {
         // Components added here are never registered with the world: they are data only.
         prototype_ = std::make_unique<SceneObject>(world_, name_);
         prototype_->prototypeOnly_ = true;
-        builder_(*prototype_);
+        try {
+            builder_(*prototype_);
+        } catch (const std::exception& e) {
+            Log::error("Template: building the prototype of '" + path_ + "' failed: " + e.what());
+        }
     }
     return *prototype_;
 }

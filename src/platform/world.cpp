@@ -468,7 +468,11 @@ void World::switchScene() {
     }
     endBuild();
     Log::debug("World: scene '" + name + "' loaded");
-    sceneLoaded.raise(sceneName_);
+    sceneLoaded.raiseCatching(
+        [&](const char* what) {
+            Log::error("World: a scene-loaded handler for '" + name + "' threw: " + what);
+        },
+        sceneName_);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <locale>
 
 #include "economy/global_stats.h"
@@ -17,7 +18,7 @@ using brimmora::coastType;
 using brimmora::GlobalStats;
 
 class GlobalStatsTest : public ::testing::Test {
-protected:
+  protected:
     engine::KeyValueStore& store() { return app.world().store(); }
     engine::HeadlessApp app;
 };
@@ -36,9 +37,18 @@ TEST(NumberText, StoredFormIsLocaleFreeWithFifteenSignificantDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {150, "150"},       {0.1 + 0.2, "0.3"}, {12.5, "12.5"},         {-7, "-7"},
-        {-0.0, "0"},        {1e20, "1E+20"},    {1.0 / 3, "0.333333333333333"},
-        {123456789012345678.0, "1.23456789012346E+17"}, {0.0001, "0.0001"},
+        {150, "150"},
+        {0.1 + 0.2, "0.3"},
+        {12.5, "12.5"},
+        {-7, "-7"},
+        {-0.0, "0"},
+        {1e20, "1E+20"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345678.0, "1.23456789012346E+17"},
+        {0.0001, "0.0001"},
+        {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+        {-std::numeric_limits<double>::max(), "-1.79769313486231E+308"},
+        {std::numeric_limits<double>::denorm_min(), "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(brimmora::numberText(c.value), c.text) << c.value;
 }
@@ -58,22 +68,32 @@ TEST(NumberText, TextAndValueRoundTrip) {
         EXPECT_EQ(brimmora::parseNumberText(brimmora::numberText(v)), v) << v;
 }
 
-TEST_F(GlobalStatsTest, DeviceLocaleWithDecimalCommaChangesNothing) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no decimal-comma locale installed";
-    GlobalStats::Scores(12.5);
+// A number format with a decimal comma and dot grouping, as many devices use.
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(GlobalStatsTest, TheDevicesNumberFormatChangesNothing) {
+    const std::string savedC = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // when installed; the C++ locale below always is
+    std::locale saved = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    GlobalStats::Scores(1234.5);
     std::string stored = store().getString("Scores");
     double read = GlobalStats::Scores();
-    std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(stored, "12.5");
-    EXPECT_EQ(read, 12.5);
+    std::locale::global(saved);
+    std::setlocale(LC_ALL, savedC.c_str());
+    EXPECT_EQ(stored, "1234.5");
+    EXPECT_EQ(read, 1234.5);
 }
 
-TEST_F(GlobalStatsTest, ABalanceStoredByAnOlderBuildWithADecimalCommaStillReads) {
-    store().setString("Scores", "12,5");
-    EXPECT_EQ(GlobalStats::Scores(), 12.5);
+TEST_F(GlobalStatsTest, TextInAnotherNumberFormatIsNotANumber) {
+    for (const char* text : {"12,5", "1 000", "1.000,5", "١٢"}) {
+        store().setString("Scores", text);
+        EXPECT_EQ(GlobalStats::Scores(), 0) << text;
+        EXPECT_EQ(store().getString("Scores"), text);
+    }
 }
 
 TEST_F(GlobalStatsTest, StoredTextThatIsNotANumberReadsZeroOnceLoggedAndIsKeptUntilTheNextWrite) {
@@ -111,9 +131,9 @@ TEST(GlobalStatsPrices, PriceTable) {
         double price;
     };
     const Case cases[] = {
-        {coastType::drink, 50},     {coastType::fruit, 20},     {coastType::fruitMedium, 25},
-        {coastType::fruitHard, 30}, {coastType::glass_s_c, 20}, {coastType::glass_m_c, 25},
-        {coastType::glass_h_c, 30}, {coastType::none, 0},       {static_cast<coastType>(8), 0},
+        {coastType::drink, 50},          {coastType::fruit, 20},     {coastType::fruitMedium, 25},
+        {coastType::fruitHard, 30},      {coastType::glass_s_c, 20}, {coastType::glass_m_c, 25},
+        {coastType::glass_h_c, 30},      {coastType::none, 0},       {static_cast<coastType>(8), 0},
         {static_cast<coastType>(-1), 0},
     };
     for (const Case& c : cases)

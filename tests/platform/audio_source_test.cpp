@@ -11,7 +11,7 @@ using engine::AudioSource;
 using engine::RecordingAudio;
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSourceTest() {
         app.setFrameSeconds(0.1f);
         source = &app.world().createObject("speaker").addComponent<AudioSource>(
@@ -116,6 +116,24 @@ TEST_F(AudioSourceTest, NoClipPlaysNothing) {
     source->playOneShot(nullptr);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(audio().played().empty());
+}
+
+TEST_F(AudioSourceTest, APositionSetWhilePlayingStaysWithinTheClip) {
+    source->play();
+    source->setTime(0.5f);
+    app.step();
+    EXPECT_NEAR(source->time(), 0.6f, 1e-4);
+    source->setTime(5);
+    EXPECT_EQ(source->time(), 1.0f);
+    source->setTime(-1);
+    EXPECT_EQ(source->time(), 0);
+}
+
+TEST_F(AudioSourceTest, ASourceMutedBeforePlayingStartsMuted) {
+    source->setMute(true);
+    source->play();
+    EXPECT_TRUE(audio().played().back().mute);
+    EXPECT_TRUE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, PlayedThisFrameReadsOnlyTheLatestFrame) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/headless/headless_app.h"
 #include "platform/log.h"
@@ -81,12 +84,56 @@ TEST_F(RoutineTest, StopOneStopAllAndDisableEndThem) {
     EXPECT_EQ(seq->marks.size(), 1u) << "disabling ends the component's sequences";
 }
 
-TEST_F(RoutineTest, DestroyEndsThemWithoutResuming) {
-    seq->startRoutine(seq->waits(0.0));
-    app.world().destroy(seq->object());
-    app.step(3);  // must not touch the destroyed component
-    SUCCEED();
+// Counts its resumptions in a journal that outlives the component.
+Routine everyFrame(std::vector<std::uint64_t>& frames) {
+    for (;;) {
+        frames.push_back(Time::frameCount());
+        co_await nextFrame();
+    }
 }
+
+TEST_F(RoutineTest, DestroyEndsThemWithoutResuming) {
+    std::vector<std::uint64_t> frames;
+    seq->startRoutine(everyFrame(frames));
+    Handle<Sequencer> handle(seq);
+    app.world().destroy(seq->object());
+    app.step();  // the destroy takes effect at the end of this frame
+    ASSERT_FALSE(handle);
+    const auto resumed = frames;
+    app.step(3);
+    EXPECT_EQ(frames, resumed);
+}
+
+TEST_F(RoutineTest, DeactivatingTheObjectEndsThem) {
+    std::vector<std::uint64_t> frames;
+    seq->startRoutine(everyFrame(frames));
+    seq->object().setActive(false);
+    seq->object().setActive(true);
+    app.step(3);
+    EXPECT_EQ(frames, (std::vector<std::uint64_t>{1}));
+}
+
+// A wait of seconds counts game time: the time scale stretches or shrinks it.
+struct ScaledWait {
+    float timeScale;
+    double seconds;
+    std::uint64_t resumeFrame;  // frames of 0.1 s; the wait begins in frame 2
+};
+
+class ScaledWaitTest : public RoutineTest, public ::testing::WithParamInterface<ScaledWait> {};
+
+TEST_P(ScaledWaitTest, ResumesOnTheFirstFrameAtOrPastTheWait) {
+    const ScaledWait c = GetParam();
+    app.world().clock().setTimeScale(c.timeScale);
+    seq->startRoutine(seq->waits(c.seconds));
+    app.step(12);
+    ASSERT_EQ(seq->marks.size(), 3u);
+    EXPECT_EQ(seq->marks.back(), "seconds at " + std::to_string(c.resumeFrame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routine, ScaledWaitTest,
+                         ::testing::Values(ScaledWait{1, 0, 3}, ScaledWait{1, 0.27, 5},
+                                           ScaledWait{0.5f, 0.27, 8}, ScaledWait{2, 0.27, 4}));
 
 TEST_F(RoutineTest, NestedSequenceRunsToItsEndFirst) {
     seq->startRoutine(seq->outer());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/headless/headless_app.h"
 #include "platform/log.h"
 #include "support/recorder.h"
@@ -56,6 +60,35 @@ TEST_F(SceneTest, LoadAskedDuringAFrameReplacesTheSceneAfterThatFrame) {
     EXPECT_EQ(Journal(journal.end() - 4, journal.end()), expectedTail);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "keeper:destroy"), 0);
     EXPECT_EQ(loaded.back(), "Next");
+}
+
+TEST_F(SceneTest, KeepingAChildKeepsItsWholeTreeThroughEveryLoad) {
+    app.start();
+    auto& root = world.createObject("root");
+    auto& leaf = world.createObject("leaf", &world.createObject("branch", &root));
+    world.keepAcrossLoads(leaf);
+    Handle<SceneObject> kept(root);
+    for (const char* scene : {"Next", "Boot", "Next"}) {
+        world.loadScene(scene);
+        app.step();
+        EXPECT_EQ(world.sceneName(), scene);
+        EXPECT_TRUE(kept) << "after loading " << scene;
+    }
+    EXPECT_EQ(world.findObject("leaf"), &leaf);
+}
+
+TEST_F(SceneTest, ThrowingSceneLoadedHandlerIsLoggedAndLaterHandlersStillHear) {
+    world.sceneLoaded.subscribe([](const std::string&) { throw std::runtime_error("no language"); });
+    std::vector<std::string> after;
+    world.sceneLoaded.subscribe([&](const std::string& name) { after.push_back(name); });
+    LogCapture log;
+    app.start();
+    world.loadScene("Next");
+    app.step();
+    app.step();
+    EXPECT_EQ(after, (std::vector<std::string>{"Boot", "Next"}));
+    EXPECT_EQ(loaded, after);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "scene-loaded handler for 'Next' threw: no language"));
 }
 
 TEST_F(SceneTest, UnknownSceneIsLoggedAndIgnored) {

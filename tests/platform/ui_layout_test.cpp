@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  true,
                                  std::vector<ChildSpec>(2),
                                  {{10, 100, 380, 100}, {10, 0, 380, 100}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LayoutGroup, SkipsInactiveAndIgnoredChildren) {
     LayoutFixture f;
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         AspectCase{"EnvelopeParentTall", Mode::EnvelopeParent, 1, {0, -100, 400, 400}},
         AspectCase{"EnvelopeParentWide", Mode::EnvelopeParent, 4, {-200, 0, 800, 200}},
         AspectCase{"None", Mode::None, 3, {50, 50, 100, 100}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(AspectFitter, BadRatioIsLoggedOnceAndReadAsOne) {
     LayoutFixture f;

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                             o.setParent(&c, false);
                             c.getComponent<Canvas>()->setEnabled(false);
                         }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(UiPointerTest, ClickOnlyWhenReleasedOnTheSameButton) {
     int a = 0, b = 0;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/headless/headless_app.h"
 #include "platform/log.h"
@@ -59,6 +63,66 @@ TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(journal, (Journal{"late:start", "s:fixed", "late:fixed", "s:update", "late:update"}));
 }
 
+// A component created during one phase of a frame joins at its next chance: awake and enable at
+// once, its first frame before its first tick, ticks from the next pass that begins after it.
+struct SpawnCase {
+    const char* name;
+    std::function<void()> Recorder::*hook;  // the spawner's handler that creates "late"
+    Journal expected;                        // from the scene build over two frames ("--" between)
+};
+
+class ComponentCreatedDuringAFrame : public ::testing::TestWithParam<SpawnCase> {};
+
+TEST_P(ComponentCreatedDuringAFrame, JoinsAtItsNextChance) {
+    const SpawnCase& c = GetParam();
+    Journal journal;
+    HeadlessApp app{{.frameSeconds = 0.04f}};  // two physics ticks a frame
+    World& world = app.world();
+    world.registerScene("Main", [&](World& w) {
+        auto& spawner = w.createObject("s").addComponent<Recorder>(journal, "s");
+        spawner.*c.hook = [&journal, &w, done = false]() mutable {
+            if (std::exchange(done, true)) return;
+            w.createObject("late").addComponent<Recorder>(journal, "late");
+        };
+    });
+    app.start();
+    journal.push_back("--");
+    app.step();
+    journal.push_back("--");
+    app.step();
+    EXPECT_EQ(journal, c.expected);
+}
+
+const Journal kBothTicking{"s:fixed", "late:fixed", "s:fixed", "late:fixed", "s:update", "late:update"};
+
+Journal concat(std::initializer_list<Journal> parts) {
+    Journal all;
+    for (const Journal& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, ComponentCreatedDuringAFrame,
+    ::testing::Values(
+        SpawnCase{"Awake", &Recorder::onAwake,
+                  concat({{"s:awake", "late:awake", "late:enable", "s:enable", "--", "s:start",
+                           "late:start"},
+                          kBothTicking, {"--"}, kBothTicking})},
+        SpawnCase{"Start", &Recorder::onStart,
+                  concat({{"s:awake", "s:enable", "--", "s:start", "late:awake", "late:enable",
+                           "late:start"},
+                          kBothTicking, {"--"}, kBothTicking})},
+        SpawnCase{"FirstPhysicsTick", &Recorder::onFixed,
+                  concat({{"s:awake", "s:enable", "--", "s:start", "s:fixed", "late:awake",
+                           "late:enable", "late:start", "s:fixed", "late:fixed", "s:update",
+                           "late:update", "--"},
+                          kBothTicking})},
+        SpawnCase{"FrameTick", &Recorder::onUpdate,
+                  concat({{"s:awake", "s:enable", "--", "s:start", "s:fixed", "s:fixed", "s:update",
+                           "late:awake", "late:enable", "--", "late:start"},
+                          kBothTicking})}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndHandlesReadNone) {
     world.registerScene("Main", [&](World&) {});
     app.start();
@@ -92,6 +156,56 @@ TEST_F(LifecycleTest, ThrowingHandlerIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "Recorder.update on 'bad' threw: boom"));
     EXPECT_EQ(journal.back(), "good:update");
 }
+
+// Whichever handler throws, the error names the component, the handler and the object, and every
+// other call of both components still happens.
+struct ThrowCase {
+    const char* handler;
+    std::function<void()> Recorder::*hook;
+};
+
+class ThrowingHandler : public ::testing::TestWithParam<ThrowCase> {};
+
+TEST_P(ThrowingHandler, IsLoggedAndNothingElseIsSkipped) {
+    const ThrowCase& c = GetParam();
+    Journal journal;
+    HeadlessApp app{{.frameSeconds = 0.02f}};
+    World& world = app.world();
+    world.registerScene("Main", [&](World& w) {
+        auto& bad = w.createObject("bad").addComponent<Recorder>(journal, "bad");
+        bad.*c.hook = [] { throw std::runtime_error("boom"); };
+        w.createObject("good").addComponent<Recorder>(journal, "good");
+    });
+    LogCapture log;
+    app.start();
+    app.step();
+    world.destroy(*world.findObject("bad"));
+    world.destroy(*world.findObject("good"));
+    app.step();
+
+    EXPECT_TRUE(log.contains(LogLevel::Error,
+                             std::string("Recorder.") + c.handler + " on 'bad' threw: boom"));
+    // The destroy asked for between frames takes effect at the end of the next one.
+    const Journal full{"awake", "enable",  "start",   "fixed",  "update",
+                       "fixed", "update", "disable", "destroy"};
+    for (const std::string tag : {"bad", "good"}) {
+        Journal calls;
+        for (const std::string& entry : journal)
+            if (entry.starts_with(tag + ":")) calls.push_back(entry.substr(tag.size() + 1));
+        EXPECT_EQ(calls, full) << tag;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, ThrowingHandler,
+    ::testing::Values(ThrowCase{"awake", &Recorder::onAwake},
+                      ThrowCase{"onEnable", &Recorder::onEnabled},
+                      ThrowCase{"start", &Recorder::onStart},
+                      ThrowCase{"fixedUpdate", &Recorder::onFixed},
+                      ThrowCase{"update", &Recorder::onUpdate},
+                      ThrowCase{"onDisable", &Recorder::onDisabled},
+                      ThrowCase{"onDestroy", &Recorder::onDestroyed}),
+    [](const auto& testCase) { return std::string(testCase.param.handler); });
 
 TEST_F(LifecycleTest, DeactivatingDisablesAndReactivatingEnablesWithoutNewStart) {
     world.registerScene("Main", [&](World& w) {

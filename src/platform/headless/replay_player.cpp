@@ -44,6 +44,12 @@ void apply(HeadlessApp& app, const ReplayEvent& e) {
 
 }  // namespace
 
+int replayFrames(double seconds, double frameSeconds) {
+    if (!(frameSeconds > 0) || !(seconds > 0)) return 0;
+    // The frame length is a float: a run of whole frames must not gain one from its rounding.
+    return static_cast<int>(std::ceil(seconds / frameSeconds - 1e-4));
+}
+
 int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run, std::ostream& trace) {
     World& world = app.world();
     RecordingAudio& audio = RecordingAudio::of(world);
@@ -54,18 +60,13 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
     int sink = Log::addSink([&](const LogLine& line) { logLines.push_back(line.text); });
 
     const double dt = app.frameSeconds();
-    const int frames = dt > 0 ? static_cast<int>(std::ceil(run.seconds / dt - 1e-9)) : 0;
-    // Commands sent while the scene was built before the first frame go into frame 1's record.
+    const int frames = replayFrames(run.seconds, dt);
     std::size_t next = 0, hostSeen = 0;
-    int ran = 0;
-    for (int n = 0; n < frames; ++n) {
-        // The game time this frame will have once it begins.
-        const double frameTime = world.clock().time() + dt * world.clock().timeScale();
+    auto applyDue = [&](double frameTime) {
         while (next < script.events.size() && script.events[next].t <= frameTime + 1e-9)
             apply(app, script.events[next++]);
-        app.step();
-        ++ran;
-
+    };
+    auto writeRecord = [&] {
         nlohmann::json record;
         record["frame"] = world.clock().frameCount();
         record["t"] = world.clock().time();
@@ -85,7 +86,23 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
         trace << record.dump() << '\n';
         stored.clear();
         logLines.clear();
-        if (world.device().quitRequested) break;
+    };
+
+    if (run.start) {
+        // The start is game time 0: events at 0 reach it, and what the scene's building sends,
+        // stores and logs belongs to the start frame (or to the first frame when starting runs
+        // none).
+        applyDue(0);
+        run.start();
+        if (world.clock().frameCount() > 0) writeRecord();
+    }
+    int ran = 0;
+    for (int n = 0; n < frames && !world.device().quitRequested; ++n) {
+        // The game time this frame will have once it begins.
+        applyDue(world.clock().time() + dt * world.clock().timeScale());
+        app.step();
+        ++ran;
+        writeRecord();
     }
     Log::removeSink(sink);
     world.store().setWriteObserver(nullptr);

@@ -21,9 +21,15 @@ using ReplayProbe = std::function<void(World& world, nlohmann::json& record)>;
 struct ReplayRun {
     double seconds = 0;  // how long to run, in game time at the app's frame length
     ReplayProbe probe;
+    // Starts the app's scene inside the recording, so the start's host commands, store writes
+    // and log lines reach the trace. None: the app was started before.
+    std::function<void()> start;
 };
 
-// Runs the app (already started) for `run.seconds`, applying the script's events at their frames
+// The frames a run of `seconds` takes at the frame length: the last one reaches or passes it.
+int replayFrames(double seconds, double frameSeconds);
+
+// Starts the app (see `start`), then runs it for `run.seconds`, applying the script's events at their frames
 // and writing a trace line after each frame. Returns the number of frames run.
 int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run, std::ostream& trace);
 

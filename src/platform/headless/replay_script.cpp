@@ -64,8 +64,7 @@ ReplayEvent parseObject(const json& o) {
         e.name = text(o["key"], "key");
         if (e.name == "F") e.key = Key::F;
         else if (e.name == "Escape") e.key = Key::Escape;
-        else if (e.name == "S") e.key = Key::S;
-        else throw Fail{"unknown key \"" + e.name + "\" (F, Escape or S)"};
+        else throw Fail{"unknown key \"" + e.name + "\" (F or Escape; a shake is an \"accel\" line)"};
     } else if (o.contains("tap")) {
         allowOnly(o, {"t", "tap"});
         e.kind = ReplayEvent::Kind::Tap;

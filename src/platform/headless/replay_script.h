@@ -2,7 +2,7 @@
 // A replay script: what a headless run feeds the game, one JSON object a line, each applied at
 // the first frame whose game time is at or past its "t":
 //   {"t":0.5,"accel":[x,y,z]}                  the accelerometer (g) until the next such line
-//   {"t":1,"key":"F"}                           a key goes down once ("F", "Escape", "S")
+//   {"t":1,"key":"F"}                           a key goes down once ("F" or "Escape")
 //   {"t":1,"tap":"NAME"}                        press and release the centre of a UI object
 //   {"t":1,"touch":"began","x":540,"y":960}     a touch ("began", "moved", "ended"), screen pixels
 //   {"t":1,"host":"callMsg","arg":"ok"}         a host callback ("callMsg", "callFail", "callChannel")

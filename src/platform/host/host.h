@@ -13,7 +13,7 @@
 namespace engine {
 
 class Host : public System {
-public:
+  public:
     Host();
     ~Host() override;
 
@@ -30,7 +30,7 @@ public:
 
     void lateFrame(World& world, float deltaTime) override;
 
-private:
+  private:
     World* world_ = nullptr;
     std::unique_ptr<HostActivity> activity_;
 };

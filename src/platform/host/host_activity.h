@@ -35,7 +35,7 @@ struct HostCallResult {
 };
 
 class HostActivity {
-public:
+  public:
     virtual ~HostActivity() = default;
 
     // Runs the command `method` with its one argument ("" when there is none).
@@ -47,13 +47,13 @@ public:
     // Engine use: the world the replies go to (set when the host is attached; none when detached).
     void attach(World* world) { world_ = world; }
 
-protected:
+  protected:
     // Sends a callback message to the receiver; it arrives at the start of the next frame. Dropped
     // (with a log line) when no world is attached.
     void reply(std::string method, std::string argument);
     World* world() const { return world_; }
 
-private:
+  private:
     World* world_ = nullptr;
 };
 

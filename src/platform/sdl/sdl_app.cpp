@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_offscreen.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -133,29 +133,10 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
 }
 
 bool saveSdlScreenshot(World& world, const std::filesystem::path& png, const std::string& spriteFolder) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        Log::error(std::string("screenshot: SDL cannot start: ") + SDL_GetError());
-        return false;
-    }
-    bool ok = false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (renderer) {
-        SdlDraw draw;
-        sdlDrawInit(draw, renderer, spriteFolder);
-        sdlDrawWorld(draw, world);
-        SDL_RenderPresent(renderer);
-        ok = IMG_SavePNG(surface, png.string().c_str()) == 0;
-        if (!ok) Log::error("screenshot: cannot write " + png.string() + ": " + IMG_GetError());
-        sdlDrawShutdown(draw);
-        SDL_DestroyRenderer(renderer);
-    } else {
-        Log::error(std::string("screenshot: no software renderer: ") + SDL_GetError());
-    }
-    if (surface) SDL_FreeSurface(surface);
-    SDL_Quit();
-    return ok;
+    SdlOffscreen picture(1080, 1920, spriteFolder);
+    if (!picture.ok()) return false;
+    picture.draw(world);
+    return picture.save(png);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -285,10 +286,20 @@ void sdlDrawWorld(SdlDraw& d, World& world) {
     std::vector<DrawItem> items = collectDrawItems(world);
     SDL_Rect viewport = toSdlRect(d, {0, 0, d.box.reference.x, d.box.reference.y});
     SDL_RenderSetClipRect(r, &viewport);
-    for (const Camera* camera : camerasInDrawOrder(world)) {
-        if (camera->clearBackground) sdlFillRect(d, {0, 0, d.box.reference.x, d.box.reference.y},
-                                                 {camera->backgroundColor.r, camera->backgroundColor.g,
-                                                  camera->backgroundColor.b, 1});
+    // Every camera draws the whole screen, so one that clears hides all drawn before it.
+    std::vector<const Camera*> cameras = camerasInDrawOrder(world);
+    auto firstShown = std::find_if(cameras.rbegin(), cameras.rend(),
+                                   [](const Camera* c) { return c->clearBackground; });
+    if (firstShown != cameras.rend()) cameras.erase(cameras.begin(), std::prev(firstShown.base()));
+    for (const Camera* camera : cameras) {
+        if (camera->clearBackground) {
+            // An opaque clear of the viewport: a plain rectangle fill, much cheaper than geometry.
+            SDL_Color c = toSdl({camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1});
+            SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(r, &viewport);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        }
         View view{d, *camera};
         for (const DrawItem& item : items) {
             if (item.sprite) drawSprite(view, *item.sprite);

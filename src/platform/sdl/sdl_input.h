@@ -6,7 +6,7 @@
 
 #include "platform/input.h"
 #include "platform/render/letterbox.h"
-#include "platform/sdl/desktop_motion.h"
+#include "platform/desktop_motion.h"
 
 union SDL_Event;
 struct _SDL_GameController;

@@ -1,4 +1,4 @@
-#include "platform/sdl/desktop_motion.h"
+#include "platform/desktop_motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,18 +7,20 @@ namespace engine {
 
 void desktopMotionStep(DesktopMotion& m, float dt, int dir) {
     const DesktopMotionSettings& s = m.settings;
+    bool pushingAtLimit = false;
     if (dir != 0) {
         float next = m.target + static_cast<float>(dir) * s.turnSpeed * dt;
         bool outward = static_cast<float>(dir) * next > 0;
-        if (outward && std::fabs(next) > s.softLimit && std::fabs(m.target) <= s.softLimit) {
+        pushingAtLimit = outward && std::fabs(next) > s.softLimit && std::fabs(m.target) <= s.softLimit;
+        if (pushingAtLimit) {
             // Stop at the limit until the key has been held there a moment.
             m.heldAtLimit += dt;
             next = m.heldAtLimit >= s.holdPastLimit ? next : std::copysign(s.softLimit, next);
         }
         m.target = std::clamp(next, -s.hardLimit, s.hardLimit);
-    } else {
-        m.heldAtLimit = 0;
     }
+    // Any frame not spent pushing at the limit starts the wait over.
+    if (!pushingAtLimit) m.heldAtLimit = 0;
     // Exponential follow: frame-rate independent and without overshoot.
     float k = s.smoothing > 0 ? 1 - std::exp(-dt / s.smoothing) : 1;
     m.angle += (m.target - m.angle) * k;

@@ -1,0 +1,61 @@
+#include "platform/sdl/sdl_offscreen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/log.h"
+#include "platform/sdl/sdl_draw.h"
+
+namespace engine {
+
+struct SdlOffscreen::State {
+    bool started = false;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SdlDraw draw;
+};
+
+SdlOffscreen::SdlOffscreen(int width, int height, const std::string& spriteFolder)
+    : state_(std::make_unique<State>()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        Log::error(std::string("offscreen: SDL cannot start: ") + SDL_GetError());
+        return;
+    }
+    state_->started = true;
+    state_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    state_->renderer = state_->surface ? SDL_CreateSoftwareRenderer(state_->surface) : nullptr;
+    if (!state_->renderer) {
+        Log::error(std::string("offscreen: no software renderer: ") + SDL_GetError());
+        return;
+    }
+    sdlDrawInit(state_->draw, state_->renderer, spriteFolder);
+}
+
+SdlOffscreen::~SdlOffscreen() {
+    if (state_->renderer) {
+        sdlDrawShutdown(state_->draw);
+        SDL_DestroyRenderer(state_->renderer);
+    }
+    if (state_->surface) SDL_FreeSurface(state_->surface);
+    if (state_->started) SDL_Quit();
+}
+
+bool SdlOffscreen::ok() const { return state_->renderer != nullptr; }
+
+void SdlOffscreen::draw(World& world) {
+    if (!ok()) return;
+    sdlDrawWorld(state_->draw, world);
+    SDL_RenderPresent(state_->renderer);
+}
+
+bool SdlOffscreen::save(const std::filesystem::path& file) const {
+    if (!ok()) return false;
+    const std::string name = file.string();
+    bool saved = file.extension() == ".bmp" ? SDL_SaveBMP(state_->surface, name.c_str()) == 0
+                                            : IMG_SavePNG(state_->surface, name.c_str()) == 0;
+    if (!saved) Log::error("offscreen: cannot write " + name + ": " + SDL_GetError());
+    return saved;
+}
+
+}  // namespace engine

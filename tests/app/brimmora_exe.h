@@ -1,0 +1,87 @@
+#pragma once
+// Runs the game's executable as a player's machine or CI would, in a scratch folder of its own.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace brimmora::testing {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the temporary directory, removed with the object.
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& name)
+        : path_(fs::temp_directory_path() / ("brimmora_" + name + "_" + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    fs::path operator/(const std::string& file) const { return path_ / file; }
+    // Writes a text file into the folder and returns its path.
+    fs::path write(const std::string& file, const std::string& text) const {
+        std::ofstream(path_ / file) << text;
+        return path_ / file;
+    }
+
+private:
+    fs::path path_;
+};
+
+struct ExeResult {
+    int exitCode = -1;
+    std::string errors;  // what it wrote to stderr
+};
+
+inline std::string shellQuoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs the executable with the arguments; stdout is dropped, stderr kept in `errors`.
+inline ExeResult runBrimmora(const std::vector<std::string>& args, const ScratchDir& dir) {
+    const fs::path errFile = dir / "stderr.txt";
+    std::string command = shellQuoted(BRIMMORA_EXE);
+    for (const std::string& a : args) command += " " + shellQuoted(a);
+    command += " >/dev/null 2>" + shellQuoted(errFile.string());
+    int status = std::system(command.c_str());
+    ExeResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    std::stringstream text;
+    text << err.rdbuf();
+    result.errors = text.str();
+    return result;
+}
+
+inline std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A trace: one JSON object a line.
+inline std::vector<nlohmann::json> readTrace(const fs::path& file) {
+    std::vector<nlohmann::json> records;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
+    return records;
+}
+
+}  // namespace brimmora::testing

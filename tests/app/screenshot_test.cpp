@@ -1,0 +1,186 @@
+// Screenshots of the game scene, checked by measurement: the share of the screen that shows the
+// drink follows how full the glass is, and the surface on screen leans with the phone's tilt. A
+// headless run with the same options tells what the picture should show.
+#ifdef BRIMMORA_EXE
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "app/brimmora_exe.h"
+
+namespace {
+
+using brimmora::testing::ExeResult;
+using brimmora::testing::readFile;
+using brimmora::testing::readTrace;
+using brimmora::testing::runBrimmora;
+using brimmora::testing::ScratchDir;
+
+constexpr int kOrangeJuice = 2;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// An uncompressed 32-bit BMP as the screenshot writes it, rows from the top.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<Rgb> pixels;
+
+    const Rgb& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    static Picture read(const std::string& bytes) {
+        auto u32 = [&](std::size_t at) {
+            std::uint32_t v = 0;
+            for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+            return v;
+        };
+        auto u16 = [&](std::size_t at) {
+            return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
+                   static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+        };
+        Picture p;
+        if (bytes.size() < 70 || bytes[0] != 'B' || bytes[1] != 'M' || u16(28) != 32) return p;
+        const std::uint32_t offset = u32(10);
+        const auto w = static_cast<std::int32_t>(u32(18)), h = static_cast<std::int32_t>(u32(22));
+        // Bit fields name each channel's mask; without them the order is blue, green, red.
+        std::uint32_t masks[3] = {0xff0000, 0xff00, 0xff};
+        if (u32(30) == 3) masks[0] = u32(54), masks[1] = u32(58), masks[2] = u32(62);
+        auto channel = [](std::uint32_t v, std::uint32_t mask) {
+            if (mask == 0) return 0;
+            int shift = 0;
+            while (!((mask >> shift) & 1u)) ++shift;
+            return static_cast<int>((v & mask) >> shift);
+        };
+        const int rows = std::abs(h);
+        if (w <= 0 || bytes.size() < offset + static_cast<std::size_t>(w) * rows * 4) return p;
+        p.width = w;
+        p.height = rows;
+        p.pixels.resize(static_cast<std::size_t>(w) * rows);
+        for (int y = 0; y < rows; ++y) {
+            const int fileRow = h > 0 ? rows - 1 - y : y;
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t v = u32(offset + (static_cast<std::size_t>(fileRow) * w + x) * 4);
+                p.pixels[static_cast<std::size_t>(y) * w + x] = {channel(v, masks[0]), channel(v, masks[1]),
+                                                                  channel(v, masks[2])};
+            }
+        }
+        return p;
+    }
+};
+
+// The orange of the juice, from its light top to its deep bottom; not the pale background, the
+// red of the straw or the teal of the back button.
+bool isJuice(const Rgb& c) { return c.r > 200 && c.g > 100 && c.g < 215 && c.b < 120; }
+
+double juiceShare(const Picture& p) {
+    std::size_t juice = 0;
+    for (const Rgb& c : p.pixels) juice += isJuice(c);
+    return static_cast<double>(juice) / static_cast<double>(p.pixels.size());
+}
+
+// The surface's lean on screen in degrees (clockwise from level, as the picture's y grows
+// downwards): the median slope between pairs of columns, each column's surface being the first
+// row that starts a long run of juice. Things floating on the surface are outliers the median
+// ignores.
+double surfaceLeanDegrees(const Picture& p) {
+    constexpr int kRun = 40;
+    std::vector<std::pair<int, int>> top;
+    for (int x = 20; x < p.width - 20; x += 10) {
+        for (int y = 0, run = 0; y < p.height; ++y) {
+            run = isJuice(p.at(x, y)) ? run + 1 : 0;
+            if (run == kRun) {
+                top.emplace_back(x, y - kRun + 1);
+                break;
+            }
+        }
+    }
+    std::vector<double> slopes;
+    const std::size_t half = top.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) {
+        const auto [x0, y0] = top[i];
+        const auto [x1, y1] = top[i + half];
+        slopes.push_back(static_cast<double>(y1 - y0) / static_cast<double>(x1 - x0));
+    }
+    if (slopes.empty()) return 1e9;
+    std::nth_element(slopes.begin(), slopes.begin() + static_cast<std::ptrdiff_t>(slopes.size() / 2), slopes.end());
+    return std::atan(slopes[slopes.size() / 2]) * 180 / kPi;
+}
+
+std::string accelLine(double tiltDegrees) {
+    const double r = tiltDegrees * kPi / 180;
+    return "{\"t\":0,\"accel\":[" + std::to_string(-std::sin(r)) + "," + std::to_string(-std::cos(r)) + ",0]}\n";
+}
+
+struct Shot {
+    Picture picture;
+    nlohmann::json drink;  // the drink of a headless run with the same options, at the same frame
+};
+
+Shot takeShot(const ScratchDir& dir, double seconds, double tilt) {
+    const std::string s = std::to_string(seconds), t = std::to_string(tilt);
+    const auto bmp = dir / "shot.bmp";
+    ExeResult shot = runBrimmora(
+        {"--screenshot", bmp.string(), "--scene", "Game", "--drink", std::to_string(kOrangeJuice), "--seconds", s, "--tilt", t}, dir);
+    EXPECT_EQ(shot.exitCode, 0) << shot.errors;
+    const auto script = dir.write("tilt.jsonl", accelLine(tilt));
+    const auto trace = dir / "trace.jsonl";
+    ExeResult run = runBrimmora({"--headless", "--scene", "Game", "--drink", std::to_string(kOrangeJuice), "--seconds", s,
+                                 "--replay", script.string(), "--trace", trace.string()},
+                                dir);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    auto records = readTrace(trace);
+    Shot result{Picture::read(readFile(bmp)), records.empty() ? nlohmann::json() : records.back().value("drink", nlohmann::json())};
+    return result;
+}
+
+TEST(Screenshot, IsTheReferenceScreen) {
+    ScratchDir dir("screenshot_size");
+    Shot shot = takeShot(dir, 0.5, 0);
+    EXPECT_EQ(shot.picture.width, 1080);
+    EXPECT_EQ(shot.picture.height, 1920);
+}
+
+class ScreenshotFill : public testing::TestWithParam<double> {};
+
+// Upright, the liquid fills the vessel up to relativeSpace of its height; the vessel reaches
+// 0.6 world units past the 10-unit-high view at the bottom and the top.
+TEST_P(ScreenshotFill, ShareOfJuiceFollowsRelativeSpace) {
+    ScratchDir dir("screenshot_fill");
+    Shot shot = takeShot(dir, GetParam(), 0);
+    ASSERT_FALSE(shot.picture.pixels.empty());
+    ASSERT_TRUE(shot.drink.contains("relativeSpace")) << shot.drink;
+    const double full = shot.drink["relativeSpace"].get<double>();
+    const double expected = std::clamp((full * 11.2 - 0.6) / 10.0, 0.0, 1.0);
+    // Floating things and the display cover a little of the drink.
+    EXPECT_NEAR(juiceShare(shot.picture), expected, 0.04) << "relativeSpace " << full;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, ScreenshotFill, testing::Values(0.5, 1.2, 2.0, 3.5));
+
+class ScreenshotTilt : public testing::TestWithParam<double> {};
+
+// The drink's camera turns with the phone, so the level surface leans on screen by the tilt.
+TEST_P(ScreenshotTilt, SurfaceLeansWithTheTilt) {
+    ScratchDir dir("screenshot_tilt");
+    const double tilt = GetParam();
+    Shot shot = takeShot(dir, 1.5, tilt);
+    ASSERT_FALSE(shot.picture.pixels.empty());
+    ASSERT_TRUE(shot.drink.contains("angle")) << shot.drink;
+    EXPECT_NEAR(shot.drink["angle"].get<double>(), tilt, 0.5);
+    EXPECT_NEAR(surfaceLeanDegrees(shot.picture), tilt, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Degrees, ScreenshotTilt, testing::Values(-30.0, -12.0, 0.0, 8.0, 25.0),
+                         [](const auto& param) {
+                             const int d = static_cast<int>(param.param);
+                             return (d < 0 ? "Right" : "Left") + std::to_string(std::abs(d));
+                         });
+
+}  // namespace
+
+#endif  // BRIMMORA_EXE

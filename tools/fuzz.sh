@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer) and runs
+# each for a bounded time, 60 seconds unless given: tools/fuzz.sh [seconds] [jobs]
+# A target that finds a fault stops the script; its input is saved in build/fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+jobs=${2:-$(nproc)}
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+
+out=build/fuzz
+mkdir -p "$out/findings"
+
+# A few starting inputs per target, so the fuzzer begins from the shapes the game sees.
+seed() {  # seed <target> <name> <bytes (printf format)>
+    mkdir -p "$out/corpus/$1"
+    printf "$3" >"$out/corpus/$1/$2"
+}
+seed host_callback_fuzz msg '\x10ok'
+seed host_callback_fuzz fail '\x11no fill'
+seed host_callback_fuzz channel '\x22{"channelName":"oppo","mail":"a@b.c","moreGames":true,"ysclBtn":false,"showMail":true,"showAdIcon":false,"showLogout":true,"platform":"Android"}'
+seed host_callback_fuzz sequence '\x30\xff\x00\xff\x62{"channelName":"7"}\xff\x01x'
+seed stored_values_fuzz scores '\x00150'
+seed stored_values_fuzz fraction '\x030.3'
+seed stored_values_fuzz mute '\x01True'
+seed stored_values_fuzz settings '\x02{"channelName":"vivo","moreGames":true}'
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for target in host_callback_fuzz stored_values_fuzz; do
+    echo "== $target: ${seconds}s"
+    "$out/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -max_len=1048576 -print_final_stats=1 -artifact_prefix="$out/findings/$target-" \
+        "$out/corpus/$target"
+done
