@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target brimmora
-exec build/default/src/app/brimmora "$@"
+exec build/default/brimmora "$@"

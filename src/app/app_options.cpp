@@ -25,7 +25,8 @@ const char* usageText() {
            "  brimmora                         play in a window\n"
            "  brimmora --headless --scene NAME [--drink N] [--seed S] [--frame-dt SECONDS]\n"
            "           --seconds T [--replay IN.jsonl] [--trace OUT.jsonl]\n"
-           "  brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt DEGREES]\n"
+           "  brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt "
+           "DEGREES]\n"
            "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
            "             Escape is back\n";
 }
@@ -51,11 +52,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             headless = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
-            if (o.scene.empty() || o.scene.size() > 64) return error = "--scene needs a scene name", std::nullopt;
+            if (o.scene.empty() || o.scene.size() > 64)
+                return error = "--scene needs a scene name", std::nullopt;
         } else if (a == "--drink") {
             int n = 0;
             if (!value(v)) return std::nullopt;
-            if (!toInt(v, n) || n < 0 || n > 999) return error = "--drink must be 0 to 999", std::nullopt;
+            if (!toInt(v, n) || n < 0 || n > 999)
+                return error = "--drink must be 0 to 999", std::nullopt;
             o.drink = n;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
@@ -89,7 +92,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (headless && !o.screenshot.empty()) return error = "--headless and --screenshot exclude each other", std::nullopt;
+    if (headless && !o.screenshot.empty())
+        return error = "--headless and --screenshot exclude each other", std::nullopt;
     if (headless) {
         o.mode = Options::Mode::Headless;
         if (o.scene.empty()) return error = "--headless needs --scene NAME", std::nullopt;

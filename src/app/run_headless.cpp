@@ -27,8 +27,10 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o) {
 }
 
 void startHeadless(engine::HeadlessApp& app, const Options& o) {
-    if (o.scene.empty()) app.start();
-    else app.start(o.scene);
+    if (o.scene.empty())
+        app.start();
+    else
+        app.start(o.scene);
 }
 
 int runHeadless(const Options& o) {
@@ -62,7 +64,8 @@ int runHeadless(const Options& o) {
     run.seconds = o.seconds.value_or(0);
     run.probe = probeGameState;
     run.start = [&] { startHeadless(*app, o); };
-    engine::playReplay(*app, script, run, o.trace.empty() ? null : static_cast<std::ostream&>(file));
+    engine::playReplay(*app, script, run,
+                       o.trace.empty() ? null : static_cast<std::ostream&>(file));
     if (file.is_open() && !file) {
         std::cerr << "brimmora: writing " << o.trace << " failed\n";
         return 1;

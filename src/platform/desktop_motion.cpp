@@ -11,7 +11,8 @@ void desktopMotionStep(DesktopMotion& m, float dt, int dir) {
     if (dir != 0) {
         float next = m.target + static_cast<float>(dir) * s.turnSpeed * dt;
         bool outward = static_cast<float>(dir) * next > 0;
-        pushingAtLimit = outward && std::fabs(next) > s.softLimit && std::fabs(m.target) <= s.softLimit;
+        pushingAtLimit =
+            outward && std::fabs(next) > s.softLimit && std::fabs(m.target) <= s.softLimit;
         if (pushingAtLimit) {
             // Stop at the limit until the key has been held there a moment.
             m.heldAtLimit += dt;
@@ -38,7 +39,9 @@ void desktopMotionWheel(DesktopMotion& m, float notches) {
     m.target = std::clamp(next, -m.settings.hardLimit, m.settings.hardLimit);
 }
 
-void desktopMotionLevel(DesktopMotion& m) { m.target = 0; }
+void desktopMotionLevel(DesktopMotion& m) {
+    m.target = 0;
+}
 
 void desktopMotionShake(DesktopMotion& m) {
     m.shakeLeft = m.settings.shakeSeconds;
@@ -68,7 +71,8 @@ Vec3 accelerationForTilt(float degrees) {
 Vec3 desktopMotionAcceleration(const DesktopMotion& m) {
     Vec3 a = accelerationForTilt(m.angle);
     // The spike goes through the screen's face (z), so a shake does not jolt the tilt.
-    if (m.shakeLeft > 0) a.z += m.settings.shakeG * (std::fmod(m.shakePhase, 0.05f) < 0.025f ? 1.0f : -1.0f);
+    if (m.shakeLeft > 0)
+        a.z += m.settings.shakeG * (std::fmod(m.shakePhase, 0.05f) < 0.025f ? 1.0f : -1.0f);
     return a;
 }
 

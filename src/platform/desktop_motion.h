@@ -9,14 +9,14 @@
 namespace engine {
 
 struct DesktopMotionSettings {
-    float turnSpeed = 110;      // degrees per second while an arrow is held
-    float softLimit = 60;       // where a tilt stops ...
+    float turnSpeed = 110;       // degrees per second while an arrow is held
+    float softLimit = 60;        // where a tilt stops ...
     float holdPastLimit = 0.5f;  // ... until the key has been held there this long (seconds)
     float hardLimit = 175;
-    float wheelStep = 8;        // degrees per wheel notch (within the soft limit)
-    float smoothing = 0.09f;    // seconds: how quickly the phone follows the target angle
+    float wheelStep = 8;         // degrees per wheel notch (within the soft limit)
+    float smoothing = 0.09f;     // seconds: how quickly the phone follows the target angle
     float shakeSeconds = 0.12f;  // how long a shake's spike lasts
-    float shakeG = 3.0f;        // the spike's size, in g, across the screen's face
+    float shakeG = 3.0f;         // the spike's size, in g, across the screen's face
 };
 
 struct DesktopMotion {

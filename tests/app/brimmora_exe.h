@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 
 // A fresh folder under the temporary directory, removed with the object.
 class ScratchDir {
-public:
+  public:
     explicit ScratchDir(const std::string& name)
-        : path_(fs::temp_directory_path() / ("brimmora_" + name + "_" + std::to_string(::getpid()))) {
+        : path_(fs::temp_directory_path() /
+                ("brimmora_" + name + "_" + std::to_string(::getpid()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -38,7 +39,7 @@ public:
         return path_ / file;
     }
 
-private:
+  private:
     fs::path path_;
 };
 

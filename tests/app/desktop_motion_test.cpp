@@ -88,7 +88,8 @@ TEST(DesktopMotion, ReadingIsThatOfATurnedPhone) {
         float degrees;
         engine::Vec3 g;
     };
-    for (const Case& c : {Case{0, {0, -1, 0}}, Case{90, {-1, 0, 0}}, Case{-90, {1, 0, 0}}, Case{180, {0, 1, 0}}}) {
+    for (const Case& c :
+         {Case{0, {0, -1, 0}}, Case{90, {-1, 0, 0}}, Case{-90, {1, 0, 0}}, Case{180, {0, 1, 0}}}) {
         engine::Vec3 a = engine::accelerationForTilt(c.degrees);
         EXPECT_NEAR(a.x, c.g.x, 1e-5f) << c.degrees;
         EXPECT_NEAR(a.y, c.g.y, 1e-5f) << c.degrees;
@@ -126,7 +127,8 @@ TEST(DesktopMotion, QuickMouseShakeShakesSlowMovesDoNot) {
         int strokes;
         bool shakes;
     };
-    for (const Case& c : {Case{"quick", 4000, 5, true}, Case{"slow", 800, 10, false}, Case{"one stroke", 5000, 2, false}}) {
+    for (const Case& c : {Case{"quick", 4000, 5, true}, Case{"slow", 800, 10, false},
+                          Case{"one stroke", 5000, 2, false}}) {
         DesktopMotion m;
         for (int i = 0; i < c.strokes; ++i) {
             const float v = i % 2 ? -c.speed : c.speed;
@@ -139,7 +141,7 @@ TEST(DesktopMotion, QuickMouseShakeShakesSlowMovesDoNot) {
 
 // End to end: the game, with its accelerometer fed from the desktop controls.
 class DesktopControls : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         app_.world().setStore(engine::KeyValueStore::inMemory());
         brimmora::content::registerAll(app_.world());
@@ -182,7 +184,8 @@ TEST_F(DesktopControls, TiltWithinTheLimitLeansButKeepsTheDrink) {
     const float full = drink()->relativeSpace;
     for (int i = 0; i < 3; ++i) engine::desktopMotionWheel(motion_, 1);
     play(0, 1.0f);
-    EXPECT_NEAR(engine::deltaAngle(0, drink()->object().rotation()), 3 * motion_.settings.wheelStep, 0.5f);
+    EXPECT_NEAR(engine::deltaAngle(0, drink()->object().rotation()), 3 * motion_.settings.wheelStep,
+                0.5f);
     EXPECT_FLOAT_EQ(drink()->relativeSpace, full);
 }
 

@@ -32,15 +32,15 @@ constexpr const char* kPlay =
     "{\"t\":14,\"key\":\"Escape\"}\n";
 
 class ReplayRun : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir_ = new ScratchDir("replay_run");
         const auto script = dir_->write("play.jsonl", kPlay);
         for (const char* trace : {"first.jsonl", "second.jsonl"}) {
-            ExeResult r = runBrimmora({"--headless", "--scene", "Game", "--seed", "7", "--frame-dt", "0.02",
-                                       "--seconds", "15", "--replay", script.string(), "--trace",
-                                       (*dir_ / trace).string()},
-                                      *dir_);
+            ExeResult r = runBrimmora(
+                {"--headless", "--scene", "Game", "--seed", "7", "--frame-dt", "0.02", "--seconds",
+                 "15", "--replay", script.string(), "--trace", (*dir_ / trace).string()},
+                *dir_);
             ASSERT_EQ(r.exitCode, 0) << r.errors;
         }
         trace_ = new std::vector<json>(readTrace(*dir_ / "first.jsonl"));
@@ -105,7 +105,8 @@ TEST_F(ReplayRun, TraceShowsTheDrinkFillPourPayAndRefill) {
     const json& tipped = at(4.5);
     EXPECT_NEAR(tipped["drink"]["angle"].get<double>(), 100, 1);
     EXPECT_GT(tipped["drink"]["bandwidth"].get<double>(), 0);
-    EXPECT_LT(tipped["drink"]["relativeSpace"].get<double>(), full["drink"]["relativeSpace"].get<double>());
+    EXPECT_LT(tipped["drink"]["relativeSpace"].get<double>(),
+              full["drink"]["relativeSpace"].get<double>());
 
     // Coins grow when the glass is drunk empty, and each change is stored in its own frame.
     const json& empty = at(7.9);
@@ -132,6 +133,46 @@ TEST_F(ReplayRun, EscapeGoesBackToTheTitle) {
     EXPECT_FALSE(trace_->back().contains("drink"));
 }
 
+struct BackWay {
+    const char* name;
+    const char* line;
+};
+
+class ReplayBack : public testing::TestWithParam<BackWay> {};
+
+TEST_P(ReplayBack, LeavesTheGameForTheTitle) {
+    ScratchDir dir(std::string("replay_back_") + GetParam().name);
+    const auto script = dir.write("in.jsonl", GetParam().line);
+    const auto trace = dir / "out.jsonl";
+    ExeResult r = runBrimmora({"--headless", "--scene", "Game", "--seconds", "1.5", "--replay",
+                               script.string(), "--trace", trace.string()},
+                              dir);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto records = readTrace(trace);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back()["scene"], "Start");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReplayBack,
+                         testing::Values(BackWay{"EscapeKey", "{\"t\":1,\"key\":\"Escape\"}\n"},
+                                         BackWay{"TapOnBack", "{\"t\":1,\"tap\":\"Back\"}\n"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ReplayTap, OnNothingIsLoggedInTheTraceAndTheRunGoesOn) {
+    ScratchDir dir("replay_tap_nothing");
+    const auto script = dir.write("in.jsonl", "{\"t\":0.5,\"tap\":\"NoSuchButton\"}\n");
+    const auto trace = dir / "out.jsonl";
+    ExeResult r = runBrimmora({"--headless", "--scene", "Game", "--seconds", "1", "--replay",
+                               script.string(), "--trace", trace.string()},
+                              dir);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    bool logged = false;
+    for (const json& record : readTrace(trace))
+        for (const json& line : record.value("log", json::array()))
+            logged = logged || line.get<std::string>().find("NoSuchButton") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 struct BadScript {
     const char* name;
     const char* text;
@@ -143,23 +184,25 @@ class ReplayBadScript : public testing::TestWithParam<BadScript> {};
 TEST_P(ReplayBadScript, StopsBeforeRunningNamingTheLine) {
     ScratchDir dir(std::string("bad_script_") + GetParam().name);
     const auto script = dir.write("in.jsonl", GetParam().text);
-    ExeResult r = runBrimmora({"--headless", "--scene", "Game", "--seconds", "1", "--replay", script.string(),
-                               "--trace", (dir / "out.jsonl").string()},
+    ExeResult r = runBrimmora({"--headless", "--scene", "Game", "--seconds", "1", "--replay",
+                               script.string(), "--trace", (dir / "out.jsonl").string()},
                               dir);
     EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.errors.find("line " + std::to_string(GetParam().line) + ":"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("line " + std::to_string(GetParam().line) + ":"), std::string::npos)
+        << r.errors;
     EXPECT_FALSE(brimmora::testing::fs::exists(dir / "out.jsonl"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ReplayBadScript,
-    testing::Values(BadScript{"BrokenJson", "{\"t\":0,\"key\":\"F\"}\n{\"t\":1,\n", 2},
-                    BadScript{"UnknownEvent", "\n\n{\"t\":1,\"jump\":true}\n", 3},
-                    BadScript{"TouchOffScreen", "{\"t\":1,\"touch\":\"began\",\"x\":-5,\"y\":10}\n", 1},
-                    BadScript{"AfterGoodLines",
-                              "{\"t\":0,\"key\":\"F\"}\n{\"t\":0.5,\"tap\":\"Back\"}\n{\"t\":1,\"key\":\"F\"}\n"
-                              "{\"t\":\"soon\",\"key\":\"F\"}\n",
-                              4}),
+    testing::Values(
+        BadScript{"BrokenJson", "{\"t\":0,\"key\":\"F\"}\n{\"t\":1,\n", 2},
+        BadScript{"UnknownEvent", "\n\n{\"t\":1,\"jump\":true}\n", 3},
+        BadScript{"TouchOffScreen", "{\"t\":1,\"touch\":\"began\",\"x\":-5,\"y\":10}\n", 1},
+        BadScript{"AfterGoodLines",
+                  "{\"t\":0,\"key\":\"F\"}\n{\"t\":0.5,\"tap\":\"Back\"}\n{\"t\":1,\"key\":\"F\"}\n"
+                  "{\"t\":\"soon\",\"key\":\"F\"}\n",
+                  4}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct BadCommand {
@@ -179,15 +222,19 @@ TEST_P(BadCommandLine, StopsWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, BadCommandLine,
-    testing::Values(BadCommand{"UnknownScene", {"--headless", "--scene", "Nowhere", "--seconds", "1"}, "Nowhere"},
-                    BadCommand{"NoSeconds", {"--headless", "--scene", "Game"}, "--seconds"},
-                    BadCommand{"FrameTooLong", {"--headless", "--scene", "Game", "--seconds", "1", "--frame-dt", "2"},
-                               "--frame-dt"},
-                    BadCommand{"ReplayWithoutHeadless", {"--replay", "in.jsonl"}, "--headless"},
-                    BadCommand{"MissingReplay",
-                               {"--headless", "--scene", "Game", "--seconds", "1", "--replay", "/nonexistent/in.jsonl"},
-                               "cannot read"},
-                    BadCommand{"UnknownArgument", {"--fly"}, "unknown argument"}),
+    testing::Values(
+        BadCommand{
+            "UnknownScene", {"--headless", "--scene", "Nowhere", "--seconds", "1"}, "Nowhere"},
+        BadCommand{"NoSeconds", {"--headless", "--scene", "Game"}, "--seconds"},
+        BadCommand{"FrameTooLong",
+                   {"--headless", "--scene", "Game", "--seconds", "1", "--frame-dt", "2"},
+                   "--frame-dt"},
+        BadCommand{"ReplayWithoutHeadless", {"--replay", "in.jsonl"}, "--headless"},
+        BadCommand{"MissingReplay",
+                   {"--headless", "--scene", "Game", "--seconds", "1", "--replay",
+                    "/nonexistent/in.jsonl"},
+                   "cannot read"},
+        BadCommand{"UnknownArgument", {"--fly"}, "unknown argument"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -71,33 +71,35 @@ TEST_P(ReplayBadLine, IsRefusedWithItsLineNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReplayBadLine,
-    testing::Values(BadLine{"NotJson", R"({"t":1,"key":"F")", "not valid JSON"},
-                    BadLine{"NotAnObject", R"([1,2])", "not a JSON object"},
-                    BadLine{"NoTime", R"({"key":"F"})", "missing \"t\""},
-                    BadLine{"TimeAsText", R"({"t":"1","key":"F"})", "\"t\" must be a number"},
-                    BadLine{"NegativeTime", R"({"t":-1,"key":"F"})", "\"t\" must lie"},
-                    BadLine{"NoEvent", R"({"t":1})", "no event"},
-                    BadLine{"UnknownKey", R"({"t":1,"key":"Q"})", "unknown key"},
-                    BadLine{"ShakeKey", R"({"t":1,"key":"S"})", "a shake is an \"accel\" line"},
-                    BadLine{"ExtraMember", R"({"t":1,"key":"F","x":3})", "unexpected key \"x\""},
-                    BadLine{"AccelTooShort", R"({"t":1,"accel":[0,1]})", "[x, y, z]"},
-                    BadLine{"AccelNotNumbers", R"({"t":1,"accel":[0,"1",0]})", "must be a number"},
-                    BadLine{"AccelHuge", R"({"t":1,"accel":[0,1e9,0]})", "within"},
-                    BadLine{"EmptyTap", R"({"t":1,"tap":""})", "needs an object name"},
-                    BadLine{"TouchPhase", R"({"t":1,"touch":"pressed","x":1,"y":1})", "unknown touch phase"},
-                    BadLine{"TouchWithoutY", R"({"t":1,"touch":"began","x":1})", "\"x\" and \"y\""},
-                    BadLine{"TouchOffScreen", R"({"t":1,"touch":"began","x":1081,"y":5})", "1080 x 1920"},
-                    BadLine{"UnknownHostCall", R"({"t":1,"host":"callQuit"})", "unknown host callback"},
-                    BadLine{"HostArgNumber", R"({"t":1,"host":"callMsg","arg":3})", "must be a string"},
-                    BadLine{"Permission", R"({"t":1,"permission":"maybe"})", "\"grant\" or \"deny\""}),
+    testing::Values(
+        BadLine{"NotJson", R"({"t":1,"key":"F")", "not valid JSON"},
+        BadLine{"NotAnObject", R"([1,2])", "not a JSON object"},
+        BadLine{"NoTime", R"({"key":"F"})", "missing \"t\""},
+        BadLine{"TimeAsText", R"({"t":"1","key":"F"})", "\"t\" must be a number"},
+        BadLine{"NegativeTime", R"({"t":-1,"key":"F"})", "\"t\" must lie"},
+        BadLine{"NoEvent", R"({"t":1})", "no event"},
+        BadLine{"UnknownKey", R"({"t":1,"key":"Q"})", "unknown key"},
+        BadLine{"ShakeKey", R"({"t":1,"key":"S"})", "a shake is an \"accel\" line"},
+        BadLine{"ExtraMember", R"({"t":1,"key":"F","x":3})", "unexpected key \"x\""},
+        BadLine{"AccelTooShort", R"({"t":1,"accel":[0,1]})", "[x, y, z]"},
+        BadLine{"AccelNotNumbers", R"({"t":1,"accel":[0,"1",0]})", "must be a number"},
+        BadLine{"AccelHuge", R"({"t":1,"accel":[0,1e9,0]})", "within"},
+        BadLine{"EmptyTap", R"({"t":1,"tap":""})", "needs an object name"},
+        BadLine{"TouchPhase", R"({"t":1,"touch":"pressed","x":1,"y":1})", "unknown touch phase"},
+        BadLine{"TouchWithoutY", R"({"t":1,"touch":"began","x":1})", "\"x\" and \"y\""},
+        BadLine{"TouchOffScreen", R"({"t":1,"touch":"began","x":1081,"y":5})", "1080 x 1920"},
+        BadLine{"UnknownHostCall", R"({"t":1,"host":"callQuit"})", "unknown host callback"},
+        BadLine{"HostArgNumber", R"({"t":1,"host":"callMsg","arg":3})", "must be a string"},
+        BadLine{"Permission", R"({"t":1,"permission":"maybe"})", "\"grant\" or \"deny\""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReplayScript, KeepsTimeOrderAndFileOrderAndSkipsBlankLines) {
-    std::istringstream in("{\"t\":2,\"key\":\"F\"}\r\n"
-                          "\n"
-                          "   \n"
-                          "{\"t\":1,\"tap\":\"A\"}\n"
-                          "{\"t\":1,\"tap\":\"B\"}\n");
+    std::istringstream in(
+        "{\"t\":2,\"key\":\"F\"}\r\n"
+        "\n"
+        "   \n"
+        "{\"t\":1,\"tap\":\"A\"}\n"
+        "{\"t\":1,\"tap\":\"B\"}\n");
     std::string error;
     auto script = engine::parseReplay(in, error);
     ASSERT_TRUE(script) << error;
@@ -110,10 +112,11 @@ TEST(ReplayScript, KeepsTimeOrderAndFileOrderAndSkipsBlankLines) {
 }
 
 TEST(ReplayScript, OneBadLineRefusesTheWholeScriptNamingIt) {
-    std::istringstream in("{\"t\":0,\"key\":\"F\"}\n"
-                          "\n"
-                          "{\"t\":1,\"touch\":\"began\"}\n"
-                          "{\"t\":2,\"key\":\"F\"}\n");
+    std::istringstream in(
+        "{\"t\":0,\"key\":\"F\"}\n"
+        "\n"
+        "{\"t\":1,\"touch\":\"began\"}\n"
+        "{\"t\":2,\"key\":\"F\"}\n");
     std::string error;
     EXPECT_FALSE(engine::parseReplay(in, error));
     EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;

@@ -36,7 +36,9 @@ struct Picture {
     static Picture read(const std::string& bytes) {
         auto u32 = [&](std::size_t at) {
             std::uint32_t v = 0;
-            for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+            for (std::size_t i = 0; i < 4; ++i)
+                v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]))
+                     << (8 * i);
             return v;
         };
         auto u16 = [&](std::size_t at) {
@@ -65,8 +67,8 @@ struct Picture {
             const int fileRow = h > 0 ? rows - 1 - y : y;
             for (int x = 0; x < w; ++x) {
                 std::uint32_t v = u32(offset + (static_cast<std::size_t>(fileRow) * w + x) * 4);
-                p.pixels[static_cast<std::size_t>(y) * w + x] = {channel(v, masks[0]), channel(v, masks[1]),
-                                                                  channel(v, masks[2])};
+                p.pixels[static_cast<std::size_t>(y) * w + x] = {
+                    channel(v, masks[0]), channel(v, masks[1]), channel(v, masks[2])};
             }
         }
         return p;
@@ -75,7 +77,9 @@ struct Picture {
 
 // The orange of the juice, from its light top to its deep bottom; not the pale background, the
 // red of the straw or the teal of the back button.
-bool isJuice(const Rgb& c) { return c.r > 200 && c.g > 100 && c.g < 215 && c.b < 120; }
+bool isJuice(const Rgb& c) {
+    return c.r > 200 && c.g > 100 && c.g < 215 && c.b < 120;
+}
 
 double juiceShare(const Picture& p) {
     std::size_t juice = 0;
@@ -107,13 +111,15 @@ double surfaceLeanDegrees(const Picture& p) {
         slopes.push_back(static_cast<double>(y1 - y0) / static_cast<double>(x1 - x0));
     }
     if (slopes.empty()) return 1e9;
-    std::nth_element(slopes.begin(), slopes.begin() + static_cast<std::ptrdiff_t>(slopes.size() / 2), slopes.end());
+    std::nth_element(slopes.begin(),
+                     slopes.begin() + static_cast<std::ptrdiff_t>(slopes.size() / 2), slopes.end());
     return std::atan(slopes[slopes.size() / 2]) * 180 / kPi;
 }
 
 std::string accelLine(double tiltDegrees) {
     const double r = tiltDegrees * kPi / 180;
-    return "{\"t\":0,\"accel\":[" + std::to_string(-std::sin(r)) + "," + std::to_string(-std::cos(r)) + ",0]}\n";
+    return "{\"t\":0,\"accel\":[" + std::to_string(-std::sin(r)) + "," +
+           std::to_string(-std::cos(r)) + ",0]}\n";
 }
 
 struct Shot {
@@ -124,17 +130,21 @@ struct Shot {
 Shot takeShot(const ScratchDir& dir, double seconds, double tilt) {
     const std::string s = std::to_string(seconds), t = std::to_string(tilt);
     const auto bmp = dir / "shot.bmp";
-    ExeResult shot = runBrimmora(
-        {"--screenshot", bmp.string(), "--scene", "Game", "--drink", std::to_string(kOrangeJuice), "--seconds", s, "--tilt", t}, dir);
+    ExeResult shot = runBrimmora({"--screenshot", bmp.string(), "--scene", "Game", "--drink",
+                                  std::to_string(kOrangeJuice), "--seconds", s, "--tilt", t},
+                                 dir);
     EXPECT_EQ(shot.exitCode, 0) << shot.errors;
     const auto script = dir.write("tilt.jsonl", accelLine(tilt));
     const auto trace = dir / "trace.jsonl";
-    ExeResult run = runBrimmora({"--headless", "--scene", "Game", "--drink", std::to_string(kOrangeJuice), "--seconds", s,
-                                 "--replay", script.string(), "--trace", trace.string()},
-                                dir);
+    ExeResult run =
+        runBrimmora({"--headless", "--scene", "Game", "--drink", std::to_string(kOrangeJuice),
+                     "--seconds", s, "--replay", script.string(), "--trace", trace.string()},
+                    dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     auto records = readTrace(trace);
-    Shot result{Picture::read(readFile(bmp)), records.empty() ? nlohmann::json() : records.back().value("drink", nlohmann::json())};
+    Shot result{
+        Picture::read(readFile(bmp)),
+        records.empty() ? nlohmann::json() : records.back().value("drink", nlohmann::json())};
     return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/headless/headless_app.h"
 #include "platform/log.h"
@@ -157,6 +159,26 @@ TEST_F(UiPointerTest, ClickOnlyWhenReleasedOnTheSameButton) {
     touch(TouchPhase::Began, {700, 700});  // on nothing
     touch(TouchPhase::Ended, {100, 100});
     EXPECT_EQ(a, 1) << "released on a button pressed elsewhere";
+}
+
+TEST_F(UiPointerTest, ButtonHandlersRunInTheOrderAddedAndCanAllBeRemoved) {
+    int clicks = 0;
+    Button& b = button("b", {0, 0, 200, 200}, clicks);
+    std::vector<std::string> calls;
+    auto second = b.onClick.subscribe([&] { calls.push_back("second"); });
+    b.onClick.subscribe([&] { calls.push_back("third"); });
+    tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "third"}));
+
+    b.onClick.unsubscribe(second);
+    tap({100, 100});
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "third", "third"}));
+
+    b.onClick.clear();
+    tap({100, 100});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(calls.size(), 3u);
 }
 
 TEST_F(UiPointerTest, ClickGoesToTheNearestButtonAboveTheGraphic) {

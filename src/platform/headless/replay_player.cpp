@@ -28,7 +28,8 @@ void apply(HeadlessApp& app, const ReplayEvent& e) {
             break;
         case ReplayEvent::Kind::Tap:
             if (!tapByName(app, e.name))
-                Log::warning("replay line " + std::to_string(e.line) + ": nothing to tap named \"" + e.name + "\"");
+                Log::warning("replay line " + std::to_string(e.line) + ": nothing to tap named \"" +
+                             e.name + "\"");
             break;
         case ReplayEvent::Kind::Touch:
             app.touch(e.phase, e.position);
@@ -50,12 +51,14 @@ int replayFrames(double seconds, double frameSeconds) {
     return static_cast<int>(std::ceil(seconds / frameSeconds - 1e-4));
 }
 
-int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run, std::ostream& trace) {
+int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run,
+               std::ostream& trace) {
     World& world = app.world();
     RecordingAudio& audio = RecordingAudio::of(world);
     RecordingHost& host = RecordingHost::of(world);
     std::map<std::string, std::string> stored;
-    world.store().setWriteObserver([&](const std::string& key, const std::string& value) { stored[key] = value; });
+    world.store().setWriteObserver(
+        [&](const std::string& key, const std::string& value) { stored[key] = value; });
     std::vector<std::string> logLines;
     int sink = Log::addSink([&](const LogLine& line) { logLines.push_back(line.text); });
 

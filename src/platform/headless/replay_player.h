@@ -29,8 +29,9 @@ struct ReplayRun {
 // The frames a run of `seconds` takes at the frame length: the last one reaches or passes it.
 int replayFrames(double seconds, double frameSeconds);
 
-// Starts the app (see `start`), then runs it for `run.seconds`, applying the script's events at their frames
-// and writing a trace line after each frame. Returns the number of frames run.
-int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run, std::ostream& trace);
+// Starts the app (see `start`), then runs it for `run.seconds`, applying the script's events at
+// their frames and writing a trace line after each frame. Returns the number of frames run.
+int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run,
+               std::ostream& trace);
 
 }  // namespace engine

@@ -34,7 +34,8 @@ std::string text(const json& v, const char* what) {
 }
 
 void allowOnly(const json& obj, std::initializer_list<const char*> keys) {
-    for (auto& [key, value] : obj.items()) {
+    for (const auto& item : obj.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
             throw Fail{"unexpected key \"" + key + "\""};
     }
@@ -62,9 +63,13 @@ ReplayEvent parseObject(const json& o) {
         allowOnly(o, {"t", "key"});
         e.kind = ReplayEvent::Kind::Key;
         e.name = text(o["key"], "key");
-        if (e.name == "F") e.key = Key::F;
-        else if (e.name == "Escape") e.key = Key::Escape;
-        else throw Fail{"unknown key \"" + e.name + "\" (F or Escape; a shake is an \"accel\" line)"};
+        if (e.name == "F")
+            e.key = Key::F;
+        else if (e.name == "Escape")
+            e.key = Key::Escape;
+        else
+            throw Fail{"unknown key \"" + e.name +
+                       "\" (F or Escape; a shake is an \"accel\" line)"};
     } else if (o.contains("tap")) {
         allowOnly(o, {"t", "tap"});
         e.kind = ReplayEvent::Kind::Tap;
@@ -74,10 +79,14 @@ ReplayEvent parseObject(const json& o) {
         allowOnly(o, {"t", "touch", "x", "y"});
         e.kind = ReplayEvent::Kind::Touch;
         std::string phase = text(o["touch"], "touch");
-        if (phase == "began") e.phase = TouchPhase::Began;
-        else if (phase == "moved") e.phase = TouchPhase::Moved;
-        else if (phase == "ended") e.phase = TouchPhase::Ended;
-        else throw Fail{"unknown touch phase \"" + phase + "\" (began, moved or ended)"};
+        if (phase == "began")
+            e.phase = TouchPhase::Began;
+        else if (phase == "moved")
+            e.phase = TouchPhase::Moved;
+        else if (phase == "ended")
+            e.phase = TouchPhase::Ended;
+        else
+            throw Fail{"unknown touch phase \"" + phase + "\" (began, moved or ended)"};
         if (!o.contains("x") || !o.contains("y")) throw Fail{"a touch needs \"x\" and \"y\""};
         double x = number(o["x"], "x"), y = number(o["y"], "y");
         if (x < 0 || x > 1080 || y < 0 || y > 1920)
@@ -88,7 +97,8 @@ ReplayEvent parseObject(const json& o) {
         e.kind = ReplayEvent::Kind::Host;
         e.name = text(o["host"], "host");
         if (e.name != "callMsg" && e.name != "callFail" && e.name != "callChannel")
-            throw Fail{"unknown host callback \"" + e.name + "\" (callMsg, callFail or callChannel)"};
+            throw Fail{"unknown host callback \"" + e.name +
+                       "\" (callMsg, callFail or callChannel)"};
         e.arg = o.contains("arg") ? text(o["arg"], "arg") : "";
     } else if (o.contains("permission")) {
         allowOnly(o, {"t", "permission"});
@@ -105,7 +115,8 @@ ReplayEvent parseObject(const json& o) {
 
 }  // namespace
 
-std::optional<ReplayEvent> parseReplayLine(const std::string& line, int lineNumber, std::string& error) {
+std::optional<ReplayEvent> parseReplayLine(const std::string& line, int lineNumber,
+                                           std::string& error) {
     auto fail = [&](const std::string& why) -> std::optional<ReplayEvent> {
         error = "line " + std::to_string(lineNumber) + ": " + why;
         return std::nullopt;

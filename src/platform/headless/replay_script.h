@@ -5,7 +5,8 @@
 //   {"t":1,"key":"F"}                           a key goes down once ("F" or "Escape")
 //   {"t":1,"tap":"NAME"}                        press and release the centre of a UI object
 //   {"t":1,"touch":"began","x":540,"y":960}     a touch ("began", "moved", "ended"), screen pixels
-//   {"t":1,"host":"callMsg","arg":"ok"}         a host callback ("callMsg", "callFail", "callChannel")
+//   {"t":1,"host":"callMsg","arg":"ok"}         a host callback ("callMsg", "callFail",
+//   "callChannel")
 //   {"t":1,"permission":"grant"}                answers a pending permission request ("deny")
 // Blank lines are skipped. Anything else — a malformed line, an unknown key, a value out of
 // range — is an error naming its line, and no script is returned.
@@ -42,6 +43,7 @@ struct ReplayScript {
 // Reads a script; on failure returns none and sets `error` to "line N: why".
 std::optional<ReplayScript> parseReplay(std::istream& in, std::string& error);
 // One line; none (and `error`) when it is not a valid event. `lineNumber` is for the message.
-std::optional<ReplayEvent> parseReplayLine(const std::string& line, int lineNumber, std::string& error);
+std::optional<ReplayEvent> parseReplayLine(const std::string& line, int lineNumber,
+                                           std::string& error);
 
 }  // namespace engine

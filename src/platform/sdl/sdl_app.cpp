@@ -59,10 +59,12 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
     {
         Window w;
         int h = initialHeight(settings), wd = h * 9 / 16;
-        w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wd, h,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        w.window =
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             wd, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (w.window) {
-            w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            w.renderer = SDL_CreateRenderer(w.window, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!w.window || !w.renderer) {
@@ -103,7 +105,8 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
                 // While the host shows something, it takes the pointer and the back key.
                 if (host.blocking()) {
                     if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-                        host.pointer(eventPoint(draw, ratio, e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN);
+                        host.pointer(eventPoint(draw, ratio, e.button.x, e.button.y),
+                                     e.type == SDL_MOUSEBUTTONDOWN);
                         continue;
                     }
                     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) {
@@ -132,7 +135,8 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
     return exitCode;
 }
 
-bool saveSdlScreenshot(World& world, const std::filesystem::path& png, const std::string& spriteFolder) {
+bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
+                       const std::string& spriteFolder) {
     SdlOffscreen picture(1080, 1920, spriteFolder);
     if (!picture.ok()) return false;
     picture.draw(world);

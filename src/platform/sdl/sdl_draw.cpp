@@ -15,9 +15,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/world.h"
 
@@ -54,7 +54,8 @@ void drawPlaceholder(SDL_Renderer* r, const std::array<Vec2, 4>& c, Color tint) 
     SDL_RenderDrawLineF(r, c[1].x, c[1].y, c[3].x, c[3].y);
 }
 
-void fillPolygon(SDL_Renderer* r, const std::vector<Vec2>& drawable, const std::vector<Color>& colors) {
+void fillPolygon(SDL_Renderer* r, const std::vector<Vec2>& drawable,
+                 const std::vector<Color>& colors) {
     if (drawable.size() < 3) return;
     std::vector<SDL_Vertex> v(drawable.size());
     for (std::size_t i = 0; i < drawable.size(); ++i) v[i] = vertex(drawable[i], colors[i]);
@@ -126,8 +127,9 @@ void drawLiquid(const View& view, const LiquidRenderer& l, double time) {
             Color tint = l.bubbleColor;
             tint.a *= b.alpha;
             if (SDL_Texture* t = sdlSprite(view.draw.sprites, "bubble", 2 * rad)) {
-                drawQuad(r, t, {Vec2{c.x - rad, c.y + rad}, Vec2{c.x + rad, c.y + rad},
-                                Vec2{c.x + rad, c.y - rad}, Vec2{c.x - rad, c.y - rad}},
+                drawQuad(r, t,
+                         {Vec2{c.x - rad, c.y + rad}, Vec2{c.x + rad, c.y + rad},
+                          Vec2{c.x + rad, c.y - rad}, Vec2{c.x - rad, c.y - rad}},
                          kFullUv, tint);
             } else {
                 fillCircle(r, c, rad, tint);
@@ -169,10 +171,13 @@ SDL_Rect toSdlRect(const SdlDraw& d, Rect screen) {
 
 std::array<Vec2, 4> quadOf(const SdlDraw& d, Rect s) {
     return {d.box.toDrawable({s.x, s.y}), d.box.toDrawable({s.x + s.width, s.y}),
-            d.box.toDrawable({s.x + s.width, s.y + s.height}), d.box.toDrawable({s.x, s.y + s.height})};
+            d.box.toDrawable({s.x + s.width, s.y + s.height}),
+            d.box.toDrawable({s.x, s.y + s.height})};
 }
 
-Rect scaled(Rect r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
+Rect scaled(Rect r, float s) {
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
 
 void drawImage(SdlDraw& d, const Image& image, Rect screen) {
     if (!image.sprite) return sdlFillRect(d, screen, image.color);
@@ -186,7 +191,8 @@ void drawImage(SdlDraw& d, const Image& image, Rect screen) {
 
 void drawRawImage(SdlDraw& d, const RawImage& raw, Rect screen) {
     SDL_Texture* t = sdlValidSpriteName(raw.texture)
-                         ? sdlSprite(d.sprites, raw.texture, screen.width * d.box.scale / std::max(raw.uvRect.width, 0.01f))
+                         ? sdlSprite(d.sprites, raw.texture,
+                                     screen.width * d.box.scale / std::max(raw.uvRect.width, 0.01f))
                          : nullptr;
     if (!t) return sdlFillRect(d, screen, raw.color);
     Rect uv = raw.uvRect;
@@ -222,7 +228,8 @@ void drawUi(SdlDraw& d, World& world, const SDL_Rect& viewport) {
                 float h = static_cast<float>(t->height) / d.box.scale;
                 float fx = static_cast<float>(align % 3) * 0.5f;
                 float fy = 1.0f - static_cast<float>(align / 3) * 0.5f;
-                Rect at{screen.x + (screen.width - w) * fx, screen.y + (screen.height - h) * fy, w, h};
+                Rect at{screen.x + (screen.width - w) * fx, screen.y + (screen.height - h) * fy, w,
+                        h};
                 drawQuad(d.renderer, t->texture, quadOf(d, at), kFullUv, text->color);
             }
         }
@@ -267,10 +274,12 @@ void sdlDrawSprite(SdlDraw& d, const std::string& name, Rect screen, Color tint)
 
 void sdlDrawText(SdlDraw& d, const std::string& utf8, Rect screen, float fontSize, Color color,
                  bool bold) {
-    const SdlTextTexture* t = sdlTextTexture(d.text, utf8, static_cast<int>(std::lround(fontSize * d.box.scale)),
-                                             bold, static_cast<int>(screen.width * d.box.scale));
+    const SdlTextTexture* t =
+        sdlTextTexture(d.text, utf8, static_cast<int>(std::lround(fontSize * d.box.scale)), bold,
+                       static_cast<int>(screen.width * d.box.scale));
     if (!t) return;
-    float w = static_cast<float>(t->width) / d.box.scale, h = static_cast<float>(t->height) / d.box.scale;
+    float w = static_cast<float>(t->width) / d.box.scale,
+          h = static_cast<float>(t->height) / d.box.scale;
     Rect at{screen.x + (screen.width - w) / 2, screen.y + (screen.height - h) / 2, w, h};
     drawQuad(d.renderer, t->texture, quadOf(d, at), kFullUv, color);
 }
@@ -294,7 +303,8 @@ void sdlDrawWorld(SdlDraw& d, World& world) {
     for (const Camera* camera : cameras) {
         if (camera->clearBackground) {
             // An opaque clear of the viewport: a plain rectangle fill, much cheaper than geometry.
-            SDL_Color c = toSdl({camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1});
+            SDL_Color c = toSdl({camera->backgroundColor.r, camera->backgroundColor.g,
+                                 camera->backgroundColor.b, 1});
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(r, &viewport);
@@ -302,8 +312,10 @@ void sdlDrawWorld(SdlDraw& d, World& world) {
         }
         View view{d, *camera};
         for (const DrawItem& item : items) {
-            if (item.sprite) drawSprite(view, *item.sprite);
-            else drawLiquid(view, *item.liquid, time);
+            if (item.sprite)
+                drawSprite(view, *item.sprite);
+            else
+                drawLiquid(view, *item.liquid, time);
         }
     }
     drawUi(d, world, viewport);

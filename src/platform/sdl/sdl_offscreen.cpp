@@ -41,7 +41,9 @@ SdlOffscreen::~SdlOffscreen() {
     if (state_->started) SDL_Quit();
 }
 
-bool SdlOffscreen::ok() const { return state_->renderer != nullptr; }
+bool SdlOffscreen::ok() const {
+    return state_->renderer != nullptr;
+}
 
 void SdlOffscreen::draw(World& world) {
     if (!ok()) return;

@@ -11,7 +11,7 @@ namespace engine {
 class World;
 
 class SdlOffscreen {
-public:
+  public:
     // Starts SDL video on the offscreen driver and makes a picture of the size; check ok().
     SdlOffscreen(int width, int height, const std::string& spriteFolder);
     ~SdlOffscreen();
@@ -26,7 +26,7 @@ public:
     // False (logged) on failure.
     bool save(const std::filesystem::path& file) const;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

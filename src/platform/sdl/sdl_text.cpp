@@ -72,6 +72,8 @@ bool sdlTextInit(SdlText& t, SDL_Renderer* renderer) {
     t.latinFile = matchFont("sans-serif");
     t.latinBoldFile = matchFont("sans-serif:bold");
     t.cjkFile = matchFont("sans-serif:lang=zh-cn");
+    // The files are all that is needed from fontconfig: its caches go now, not at exit.
+    FcFini();
     if (t.latinBoldFile.empty()) t.latinBoldFile = t.latinFile;
     if (t.latinFile.empty()) t.latinFile = t.latinBoldFile = t.cjkFile;
     if (t.latinFile.empty()) {
@@ -117,8 +119,9 @@ const SdlTextTexture* sdlTextTexture(SdlText& t, const std::string& utf8, int pi
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface =
-        wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(wrapWidth))
-                      : TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
+        wrapWidth > 0
+            ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(wrapWidth))
+            : TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
     if (!surface) return nullptr;
     SdlTextTexture entry;
     entry.texture = SDL_CreateTextureFromSurface(t.renderer, surface);
