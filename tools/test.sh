@@ -9,5 +9,6 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
+# The tests and the executable they run; benchmarks and tools are built above.
+cmake --build --preset asan -j "$jobs" --target brimmora_tests
 ctest --preset asan -j "$jobs"

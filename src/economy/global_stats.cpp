@@ -19,6 +19,8 @@ engine::StaticReset resetReported([] { g_reportedBadScores.clear(); });
 
 }  // namespace
 
+namespace GlobalStatsLib {
+
 double GlobalStats::Scores() {
     auto& store = engine::World::current().store();
     if (!store.hasKey(kScoresKey)) return 0;
@@ -62,6 +64,8 @@ double GlobalStats::GetPrceForType(coastType type_) {
     }
     return 0;  // a value outside the enumeration
 }
+
+}  // namespace GlobalStatsLib
 
 bool canAfford(double balance, double price) {
     return balance - price >= 0;

@@ -7,6 +7,10 @@
 
 namespace brimmora {
 
+// The balance, the price table and the two enumerations the item records share form one group;
+// the rest of the game names them through the using-declarations below.
+namespace GlobalStatsLib {
+
 // Price category of an item.
 enum class coastType : int {
     drink = 0,
@@ -21,9 +25,6 @@ enum class coastType : int {
 
 // How a drink is unlocked.
 enum class coctailType : int { free = 0, ads = 1, coins = 2 };
-
-// How the ingredient panel sets the coin value of a spawned ingredient.
-enum class TipeAddingScores : int { none = 0, one = 1, two = 2 };
 
 class GlobalStats {
   public:
@@ -50,6 +51,15 @@ class GlobalStats {
     // The key of the balance in the key-value store.
     static constexpr const char* kScoresKey = "Scores";
 };
+
+}  // namespace GlobalStatsLib
+
+using GlobalStatsLib::coastType;
+using GlobalStatsLib::coctailType;
+using GlobalStatsLib::GlobalStats;
+
+// How the ingredient panel sets the coin value of a spawned ingredient.
+enum class TipeAddingScores : int { none = 0, one = 1, two = 2 };
 
 // True when the balance minus the price is 0 or more (the test every purchase site makes).
 bool canAfford(double balance, double price);

@@ -9,17 +9,19 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"ar", "Arabic"},   {"cs", "Czech"},     {"da", "Danish"},    {"de", "German"},
-    {"el", "Greek"},    {"en", "English"},   {"es", "Spanish"},   {"fi", "Finnish"},
-    {"fr", "French"},   {"he", "Hebrew"},    {"hu", "Hungarian"}, {"id", "Indonesian"},
-    {"it", "Italian"},  {"ja", "Japanese"},  {"ko", "Korean"},    {"nl", "Dutch"},
-    {"no", "Norwegian"}, {"nb", "Norwegian"}, {"pl", "Polish"},   {"pt", "Portuguese"},
-    {"ro", "Romanian"}, {"ru", "Russian"},   {"sk", "Slovak"},    {"sv", "Swedish"},
-    {"th", "Thai"},     {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+    {"ar", "Arabic"},    {"cs", "Czech"},     {"da", "Danish"},    {"de", "German"},
+    {"el", "Greek"},     {"en", "English"},   {"es", "Spanish"},   {"fi", "Finnish"},
+    {"fr", "French"},    {"he", "Hebrew"},    {"hu", "Hungarian"}, {"id", "Indonesian"},
+    {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},    {"nl", "Dutch"},
+    {"no", "Norwegian"}, {"nb", "Norwegian"}, {"pl", "Polish"},    {"pt", "Portuguese"},
+    {"ro", "Romanian"},  {"ru", "Russian"},   {"sk", "Slovak"},    {"sv", "Swedish"},
+    {"th", "Thai"},      {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
     {"zh", "Chinese"},
 };
 
-bool isNeutral(std::string_view locale) { return locale.empty() || locale == "C" || locale == "POSIX"; }
+bool isNeutral(std::string_view locale) {
+    return locale.empty() || locale == "C" || locale == "POSIX";
+}
 
 // The locale without its codeset and modifier: "ru_RU.UTF-8@euro" is "ru_RU".
 std::string_view stripped(std::string_view locale) {

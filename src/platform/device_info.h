@@ -14,7 +14,8 @@ struct DeviceInfo {
     int screenWidth = 1080;
     int screenHeight = 1920;
     float dpi = 420;
-    // Seconds before the screen sleeps; kNeverSleep keeps it on, kSystemSetting leaves it to the system.
+    // Seconds before the screen sleeps; kNeverSleep keeps it on, kSystemSetting leaves it to the
+    // system.
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSetting = -2;
     int sleepTimeout = kSystemSetting;
@@ -29,9 +30,7 @@ std::string languageOfLocale(std::string_view locale);
 // The desktop's system language as the message catalogues would choose it: the first entry of
 // LANGUAGE unless the locale is "C", else the locale of LC_ALL, LC_MESSAGES or LANG, the first
 // that is set. `getenv` reads one variable (nullptr when unset).
-std::string desktopSystemLanguage(
-    const std::function<const char*(const char*)>& getenv = [](const char* name) {
-        return std::getenv(name);
-    });
+std::string desktopSystemLanguage(const std::function<const char*(const char*)>& getenv =
+                                      [](const char* name) { return std::getenv(name); });
 
 }  // namespace engine

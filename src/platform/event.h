@@ -10,7 +10,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     using Id = int;
 
@@ -45,7 +45,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::pair<Id, Handler>> handlers_;
     Id nextId_ = 1;
 };

@@ -24,6 +24,8 @@ SceneObject& Template::prototype() const {
             builder_(*prototype_);
         } catch (const std::exception& e) {
             Log::error("Template: building the prototype of '" + path_ + "' failed: " + e.what());
+        } catch (...) {
+            Log::error("Template: building the prototype of '" + path_ + "' failed");
         }
     }
     return *prototype_;

@@ -37,9 +37,13 @@ World& World::current() {
     return *g_current;
 }
 
-World* World::currentOrNull() { return g_current; }
+World* World::currentOrNull() {
+    return g_current;
+}
 
-KeyValueStore& World::store() { return *store_; }
+KeyValueStore& World::store() {
+    return *store_;
+}
 
 void World::setStore(std::unique_ptr<KeyValueStore> store) {
     if (store) store_ = std::move(store);
@@ -102,6 +106,8 @@ SceneObject& World::buildCopy(const Template& tmpl) {
         tmpl.builder_(root);
     } catch (const std::exception& e) {
         Log::error("World: building a copy of '" + tmpl.path() + "' failed: " + e.what());
+    } catch (...) {
+        Log::error("World: building a copy of '" + tmpl.path() + "' failed");
     }
     return root;
 }
@@ -199,7 +205,9 @@ void World::call(Component& component, const char* handler, Fn&& fn) {
     }
 }
 
-void World::beginBuild() { ++buildDepth_; }
+void World::beginBuild() {
+    ++buildDepth_;
+}
 
 void World::endBuild() {
     if (--buildDepth_ > 0) return;
@@ -254,10 +262,11 @@ void World::notifyEnabledChanged(Component& component) {
 void World::notifyActiveChanged(SceneObject& object, bool) {
     if (object.prototypeOnly_) return;
     std::vector<Handle<Component>> affected;
-    object.visit([&](const SceneObject& o) {
-        for (auto& c : o.components_) affected.emplace_back(c.get());
-    },
-                 true);
+    object.visit(
+        [&](const SceneObject& o) {
+            for (auto& c : o.components_) affected.emplace_back(c.get());
+        },
+        true);
     for (auto& h : affected) {
         if (!h) continue;
         if (h->isActiveAndEnabled())
@@ -304,14 +313,19 @@ RoutineId World::startRoutine(Component& owner, Routine routine) {
                      "' is inactive; its timed sequence does not start");
         return 0;
     }
-    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{nextRoutineId_++, &owner, std::move(routine)});
+    auto entry =
+        std::make_unique<RoutineEntry>(RoutineEntry{nextRoutineId_++, &owner, std::move(routine)});
     RoutineEntry& ref = *entry;
     routines_.push_back(std::move(entry));
     ref.running = true;
     try {
         ref.routine.step(clock_.frameCount(), clock_.time());
     } catch (const std::exception& e) {
-        Log::error(owner.typeName() + " timed sequence on '" + owner.name() + "' threw: " + e.what());
+        Log::error(owner.typeName() + " timed sequence on '" + owner.name() +
+                   "' threw: " + e.what());
+        ref.stopped = true;
+    } catch (...) {
+        Log::error(owner.typeName() + " timed sequence on '" + owner.name() + "' threw");
         ref.stopped = true;
     }
     ref.running = false;
@@ -347,7 +361,8 @@ void World::runRoutines() {
         }
         e.running = false;
     }
-    std::erase_if(routines_, [](const auto& e) { return (e->stopped || e->routine.done()) && !e->running; });
+    std::erase_if(routines_,
+                  [](const auto& e) { return (e->stopped || e->routine.done()) && !e->running; });
 }
 
 // ---- The frame ---------------------------------------------------------------------------------
@@ -433,13 +448,14 @@ void World::destroyNow(SceneObject& object) {
     object.destroyPending_ = true;
     tearDown(object);
     // Unregister every component of the tree before it goes.
-    object.visit([&](const SceneObject& o) {
-        for (auto& c : o.components_) {
-            std::erase(components_, c.get());
-            std::erase(buildBatch_, c.get());
-        }
-    },
-                 true);
+    object.visit(
+        [&](const SceneObject& o) {
+            for (auto& c : o.components_) {
+                std::erase(components_, c.get());
+                std::erase(buildBatch_, c.get());
+            }
+        },
+        true);
     std::erase_if(routines_, [](const auto& e) { return e->stopped && !e->running; });
     std::unique_ptr<SceneObject> owned = detach(object);
     owned.reset();
@@ -447,7 +463,8 @@ void World::destroyNow(SceneObject& object) {
 
 void World::switchScene() {
     std::string name = std::exchange(pendingScene_, {});
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
     if (it == scenes_.end()) return;
     // The old scene goes, apart from what is kept across loads.
     std::vector<Handle<SceneObject>> old;
@@ -465,6 +482,8 @@ void World::switchScene() {
         it->second(*this);
     } catch (const std::exception& e) {
         Log::error("World: building scene '" + name + "' failed: " + e.what());
+    } catch (...) {
+        Log::error("World: building scene '" + name + "' failed");
     }
     endBuild();
     Log::debug("World: scene '" + name + "' loaded");

@@ -131,6 +131,16 @@ TEST_F(ReplayRun, EscapeGoesBackToTheTitle) {
     EXPECT_EQ(at(13.9)["scene"], "Game");
     EXPECT_EQ(trace_->back()["scene"], "Start");
     EXPECT_FALSE(trace_->back().contains("drink"));
+    // The title fires its ad placement: a command to the host, traced as [command, parameter].
+    bool sent = false;
+    for (const json& r : *trace_) {
+        if (r["t"].get<double>() < 14 || !r.contains("host")) continue;
+        for (const json& command : r["host"]) {
+            ASSERT_TRUE(command.is_array() && command.size() == 2) << r;
+            sent = true;
+        }
+    }
+    EXPECT_TRUE(sent);
 }
 
 struct BackWay {

@@ -34,8 +34,8 @@ TEST(ChannelObj, NumbersAreValuesAndEverythingElseIsNoName) {
     EXPECT_EQ(brimmora::parseChannel("+7"), Channel::oppo);
     EXPECT_EQ(brimmora::parseChannel("-3"), static_cast<Channel>(-3));
     EXPECT_EQ(brimmora::toString(static_cast<Channel>(42)), "42");
-    for (const char* bad :
-         {"", "OPPO", "Oppo", "oppo ", "7a", "++7", "+", "-", "0x7", "1e1", "2147483648", "Other"})
+    for (const char* bad : {"", "OPPO", "Oppo", "oppo ", "7a", "++7", "+-7", "-+7", "+", "-", "0x7",
+                            "1e1", "2147483648", "Other"})
         EXPECT_FALSE(brimmora::parseChannel(bad)) << bad;
     EXPECT_FALSE(brimmora::parsePlatform("android"));
 }

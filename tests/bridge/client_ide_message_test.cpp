@@ -109,6 +109,28 @@ TEST_F(ReceiverTest, AHandlerThatAsksForAnotherVideoKeepsItsNewHandler) {
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
 }
 
+TEST_F(ReceiverTest, TheVideoAndTheChannelHandlerWaitSideBySideUntilTheirOwnAnswer) {
+    std::vector<ChannelObj> channels;
+    requestVideo();
+    ClientIdeSystem::Control(ClientIde::ChannelInfo, [&](ChannelObj o) { channels.push_back(o); });
+    app.step(600);  // nothing times out
+    EXPECT_TRUE(receiver->Action);
+    EXPECT_TRUE(receiver->ActionCh);
+
+    host().answerChannel(R"({"channelName":"oppo"})");
+    app.step();
+    EXPECT_EQ(channels.size(), 1u);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(receiver->Action);
+
+    ClientIdeSystem::Control(ClientIde::ChannelInfo, [&](ChannelObj o) { channels.push_back(o); });
+    host().answerFail("closed");
+    app.step();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(channels.size(), 1u);
+    EXPECT_TRUE(receiver->ActionCh);
+}
+
 TEST_F(ReceiverTest, AnUnknownCallbackIsLoggedAndChangesNothing) {
     engine::LogCapture log;
     requestVideo();

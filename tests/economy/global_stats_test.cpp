@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <clocale>
+#include <filesystem>
 #include <limits>
 #include <locale>
+#include <string>
 
 #include "economy/global_stats.h"
 #include "economy/locked_coast_text.h"
@@ -59,7 +63,7 @@ TEST(NumberText, ParsesItsOwnFormOnly) {
     EXPECT_EQ(brimmora::parseNumberText("1E+20"), 1e20);
     EXPECT_EQ(brimmora::parseNumberText("+3"), 3);
     for (const char* bad : {"", " ", "abc", "12abc", "1.2.3", "NaN", "inf", "Infinity", "1e999",
-                            "++1", "0x10", "12,5"})
+                            "++1", "+-1", "-+1", "0x10", "12,5"})
         EXPECT_FALSE(brimmora::parseNumberText(bad)) << bad;
 }
 
@@ -75,17 +79,64 @@ struct DecimalComma : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
+// Runs with the device's number format set to decimal comma (or left as it is), restored after.
+class DeviceNumberFormat {
+  public:
+    explicit DeviceNumberFormat(bool decimalComma) : savedC_(std::setlocale(LC_ALL, nullptr)) {
+        if (!decimalComma) return;
+        std::setlocale(LC_ALL, "de_DE.UTF-8");  // when installed; the C++ locale below always is
+        savedCpp_ = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    }
+    ~DeviceNumberFormat() {
+        std::locale::global(savedCpp_);
+        std::setlocale(LC_ALL, savedC_.c_str());
+    }
+    DeviceNumberFormat(const DeviceNumberFormat&) = delete;
+    DeviceNumberFormat& operator=(const DeviceNumberFormat&) = delete;
+
+  private:
+    std::string savedC_;
+    std::locale savedCpp_;
+};
+
 TEST_F(GlobalStatsTest, TheDevicesNumberFormatChangesNothing) {
-    const std::string savedC = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8");  // when installed; the C++ locale below always is
-    std::locale saved = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
-    GlobalStats::Scores(1234.5);
-    std::string stored = store().getString("Scores");
-    double read = GlobalStats::Scores();
-    std::locale::global(saved);
-    std::setlocale(LC_ALL, savedC.c_str());
+    std::string stored;
+    double read = 0;
+    {
+        DeviceNumberFormat comma(true);
+        GlobalStats::Scores(1234.5);
+        stored = store().getString("Scores");
+        read = GlobalStats::Scores();
+    }
     EXPECT_EQ(stored, "1234.5");
     EXPECT_EQ(read, 1234.5);
+}
+
+TEST(GlobalStatsAcrossRuns, ABalanceKeepsItsValueWhenTheNumberFormatChangesBetweenRuns) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("brimmora-scores-test-" + std::to_string(::getpid()));
+    struct Case {
+        bool writtenWithComma;
+        bool readWithComma;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        fs::remove_all(dir);
+        {
+            engine::HeadlessApp run;
+            run.world().setStore(engine::KeyValueStore::open(dir / "store.sqlite"));
+            DeviceNumberFormat format(c.writtenWithComma);
+            GlobalStats::Scores(12);
+            GlobalStats::Scores(GlobalStats::Scores() + 0.5);
+        }
+        engine::HeadlessApp nextRun;
+        nextRun.world().setStore(engine::KeyValueStore::open(dir / "store.sqlite"));
+        DeviceNumberFormat format(c.readWithComma);
+        EXPECT_EQ(GlobalStats::Scores(), 12.5) << c.writtenWithComma << c.readWithComma;
+        GlobalStats::Scores(GlobalStats::Scores() + 3);
+        EXPECT_EQ(nextRun.world().store().getString("Scores"), "15.5");
+    }
+    fs::remove_all(dir);
 }
 
 TEST_F(GlobalStatsTest, TextInAnotherNumberFormatIsNotANumber) {

@@ -147,6 +147,36 @@ TEST_F(GameScene, EmptyingPaysOncePerGlassful) {
     }
 }
 
+TEST_F(GameScene, EachGlassfulPaysForTheThingsOfItsOwn) {
+    startGame(0);
+    app.step(2);
+    drink()->things.clear();
+    app.step();
+    struct Glassful {
+        bool withThing;
+        double pays;
+    };
+    for (const Glassful g : {Glassful{false, 3}, Glassful{true, 1}, Glassful{false, 3}}) {
+        ASSERT_TRUE(app.runUntil([&] { return !drink()->isFilling; }, 5));
+        if (g.withThing) {
+            // A thing that floats for a while and is gone before the glass is drunk empty.
+            engine::SceneObject& visitor = world.createObject("Visitor");
+            visitor.addComponent<brimmora::Thing>();
+            app.runFor(0.2);
+            world.destroy(visitor);
+            app.step();
+        }
+        const double before = coins();
+        ASSERT_TRUE(pourOut());
+        app.step();
+        EXPECT_EQ(coins() - before, g.pays) << g.withThing;
+        tilt(0);
+        app.runFor(1);
+        app.pressKey(engine::Key::F);
+        app.step();
+    }
+}
+
 TEST_F(GameScene, ShakeHintShowsExactlyWhileEmpty) {
     startFilled(0);
     EXPECT_FALSE(ui()->shakeText->object().activeSelf());

@@ -2,6 +2,7 @@
 // on every physics tick, and the tilt it follows.
 
 #include "game_scene_fixture.h"
+#include "platform/physics/submerged_area.h"
 #include "platform/render/camera.h"
 
 namespace game_testing {
@@ -69,6 +70,26 @@ TEST_F(GameScene, TurnedVesselSolvesFromItsLowestCorner) {
         EXPECT_EQ(d.waterline->rotation(), 0);
         // The camera turns with the drink.
         EXPECT_NEAR(d.cam->object().rotation(), d.object().rotation(), 1e-3f);
+    }
+}
+
+// The drink orders its own corners before the solve: whichever corner is lowest, the part of the
+// vessel below the waterline it places holds exactly the liquid.
+TEST_F(GameScene, WaterlineHoldsTheLiquidWhicheverCornerIsLowest) {
+    startFilled(0);
+    brimmora::Drink& d = *drink();
+    for (const float degrees : {25.0f, 70.0f, 110.0f, 160.0f, -25.0f, -70.0f, -110.0f, -160.0f}) {
+        tilt(degrees);
+        app.runFor(0.6);  // settled on the tilt
+        for (const float fraction : {0.1f, 0.5f, 0.8f}) {
+            d.relativeSpace = fraction;
+            app.step(3);  // at least one physics tick
+            ASSERT_GT(d.space, 0) << degrees;
+            const std::vector<Vec2> corners = d.vesselCorners();
+            const float below =
+                engine::polygonBelowSurface(corners, {0, d.surfaceLevel()}, {0, 1}).area;
+            EXPECT_NEAR(below, d.space, 0.02f) << degrees << " degrees, " << fraction << " full";
+        }
     }
 }
 

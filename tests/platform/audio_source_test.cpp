@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/headless/headless_app.h"
@@ -126,6 +128,8 @@ TEST_F(AudioSourceTest, APositionSetWhilePlayingStaysWithinTheClip) {
     source->setTime(5);
     EXPECT_EQ(source->time(), 1.0f);
     source->setTime(-1);
+    EXPECT_EQ(source->time(), 0);
+    source->setTime(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(source->time(), 0);
 }
 

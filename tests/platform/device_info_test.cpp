@@ -13,10 +13,10 @@ namespace {
 
 TEST(DeviceInfo, LanguageOfLocale) {
     const std::map<std::string, std::string> cases{
-        {"ru_RU.UTF-8", "Russian"}, {"ru", "Russian"},       {"zh_CN.UTF-8", "Chinese"},
-        {"zh_TW", "Chinese"},       {"zh-Hans", "Chinese"},  {"en_GB.UTF-8", "English"},
-        {"de_DE@euro", "German"},   {"RU_ru", "Russian"},    {"C", "English"},
-        {"POSIX", "English"},       {"C.UTF-8", "English"},  {"", "English"},
+        {"ru_RU.UTF-8", "Russian"}, {"ru", "Russian"},      {"zh_CN.UTF-8", "Chinese"},
+        {"zh_TW", "Chinese"},       {"zh-Hans", "Chinese"}, {"en_GB.UTF-8", "English"},
+        {"de_DE@euro", "German"},   {"RU_ru", "Russian"},   {"C", "English"},
+        {"POSIX", "English"},       {"C.UTF-8", "English"}, {"", "English"},
         {"xx_YY", "Unknown"},       {"russian", "Unknown"},
     };
     for (const auto& [locale, language] : cases)
@@ -48,12 +48,12 @@ TEST(DeviceInfo, DesktopLanguageFollowsTheMessageCatalogueOrder) {
 // A component that reads the device when created and asks for things on its first frame, as the
 // title screen does.
 class DeviceUser : public Component {
-public:
+  public:
     std::string language;
     int width = 0, height = 0;
     float dpi = 0;
 
-protected:
+  protected:
     void awake() override {
         const DeviceInfo& d = world().device();
         language = d.systemLanguage;
@@ -86,7 +86,8 @@ TEST(DeviceInfo, ComponentsSeeTheDeviceSetBeforeStartAndTheBackendSeesTheirReque
     d.screenWidth = 720;
     d.screenHeight = 1600;
     d.dpi = 320;
-    app.world().registerScene("Start", [](World& w) { w.createObject("ui").addComponent<DeviceUser>(); });
+    app.world().registerScene("Start",
+                              [](World& w) { w.createObject("ui").addComponent<DeviceUser>(); });
     app.start();
     auto* user = app.world().findFirst<DeviceUser>();
     ASSERT_NE(user, nullptr);

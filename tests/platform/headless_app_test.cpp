@@ -16,10 +16,10 @@ namespace {
 // Drops a ball at a random place every few frames into a tilting box and writes down where every
 // ball is: random draws, physics, timed sequences and the accelerometer all shape the trace.
 class Dropper : public Component {
-public:
+  public:
     std::vector<float> trace;
 
-protected:
+  protected:
     void start() override { startRoutine(drop()); }
     void fixedUpdate() override {
         Vec3 a = Input::acceleration();
@@ -32,13 +32,14 @@ protected:
         }
     }
 
-private:
+  private:
     Routine drop() {
         for (int i = 0; i < 6; ++i) {
             auto& ball = world().createObject("ball");
             ball.setLocalPosition({Random::range(-2.0f, 2.0f), 3});
             ball.addComponent<Rigidbody2D>();
-            ball.addComponent<CircleCollider2D>().radius = 0.1f * static_cast<float>(Random::range(1, 4));
+            ball.addComponent<CircleCollider2D>().radius =
+                0.1f * static_cast<float>(Random::range(1, 4));
             co_await waitSeconds(0.1 * Random::range(1, 5));
         }
     }

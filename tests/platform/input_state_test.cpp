@@ -19,10 +19,10 @@ struct Seen {
 };
 
 class InputProbe : public Component {
-public:
+  public:
     std::vector<Seen> frames;
 
-protected:
+  protected:
     void update() override {
         frames.push_back({Input::keyDown(Key::Escape), world().input().key(Key::Left),
                           Input::mouseButton(0), Input::mouseButtonDown(0), Input::mouseButtonUp(0),
@@ -32,7 +32,8 @@ protected:
 
 TEST(InputState, WhatWentDownOrUpLastsOneFrameWhatIsHeldLasts) {
     HeadlessApp app;
-    app.world().registerScene("Main", [](World& w) { w.createObject("probe").addComponent<InputProbe>(); });
+    app.world().registerScene("Main",
+                              [](World& w) { w.createObject("probe").addComponent<InputProbe>(); });
     app.start();
     InputState& in = app.input();
 

@@ -32,7 +32,7 @@ void writeFile(const fs::path& file, const std::string& bytes) {
 }
 
 class KeyValueStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         dir_ =
@@ -270,6 +270,43 @@ TEST_F(KeyValueStoreTest, FileHeldByAnotherStoreRunsInMemory) {
     owner->setInt("Scores", 3);
     owner.reset();
     EXPECT_EQ(KeyValueStore::open(file())->getInt("Scores"), 3);
+}
+
+TEST_F(KeyValueStoreTest, FileHeldByAnotherProcessRunsInMemoryUntilItLetsGo) {
+    int held[2], release[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Another game instance: holds the file until told to let go, then exits at once.
+        auto owner = KeyValueStore::open(file());
+        owner->setInt("Scores", 5);
+        char byte = owner->persistent() ? 'y' : 'n';
+        if (::write(held[1], &byte, 1) != 1 || ::read(release[0], &byte, 1) != 1) ::_exit(2);
+        owner.reset();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(held[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'y') << "the other process opened the file";
+    {
+        LogCapture log;
+        auto second = KeyValueStore::open(file());
+        EXPECT_FALSE(second->persistent());
+        EXPECT_FALSE(second->hasKey("Scores")) << "an empty store, not a half-read one";
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "locked by another process"));
+        second->setInt("Scores", 9);  // kept in memory only
+    }
+    ASSERT_EQ(::write(release[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    for (int fd : {held[0], held[1], release[0], release[1]}) ::close(fd);
+
+    auto store = KeyValueStore::open(file());
+    EXPECT_TRUE(store->persistent());
+    EXPECT_EQ(store->getInt("Scores"), 5);
 }
 
 TEST_F(KeyValueStoreTest, DefaultPathFollowsXdgThenHome) {

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class Sequencer : public Component {
-public:
+  public:
     std::vector<std::string> marks;
 
     Routine waits(double seconds) {
@@ -42,7 +42,8 @@ struct RoutineTest : ::testing::Test {
     HeadlessApp app{{.frameSeconds = 0.1f}};
     Sequencer* seq = nullptr;
     void SetUp() override {
-        app.world().registerScene("Main", [&](World& w) { seq = &w.createObject("s").addComponent<Sequencer>(); });
+        app.world().registerScene(
+            "Main", [&](World& w) { seq = &w.createObject("s").addComponent<Sequencer>(); });
         app.start();
         app.step();  // frame 1
     }
@@ -50,7 +51,8 @@ struct RoutineTest : ::testing::Test {
 
 TEST_F(RoutineTest, WaitsForFramesAndScaledSeconds) {
     seq->startRoutine(seq->waits(0.25));
-    EXPECT_EQ(seq->marks, (std::vector<std::string>{"begin"})) << "runs at once up to its first wait";
+    EXPECT_EQ(seq->marks, (std::vector<std::string>{"begin"}))
+        << "runs at once up to its first wait";
     app.step();  // frame 2
     EXPECT_EQ(seq->marks.back(), "frame 2");
     app.world().clock().setTimeScale(0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,7 +79,8 @@ TEST_F(SceneTest, KeepingAChildKeepsItsWholeTreeThroughEveryLoad) {
 }
 
 TEST_F(SceneTest, ThrowingSceneLoadedHandlerIsLoggedAndLaterHandlersStillHear) {
-    world.sceneLoaded.subscribe([](const std::string&) { throw std::runtime_error("no language"); });
+    world.sceneLoaded.subscribe(
+        [](const std::string&) { throw std::runtime_error("no language"); });
     std::vector<std::string> after;
     world.sceneLoaded.subscribe([&](const std::string& name) { after.push_back(name); });
     LogCapture log;
@@ -88,7 +90,8 @@ TEST_F(SceneTest, ThrowingSceneLoadedHandlerIsLoggedAndLaterHandlersStillHear) {
     app.step();
     EXPECT_EQ(after, (std::vector<std::string>{"Boot", "Next"}));
     EXPECT_EQ(loaded, after);
-    EXPECT_TRUE(log.contains(LogLevel::Error, "scene-loaded handler for 'Next' threw: no language"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error, "scene-loaded handler for 'Next' threw: no language"));
 }
 
 TEST_F(SceneTest, UnknownSceneIsLoggedAndIgnored) {
@@ -103,7 +106,8 @@ TEST_F(SceneTest, UnknownSceneIsLoggedAndIgnored) {
 TEST_F(SceneTest, FindingByTypeAndName) {
     app.start();
     EXPECT_EQ(world.findAll<Recorder>().size(), 2u);
-    EXPECT_EQ(world.findFirst<Recorder>()->name(), "boot-only") << "the loaded scene before kept objects";
+    EXPECT_EQ(world.findFirst<Recorder>()->name(), "boot-only")
+        << "the loaded scene before kept objects";
     world.findObject("boot-only")->setActive(false);
     EXPECT_EQ(world.findObject("boot-only"), nullptr) << "by name finds active objects only";
     EXPECT_EQ(world.findAll<Recorder>().size(), 1u);
@@ -116,8 +120,8 @@ struct TemplateTest : ::testing::Test {
     World& world = app.world();
     void SetUp() override {
         world.registerScene("Main", [](World&) {});
-        for (const char* path : {"Prefabs/Items/Drink_02", "Prefabs/Items/Drink_01", "Prefabs/Other/X",
-                                 "Prefabs/Items/Min/A"}) {
+        for (const char* path : {"Prefabs/Items/Drink_02", "Prefabs/Items/Drink_01",
+                                 "Prefabs/Other/X", "Prefabs/Items/Min/A"}) {
             world.registerTemplate(path, [this](SceneObject& root) {
                 root.addComponent<Recorder>(journal, root.name());
                 auto& child = root.world().createObject("child", &root);
@@ -164,6 +168,30 @@ TEST_F(TemplateTest, PrototypeIsReadableAndNeverDriven) {
     app.step(3);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(world.findFirst<Recorder>(), nullptr);
+}
+
+TEST_F(TemplateTest, ThrowingBuildersAreLoggedAndKeepWhatTheyBuilt) {
+    world.registerTemplate("Prefabs/Bad", [this](SceneObject& root) {
+        root.addComponent<Recorder>(journal, "bad");
+        throw std::runtime_error("missing sprite");
+    });
+    world.registerScene("Broken", [this](World& w) {
+        w.createObject("first").addComponent<Recorder>(journal, "first");
+        throw 42;
+    });
+    LogCapture log;
+    const Template& bad = *world.loadTemplate("Prefabs/Bad");
+    EXPECT_NE(bad.prototype().getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(world.instantiate(bad).name(), "Bad(Clone)");
+    world.loadScene("Broken");
+    app.step();
+    app.step();
+    EXPECT_EQ(world.sceneName(), "Broken");
+    EXPECT_NE(world.findObject("first"), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "prototype of 'Prefabs/Bad' failed: missing sprite"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "copy of 'Prefabs/Bad' failed: missing sprite"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "building scene 'Broken' failed"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "first:update"), 1) << "and it runs";
 }
 
 TEST(Transform, WorldPlacementThroughAHierarchy) {

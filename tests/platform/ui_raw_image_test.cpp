@@ -18,7 +18,8 @@ TEST(RawImage, UvRectangleSetsTheTextureCornersShown) {
         {"whole texture", {0, 0, 1, 1}, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}},
         {"mirrored left to right", {1, 0, -1, 1}, {Vec2{1, 0}, Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}}},
         {"upside down", {0, 1, 1, -1}, {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}},
-        {"upper right quarter", {0.5f, 0.5f, 0.5f, 0.5f},
+        {"upper right quarter",
+         {0.5f, 0.5f, 0.5f, 0.5f},
          {Vec2{0.5f, 0.5f}, Vec2{1, 0.5f}, Vec2{1, 1}, Vec2{0.5f, 1}}},
     };
     for (const Case& c : cases) {

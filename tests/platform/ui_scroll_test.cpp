@@ -127,7 +127,8 @@ TEST_F(ScrollTest, ItemsScrolledOutOfTheViewportAreNotHit) {
 TEST_F(ScrollTest, InertiaGlidesOnAfterReleaseAndStopsInBounds) {
     scroll->inertia = true;
     touch(TouchPhase::Began, kOnItem);
-    for (int i = 1; i <= 6; ++i) touch(TouchPhase::Moved, kOnItem + Vec2{0, 20.0f * static_cast<float>(i)});
+    for (int i = 1; i <= 6; ++i)
+        touch(TouchPhase::Moved, kOnItem + Vec2{0, 20.0f * static_cast<float>(i)});
     touch(TouchPhase::Ended, kOnItem + Vec2{0, 120});
     const float released = contentTop();
     EXPECT_GT(scroll->velocity().y, 0);
@@ -142,7 +143,8 @@ TEST_F(ScrollTest, InertiaGlidesOnAfterReleaseAndStopsInBounds) {
 TEST_F(ScrollTest, FlingStopsAtTheEdge) {
     scroll->inertia = true;
     touch(TouchPhase::Began, kOnItem);
-    for (int i = 1; i <= 8; ++i) touch(TouchPhase::Moved, kOnItem + Vec2{0, 120.0f * static_cast<float>(i)});
+    for (int i = 1; i <= 8; ++i)
+        touch(TouchPhase::Moved, kOnItem + Vec2{0, 120.0f * static_cast<float>(i)});
     touch(TouchPhase::Ended, kOnItem + Vec2{0, 960});
     app.step(120);
     EXPECT_FLOAT_EQ(content->rect().y, 660);

@@ -23,9 +23,8 @@ struct LifecycleTest : ::testing::Test {
 };
 
 TEST_F(LifecycleTest, OrderWithinAndAcrossFrames) {
-    world.registerScene("Main", [&](World& w) {
-        w.createObject("a").addComponent<Recorder>(journal);
-    });
+    world.registerScene("Main",
+                        [&](World& w) { w.createObject("a").addComponent<Recorder>(journal); });
     app.start();
     EXPECT_EQ(journal, (Journal{"awake", "enable"}));
     journal.clear();
@@ -56,8 +55,8 @@ TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
         world.createObject("late").addComponent<Recorder>(journal, "late");
     };
     app.step();
-    EXPECT_EQ(journal, (Journal{"s:awake", "s:enable", "s:start", "s:fixed", "s:update", "late:awake",
-                                "late:enable"}));
+    EXPECT_EQ(journal, (Journal{"s:awake", "s:enable", "s:start", "s:fixed", "s:update",
+                                "late:awake", "late:enable"}));
     journal.clear();
     app.step();
     EXPECT_EQ(journal, (Journal{"late:start", "s:fixed", "late:fixed", "s:update", "late:update"}));
@@ -68,7 +67,7 @@ TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
 struct SpawnCase {
     const char* name;
     std::function<void()> Recorder::*hook;  // the spawner's handler that creates "late"
-    Journal expected;                        // from the scene build over two frames ("--" between)
+    Journal expected;                       // from the scene build over two frames ("--" between)
 };
 
 class ComponentCreatedDuringAFrame : public ::testing::TestWithParam<SpawnCase> {};
@@ -93,7 +92,8 @@ TEST_P(ComponentCreatedDuringAFrame, JoinsAtItsNextChance) {
     EXPECT_EQ(journal, c.expected);
 }
 
-const Journal kBothTicking{"s:fixed", "late:fixed", "s:fixed", "late:fixed", "s:update", "late:update"};
+const Journal kBothTicking{"s:fixed",    "late:fixed", "s:fixed",
+                           "late:fixed", "s:update",   "late:update"};
 
 Journal concat(std::initializer_list<Journal> parts) {
     Journal all;
@@ -103,24 +103,28 @@ Journal concat(std::initializer_list<Journal> parts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lifecycle, ComponentCreatedDuringAFrame,
-    ::testing::Values(
-        SpawnCase{"Awake", &Recorder::onAwake,
-                  concat({{"s:awake", "late:awake", "late:enable", "s:enable", "--", "s:start",
-                           "late:start"},
-                          kBothTicking, {"--"}, kBothTicking})},
-        SpawnCase{"Start", &Recorder::onStart,
-                  concat({{"s:awake", "s:enable", "--", "s:start", "late:awake", "late:enable",
-                           "late:start"},
-                          kBothTicking, {"--"}, kBothTicking})},
-        SpawnCase{"FirstPhysicsTick", &Recorder::onFixed,
-                  concat({{"s:awake", "s:enable", "--", "s:start", "s:fixed", "late:awake",
-                           "late:enable", "late:start", "s:fixed", "late:fixed", "s:update",
-                           "late:update", "--"},
-                          kBothTicking})},
-        SpawnCase{"FrameTick", &Recorder::onUpdate,
-                  concat({{"s:awake", "s:enable", "--", "s:start", "s:fixed", "s:fixed", "s:update",
-                           "late:awake", "late:enable", "--", "late:start"},
-                          kBothTicking})}),
+    ::testing::Values(SpawnCase{"Awake", &Recorder::onAwake,
+                                concat({{"s:awake", "late:awake", "late:enable", "s:enable", "--",
+                                         "s:start", "late:start"},
+                                        kBothTicking,
+                                        {"--"},
+                                        kBothTicking})},
+                      SpawnCase{"Start", &Recorder::onStart,
+                                concat({{"s:awake", "s:enable", "--", "s:start", "late:awake",
+                                         "late:enable", "late:start"},
+                                        kBothTicking,
+                                        {"--"},
+                                        kBothTicking})},
+                      SpawnCase{"FirstPhysicsTick", &Recorder::onFixed,
+                                concat({{"s:awake", "s:enable", "--", "s:start", "s:fixed",
+                                         "late:awake", "late:enable", "late:start", "s:fixed",
+                                         "late:fixed", "s:update", "late:update", "--"},
+                                        kBothTicking})},
+                      SpawnCase{
+                          "FrameTick", &Recorder::onUpdate,
+                          concat({{"s:awake", "s:enable", "--", "s:start", "s:fixed", "s:fixed",
+                                   "s:update", "late:awake", "late:enable", "--", "late:start"},
+                                  kBothTicking})}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndHandlesReadNone) {
@@ -186,7 +190,7 @@ TEST_P(ThrowingHandler, IsLoggedAndNothingElseIsSkipped) {
     EXPECT_TRUE(log.contains(LogLevel::Error,
                              std::string("Recorder.") + c.handler + " on 'bad' threw: boom"));
     // The destroy asked for between frames takes effect at the end of the next one.
-    const Journal full{"awake", "enable",  "start",   "fixed",  "update",
+    const Journal full{"awake", "enable", "start",   "fixed",  "update",
                        "fixed", "update", "disable", "destroy"};
     for (const std::string tag : {"bad", "good"}) {
         Journal calls;
@@ -196,16 +200,15 @@ TEST_P(ThrowingHandler, IsLoggedAndNothingElseIsSkipped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lifecycle, ThrowingHandler,
-    ::testing::Values(ThrowCase{"awake", &Recorder::onAwake},
-                      ThrowCase{"onEnable", &Recorder::onEnabled},
-                      ThrowCase{"start", &Recorder::onStart},
-                      ThrowCase{"fixedUpdate", &Recorder::onFixed},
-                      ThrowCase{"update", &Recorder::onUpdate},
-                      ThrowCase{"onDisable", &Recorder::onDisabled},
-                      ThrowCase{"onDestroy", &Recorder::onDestroyed}),
-    [](const auto& testCase) { return std::string(testCase.param.handler); });
+INSTANTIATE_TEST_SUITE_P(Lifecycle, ThrowingHandler,
+                         ::testing::Values(ThrowCase{"awake", &Recorder::onAwake},
+                                           ThrowCase{"onEnable", &Recorder::onEnabled},
+                                           ThrowCase{"start", &Recorder::onStart},
+                                           ThrowCase{"fixedUpdate", &Recorder::onFixed},
+                                           ThrowCase{"update", &Recorder::onUpdate},
+                                           ThrowCase{"onDisable", &Recorder::onDisabled},
+                                           ThrowCase{"onDestroy", &Recorder::onDestroyed}),
+                         [](const auto& testCase) { return std::string(testCase.param.handler); });
 
 TEST_F(LifecycleTest, DeactivatingDisablesAndReactivatingEnablesWithoutNewStart) {
     world.registerScene("Main", [&](World& w) {
@@ -237,9 +240,8 @@ TEST(PhysicsTicks, TicksPerFrameFollowAccumulatedGameTime) {
                    Case{0.01f, 10, 5}, Case{1.0f, 1, 16}}) {
         Journal journal;
         HeadlessApp app{{.frameSeconds = c.frame}};
-        app.world().registerScene("Main", [&](World& w) {
-            w.createObject("r").addComponent<Recorder>(journal);
-        });
+        app.world().registerScene(
+            "Main", [&](World& w) { w.createObject("r").addComponent<Recorder>(journal); });
         app.start();
         app.step(c.frames);
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "fixed"), c.ticks)
@@ -250,7 +252,8 @@ TEST(PhysicsTicks, TicksPerFrameFollowAccumulatedGameTime) {
 TEST(PhysicsTicks, TimeScaleZeroStopsGameTimeAndTicks) {
     Journal journal;
     HeadlessApp app{{.frameSeconds = 0.02f}};
-    app.world().registerScene("Main", [&](World& w) { w.createObject("r").addComponent<Recorder>(journal); });
+    app.world().registerScene(
+        "Main", [&](World& w) { w.createObject("r").addComponent<Recorder>(journal); });
     app.start();
     app.world().clock().setTimeScale(0);
     app.step(10);

@@ -12,12 +12,13 @@ namespace testing_support {
 using Journal = std::vector<std::string>;
 
 class Recorder : public engine::Component {
-public:
-    explicit Recorder(Journal& journal, std::string tag = "") : journal_(journal), tag_(std::move(tag)) {}
+  public:
+    explicit Recorder(Journal& journal, std::string tag = "")
+        : journal_(journal), tag_(std::move(tag)) {}
     // Run after the call is recorded.
     std::function<void()> onUpdate, onFixed, onStart, onAwake, onEnabled, onDisabled, onDestroyed;
 
-protected:
+  protected:
     void awake() override { log("awake", onAwake); }
     void onEnable() override { log("enable", onEnabled); }
     void start() override { log("start", onStart); }
@@ -26,7 +27,7 @@ protected:
     void onDisable() override { log("disable", onDisabled); }
     void onDestroy() override { log("destroy", onDestroyed); }
 
-private:
+  private:
     void log(const char* what, const std::function<void()>& hook = {}) {
         journal_.push_back(tag_.empty() ? what : tag_ + ":" + what);
         if (hook) hook();

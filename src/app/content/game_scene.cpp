@@ -24,6 +24,7 @@ namespace {
 using engine::Vec2;
 
 const engine::Color kHudText{0.22f, 0.16f, 0.12f, 1};
+const engine::Color kHintBacking{0.16f, 0.2f, 0.27f, 0.6f};
 
 engine::SceneObject& uiObject(engine::World& world, const char* name, engine::SceneObject& parent,
                               Vec2 anchor, Vec2 at, Vec2 size) {
@@ -87,6 +88,9 @@ void addHud(engine::World& w) {
 
     engine::SceneObject& hint = uiObject(w, "ShakeHint", canvasObject, {0.5f, 0.5f}, {0, 80},
                                          {700, 160});
+    // The hint's text is white: a dark backing keeps it readable over the empty glass's pale
+    // background. It is drawn first, and shown and hidden with the hint.
+    addImage(hint, nullptr, {}, false).color = kHintBacking;
     auto& hintText = hint.addComponent<engine::Text>();
     hintText.fontSize = 110;
     hintText.bold = true;

@@ -12,7 +12,9 @@ void AudioSource::awake() {
     if (id_ == 0) id_ = world().service<AudioSystem>().add(*this);
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 void AudioSource::onDestroy() {
     halt();
@@ -63,6 +65,8 @@ void AudioSource::unPause() {
 
 void AudioSource::setTime(float seconds) {
     float length = clip ? clip->length : 0;
+    // A NaN would pass the clamp and stay the position for good: it counts as the beginning.
+    if (std::isnan(seconds)) seconds = 0;
     time_ = std::clamp(seconds, 0.0f, std::max(length, 0.0f));
     if (playing_ || paused_) world().service<AudioSystem>().output().seek(id_, time_);
 }

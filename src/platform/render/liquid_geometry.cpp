@@ -45,6 +45,28 @@ Color liquidShadeAt(const LiquidRenderer& liquid, float y) {
     return mix(liquid.bodyColor, liquid.deepColor, t);
 }
 
+std::vector<LiquidBand> liquidShadeBands(const LiquidRenderer& liquid, int count) {
+    std::vector<LiquidBand> bands;
+    const float bottom = liquid.bottomY(), top = liquid.topY();
+    if (liquid.polygon.size() < 3 || count < 1 || !(top > bottom)) return bands;
+    const float step = (top - bottom) / static_cast<float>(count);
+    auto mirrored = [](std::vector<Vec2> p) {
+        for (Vec2& v : p) v.y = -v.y;
+        return p;
+    };
+    bands.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float low = bottom + step * static_cast<float>(i);
+        const float high = i + 1 == count ? top : low + step;
+        // Below the band's top, then (mirrored) above its bottom.
+        std::vector<Vec2> slice = clipBelow(liquid.polygon, high);
+        if (i > 0) slice = mirrored(clipBelow(mirrored(slice), -low));
+        if (slice.size() >= 3)
+            bands.push_back({std::move(slice), liquidShadeAt(liquid, (low + high) / 2)});
+    }
+    return bands;
+}
+
 std::vector<Vec2> surfaceBand(const LiquidRenderer& liquid, float thickness) {
     if (!liquid.hasSurface || thickness <= 0) return {};
     Vec2 a = liquid.surfaceStart, b = liquid.surfaceEnd;
@@ -61,8 +83,10 @@ bool insideConvex(const std::vector<Vec2>& p, Vec2 q) {
         float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
         int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
         if (s == 0) continue;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return true;
 }

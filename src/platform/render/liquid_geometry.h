@@ -21,6 +21,14 @@ struct LiquidBubble {
 std::vector<int> fanTriangles(std::size_t vertexCount);
 // The body's shade at a height: bodyColor at the top, deepColor at the bottom.
 Color liquidShadeAt(const LiquidRenderer& liquid, float y);
+// A horizontal slice of the body in one flat shade.
+struct LiquidBand {
+    std::vector<Vec2> polygon;
+    Color color;
+};
+// The body cut into `count` horizontal slices of equal height, each in the shade at its middle:
+// the gradient drawn with flat fills, which a software rasteriser fills about twice as fast.
+std::vector<LiquidBand> liquidShadeBands(const LiquidRenderer& liquid, int count);
 // The quad (4 corners, counter-clockwise) of a band of the given thickness hanging below the
 // surface line; empty when the liquid has no surface.
 std::vector<Vec2> surfaceBand(const LiquidRenderer& liquid, float thickness);

@@ -111,13 +111,15 @@ void drawBand(const View& view, const LiquidRenderer& l, float thickness, Color 
 
 void drawLiquid(const View& view, const LiquidRenderer& l, double time) {
     SDL_Renderer* r = view.draw.renderer;
-    std::vector<Vec2> body;
-    std::vector<Color> shades;
-    for (Vec2 p : l.polygon) {
-        body.push_back(view.toDrawable(p));
-        shades.push_back(liquidShadeAt(l, p.y));
+    // About one flat band per 24 pixels of height: steps of a colour level or two, unseen.
+    const float heightPixels = (l.topY() - l.bottomY()) * view.pixelsPerUnit();
+    const int bandCount = std::clamp(static_cast<int>(heightPixels / 24), 1, 96);
+    for (const LiquidBand& band : liquidShadeBands(l, bandCount)) {
+        std::vector<Vec2> body;
+        body.reserve(band.polygon.size());
+        for (Vec2 p : band.polygon) body.push_back(view.toDrawable(p));
+        fillPolygon(r, body, std::vector<Color>(body.size(), band.color));
     }
-    fillPolygon(r, body, shades);
 
     if (l.bubbles) {
         float ppu = view.pixelsPerUnit();

@@ -10,26 +10,48 @@ namespace {
 
 bool mapKey(SDL_Keycode code, Key& key) {
     switch (code) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: key = Key::Escape; return true;
-        case SDLK_f: key = Key::F; return true;
-        case SDLK_s: key = Key::S; return true;
-        case SDLK_LEFT: key = Key::Left; return true;
-        case SDLK_RIGHT: key = Key::Right; return true;
-        case SDLK_UP: key = Key::Up; return true;
-        case SDLK_DOWN: key = Key::Down; return true;
-        case SDLK_SPACE: key = Key::Space; return true;
-        case SDLK_RETURN: key = Key::Return; return true;
-        default: return false;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            return true;
+        case SDLK_f:
+            key = Key::F;
+            return true;
+        case SDLK_s:
+            key = Key::S;
+            return true;
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDLK_UP:
+            key = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            key = Key::Down;
+            return true;
+        case SDLK_SPACE:
+            key = Key::Space;
+            return true;
+        case SDLK_RETURN:
+            key = Key::Return;
+            return true;
+        default:
+            return false;
     }
 }
 
 Vec2 toReference(const Letterbox& box, float pixelRatio, int x, int y) {
-    return box.toReference({static_cast<float>(x) * pixelRatio, static_cast<float>(y) * pixelRatio});
+    return box.toReference(
+        {static_cast<float>(x) * pixelRatio, static_cast<float>(y) * pixelRatio});
 }
 
 // SDL reports the reaction to gravity in m/s² (upright: +y); the engine reads gravity in g.
 Vec3 toGravity(const float v[3]) {
-    return {-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY, -v[2] / SDL_STANDARD_GRAVITY};
+    return {-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY,
+            -v[2] / SDL_STANDARD_GRAVITY};
 }
 
 }  // namespace
@@ -53,7 +75,8 @@ void sdlInputInit(SdlInput& in) {
             if (SDL_GameControllerHasSensor(gc, SDL_SENSOR_ACCEL) &&
                 SDL_GameControllerSetSensorEnabled(gc, SDL_SENSOR_ACCEL, SDL_TRUE) == 0) {
                 in.controller = gc;
-                Log::info(std::string("input: controller accelerometer ") + SDL_GameControllerName(gc));
+                Log::info(std::string("input: controller accelerometer ") +
+                          SDL_GameControllerName(gc));
                 break;
             }
             SDL_GameControllerClose(gc);
@@ -89,32 +112,34 @@ void sdlInputEvent(SdlInput& in, const SDL_Event& e, const Letterbox& box, float
             break;
         }
         case SDL_MOUSEWHEEL:
-            desktopMotionWheel(in.motion, e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y));
+            desktopMotionWheel(in.motion, e.wheel.preciseY != 0 ? e.wheel.preciseY
+                                                                : static_cast<float>(e.wheel.y));
             break;
         case SDL_MOUSEMOTION: {
             Vec2 p = toReference(box, pixelRatio, e.motion.x, e.motion.y);
             in.mouseVelocityX += static_cast<float>(e.motion.xrel) * pixelRatio / box.scale;
-            in.mouse = p;
-            if (in.mouseHeld) in.movedThisFrame = true;
+            mouseTouchMove(in.finger, p);
             state.setMousePosition(p);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                               : 2;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            in.mouse = toReference(box, pixelRatio, e.button.x, e.button.y);
-            state.setMousePosition(in.mouse);
+            // A press on the bars beside the picture touches nothing (the edge would take it).
+            const Vec2 drawable{static_cast<float>(e.button.x) * pixelRatio,
+                                static_cast<float>(e.button.y) * pixelRatio};
+            if (down && !box.viewport.contains(drawable)) break;
+            const Vec2 p = toReference(box, pixelRatio, e.button.x, e.button.y);
+            state.setMousePosition(p);
             state.setMouseButton(button, down);
             if (button != 0) break;
-            if (down) {
-                in.mouseHeld = true;
-                in.pressedThisFrame = true;
-            } else if (in.mouseHeld) {
-                in.mouseHeld = false;
-                if (in.pressedThisFrame) in.releasePending = true;
-                else in.releasedThisFrame = true;
-            }
+            if (down)
+                mouseTouchPress(in.finger, p);
+            else
+                mouseTouchRelease(in.finger, p);
             break;
         }
         case SDL_SENSORUPDATE:
@@ -135,29 +160,7 @@ void sdlInputEvent(SdlInput& in, const SDL_Event& e, const Letterbox& box, float
 }
 
 void sdlInputFrame(SdlInput& in, float dt, InputState& state) {
-    // The mouse as finger 0: one touch a frame with the phase of what happened in it.
-    Touch t;
-    t.fingerId = 0;
-    t.position = in.mouse;
-    t.deltaPosition = in.mouse - in.touchStart;
-    bool report = true;
-    if (in.pressedThisFrame) {
-        t.phase = TouchPhase::Began;
-        t.deltaPosition = {};
-    } else if (in.releasedThisFrame || in.releasePending) {
-        // A release in the same frame as its press was held back to here.
-        t.phase = TouchPhase::Ended;
-        in.releasePending = false;
-    } else if (in.mouseHeld) {
-        t.phase = in.movedThisFrame ? TouchPhase::Moved : TouchPhase::Stationary;
-    } else {
-        report = false;
-    }
-    if (report) {
-        state.addTouch(t);
-        in.touchStart = in.mouse;
-    }
-    in.pressedThisFrame = in.releasedThisFrame = in.movedThisFrame = false;
+    if (auto touch = mouseTouchFrame(in.finger)) state.addTouch(*touch);
 
     int arrows = (in.leftHeld ? 1 : 0) - (in.rightHeld ? 1 : 0);
     desktopMotionMouse(in.motion, dt, dt > 0 ? in.mouseVelocityX / dt : 0);

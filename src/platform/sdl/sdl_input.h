@@ -4,9 +4,10 @@
 // engine keys; the accelerometer comes from a real sensor (a phone, a game controller with motion
 // sensors) when there is one, else from the desktop motion of the arrows, wheel and S.
 
-#include "platform/input.h"
-#include "platform/render/letterbox.h"
 #include "platform/desktop_motion.h"
+#include "platform/input.h"
+#include "platform/mouse_touch.h"
+#include "platform/render/letterbox.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -16,15 +17,9 @@ namespace engine {
 
 struct SdlInput {
     DesktopMotion motion;
-    bool mouseHeld = false;
-    bool pressedThisFrame = false;
-    bool releasedThisFrame = false;
-    bool releasePending = false;  // a press and release in one frame: the release goes next frame
-    bool movedThisFrame = false;
-    Vec2 mouse;          // reference pixels
-    Vec2 touchStart;     // where the current touch was last reported
+    MouseTouch finger;
     float mouseVelocityX = 0;
-    int arrows = 0;      // +1 left held, -1 right held
+    int arrows = 0;  // +1 left held, -1 right held
     bool leftHeld = false, rightHeld = false;
     _SDL_GameController* controller = nullptr;
     _SDL_Sensor* sensor = nullptr;

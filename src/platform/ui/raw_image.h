@@ -9,7 +9,7 @@
 namespace engine {
 
 class RawImage : public Graphic {
-public:
+  public:
     // The texture by name: a sprite name, or a live texture a backend knows ("camera").
     std::string texture;
     Rect uvRect{0, 0, 1, 1};
