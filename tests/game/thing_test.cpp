@@ -3,6 +3,8 @@
 // empty too long.
 
 #include "game/buoyancy.h"
+#include "game/drink_catalogue.h"
+#include "game/thing_builder.h"
 #include "game_scene_fixture.h"
 #include "platform/physics/rigidbody_2d.h"
 
@@ -118,6 +120,31 @@ TEST_F(GameScene, IceFloatsAtTheSurfaceOfATiltedGlass) {
     for (Thing* thing : things) {
         EXPECT_LT(bodyOf(thing).velocity().length(), 0.5f) << "settled afloat";
         EXPECT_NEAR(thing->object().position().y, drink()->surfaceLevel(), 0.5f);
+    }
+}
+
+TEST_F(GameScene, SwipeUpMakesAFloatingThingJumpOutOfTheDrink) {
+    static const brimmora::DrinkCatalogue catalogue =
+        brimmora::loadDrinkCatalogue(brimmora::defaultDrinkCataloguePath());
+    for (const char* kind : {"lemon_slice", "ice_cube", "strawberry"}) {
+        startFilled(0);
+        engine::SceneObject& added = world.createObject("Added");
+        added.setPosition({0, 2, 0});
+        ASSERT_NE(catalogue.thing(kind), nullptr) << kind;
+        brimmora::buildFloatingThing(added, *catalogue.thing(kind));
+        ui()->SetSteck(added);
+        app.runFor(3);  // afloat and at rest
+        const float rest = added.position().y;
+        ui()->shakeSwipe({0, 0.6f});
+        float highest = rest;
+        for (int frame = 0; frame < 60; ++frame) {
+            app.step();
+            highest = std::max(highest, added.position().y);
+        }
+        // The liquid's drag must not swallow the push: the thing clears the surface by about
+        // half its own size.
+        EXPECT_GT(highest - rest, 0.45f) << kind;
+        EXPECT_NEAR(added.position().y, rest, 0.3f) << kind << " back afloat";
     }
 }
 

@@ -86,16 +86,16 @@ void addHud(engine::World& w) {
     scoresText.alignment = engine::TextAlign::MiddleLeft;
     ui.scorestextInGame = scoresText;
 
-    engine::SceneObject& hint = uiObject(w, "ShakeHint", canvasObject, {0.5f, 0.5f}, {0, 80},
-                                         {700, 160});
+    engine::SceneObject& hint =
+        uiObject(w, "ShakeHint", canvasObject, {0.5f, 0.5f}, {0, 80}, {700, 160});
     // The hint's text is white: a dark backing keeps it readable over the empty glass's pale
     // background. It is drawn first, and shown and hidden with the hint.
     addImage(hint, nullptr, {}, false).color = kHintBacking;
     auto& hintText = hint.addComponent<engine::Text>();
     hintText.fontSize = 110;
     hintText.bold = true;
-    engine::SceneObject& hintIcon = uiObject(w, "ShakeHintIcon", hint, {0.5f, 0.5f}, {0, 230},
-                                             {200, 240});
+    engine::SceneObject& hintIcon =
+        uiObject(w, "ShakeHintIcon", hint, {0.5f, 0.5f}, {0, 230}, {200, 240});
     addImage(hintIcon, "shake_hint", {200, 240}, false);
     hint.setActive(false);
     ui.shakeText = hintText;
