@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -121,6 +122,10 @@ struct ScaledWait {
     double seconds;
     std::uint64_t resumeFrame;  // frames of 0.1 s; the wait begins in frame 2
 };
+// Names the case in test listings.
+void PrintTo(const ScaledWait& c, std::ostream* os) {
+    *os << "scale " << c.timeScale << ", wait " << c.seconds << " s";
+}
 
 class ScaledWaitTest : public RoutineTest, public ::testing::WithParamInterface<ScaledWait> {};
 

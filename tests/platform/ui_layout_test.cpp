@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "platform/headless/headless_app.h"
@@ -62,6 +63,10 @@ struct LayoutCase {
     std::vector<ChildSpec> children;  // each 100 x 50 before layout
     std::vector<Rect> expected;
 };
+// Names the case in test listings.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutGroupTest : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -274,6 +279,10 @@ struct AspectCase {
     float ratio;
     Rect expected;  // relative to the 400 x 200 parent
 };
+// Names the case in test listings.
+void PrintTo(const AspectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AspectFitterTest : public ::testing::TestWithParam<AspectCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -103,6 +104,10 @@ struct PassThroughCase {
     const char* name;
     void (*apply)(SceneObject& over);
 };
+// Names the case in test listings.
+void PrintTo(const PassThroughCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UiPassThroughTest : public UiPointerTest,
                           public ::testing::WithParamInterface<PassThroughCase> {};
@@ -257,6 +262,10 @@ struct ScaleCase {
     float match;
     float expected;
 };
+// Names the case in test listings.
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.width << " x " << c.height << ", match " << c.match;
+}
 
 class CanvasScaleTest : public UiPointerTest, public ::testing::WithParamInterface<ScaleCase> {};
 

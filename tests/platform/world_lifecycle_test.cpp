@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -69,6 +70,10 @@ struct SpawnCase {
     std::function<void()> Recorder::*hook;  // the spawner's handler that creates "late"
     Journal expected;                       // from the scene build over two frames ("--" between)
 };
+// Names the case in test listings.
+void PrintTo(const SpawnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComponentCreatedDuringAFrame : public ::testing::TestWithParam<SpawnCase> {};
 
@@ -167,6 +172,10 @@ struct ThrowCase {
     const char* handler;
     std::function<void()> Recorder::*hook;
 };
+// Names the case in test listings.
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+    *os << c.handler;
+}
 
 class ThrowingHandler : public ::testing::TestWithParam<ThrowCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace engine {
 
 namespace {
 
-void apply(HeadlessApp& app, const ReplayEvent& e) {
+// A tap presses in the frame it is due and releases in the next, so both frames are traced.
+void apply(HeadlessApp& app, const ReplayEvent& e, std::optional<Vec2>& releaseNext) {
     switch (e.kind) {
         case ReplayEvent::Kind::Accel:
             app.setAcceleration(e.accel);
@@ -27,9 +29,13 @@ void apply(HeadlessApp& app, const ReplayEvent& e) {
             app.pressKey(e.key);
             break;
         case ReplayEvent::Kind::Tap:
-            if (!tapByName(app, e.name))
+            if (auto center = uiCenterOnScreen(app.world(), e.name)) {
+                app.touch(TouchPhase::Began, *center);
+                releaseNext = center;
+            } else {
                 Log::warning("replay line " + std::to_string(e.line) + ": nothing to tap named \"" +
                              e.name + "\"");
+            }
             break;
         case ReplayEvent::Kind::Touch:
             app.touch(e.phase, e.position);
@@ -65,9 +71,14 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
     const double dt = app.frameSeconds();
     const int frames = replayFrames(run.seconds, dt);
     std::size_t next = 0, hostSeen = 0;
+    std::optional<Vec2> releaseNext;
     auto applyDue = [&](double frameTime) {
+        if (releaseNext) {
+            app.touch(TouchPhase::Ended, *releaseNext);
+            releaseNext.reset();
+        }
         while (next < script.events.size() && script.events[next].t <= frameTime + 1e-9)
-            apply(app, script.events[next++]);
+            apply(app, script.events[next++], releaseNext);
     };
     auto writeRecord = [&] {
         nlohmann::json record;
