@@ -161,6 +161,14 @@ TEST_P(ReplayBack, LeavesTheGameForTheTitle) {
     const auto records = readTrace(trace);
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back()["scene"], "Start");
+    // Every frame is traced, the back click among them, whichever way the player went back.
+    bool clicked = false;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i]["frame"], i + 1);
+        if (records[i].contains("played"))
+            for (const json& name : records[i]["played"]) clicked |= name == "click";
+    }
+    EXPECT_TRUE(clicked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ReplayBack,
