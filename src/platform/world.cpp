@@ -9,11 +9,16 @@
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
+// Every live world in creation order; the current one is the last. Worlds may end in any order
+// (a test's app outliving a helper's), so each one only takes itself out.
+std::vector<World*>& liveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 }  // namespace
 
-World::World() : store_(KeyValueStore::inMemory()), previous_(g_current) {
-    g_current = this;
+World::World() : store_(KeyValueStore::inMemory()) {
+    liveWorlds().push_back(this);
     StaticReset::runAll();
 }
 
@@ -26,19 +31,20 @@ World::~World() {
     templates_.clear();
     systems_.clear();
     services_.clear();
-    g_current = previous_;
+    std::erase(liveWorlds(), this);
 }
 
 World& World::current() {
-    if (!g_current) {
+    World* current = currentOrNull();
+    if (!current) {
         Log::error("World::current() called with no world");
         std::terminate();
     }
-    return *g_current;
+    return *current;
 }
 
 World* World::currentOrNull() {
-    return g_current;
+    return liveWorlds().empty() ? nullptr : liveWorlds().back();
 }
 
 KeyValueStore& World::store() {

@@ -38,13 +38,13 @@ namespace engine {
 class KeyValueStore;
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world that game code's static accessors reach (the most recently created one alive).
+    // The world that game code's static accessors reach: the most recently created one alive.
     static World& current();
     static World* currentOrNull();
 
@@ -122,7 +122,7 @@ public:
     void stopRoutine(Component& owner, RoutineId id);
     void stopAllRoutines(Component& owner);
 
-private:
+  private:
     friend class SceneObject;
     struct RoutineEntry {
         RoutineId id;
@@ -179,8 +179,6 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     RoutineId nextRoutineId_ = 1;
     std::vector<PendingMessage> messages_;
-
-    World* previous_ = nullptr;
 };
 
 }  // namespace engine

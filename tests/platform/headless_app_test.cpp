@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/physics/collider_2d.h"
@@ -79,6 +80,20 @@ TEST(HeadlessApp, RunForAndRunUntilCountFramesOfTheSetLength) {
     EXPECT_TRUE(app.runUntil([&] { return app.world().clock().frameCount() == 13; }, 1.0));
     EXPECT_FALSE(app.runUntil([] { return false; }, 0.5));
     EXPECT_EQ(app.world().clock().frameCount(), 18u);
+}
+
+TEST(HeadlessApp, AppsMayEndInAnyOrderAndTheNewestLiveOneIsCurrent) {
+    auto first = std::make_unique<HeadlessApp>();
+    auto second = std::make_unique<HeadlessApp>();
+    EXPECT_EQ(World::currentOrNull(), &second->world());
+    first.reset();
+    EXPECT_EQ(World::currentOrNull(), &second->world()) << "the older one ending changes nothing";
+    second->world().registerScene("Main", [](World&) {});
+    second->start();
+    second->step();
+    EXPECT_EQ(Time::frameCount(), 1u);
+    second.reset();
+    EXPECT_EQ(World::currentOrNull(), nullptr) << "no ended world is left behind as current";
 }
 
 }  // namespace

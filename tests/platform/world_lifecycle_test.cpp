@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/headless/headless_app.h"
 #include "platform/log.h"
@@ -269,6 +270,23 @@ TEST(PhysicsTicks, TimeScaleZeroStopsGameTimeAndTicks) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "fixed"), 0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "update"), 10);
     EXPECT_EQ(app.world().clock().time(), 0.0);
+}
+
+TEST(PhysicsTicks, FrameLengthReadsTheTickLengthInsideATick) {
+    // Half speed: 0.02 s frames are 0.01 s of game time, so a 0.02 s tick comes every other frame.
+    Journal journal;
+    HeadlessApp app{{.frameSeconds = 0.02f}};
+    std::vector<float> inTicks, inFrames;
+    app.world().registerScene("Main", [&](World& w) {
+        auto& r = w.createObject("r").addComponent<Recorder>(journal);
+        r.onFixed = [&] { inTicks.push_back(Time::deltaTime()); };
+        r.onUpdate = [&] { inFrames.push_back(Time::deltaTime()); };
+    });
+    app.start();
+    app.world().clock().setTimeScale(0.5f);
+    app.step(4);
+    EXPECT_EQ(inTicks, (std::vector<float>{0.02f, 0.02f}));
+    EXPECT_EQ(inFrames, (std::vector<float>(4, 0.01f)));
 }
 
 }  // namespace
