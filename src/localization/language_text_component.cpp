@@ -5,12 +5,18 @@
 
 namespace brimmora {
 
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    for (char& c : text)
-        if (c == '*') c = '\n';
-    return text;
+std::string withLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i] == '*' ? '\n' : text[i];
+        }
+    }
+    return out;
 }
 
 void LanguageTextComponent::ChangLanguage(Language language) {
@@ -19,6 +25,8 @@ void LanguageTextComponent::ChangLanguage(Language language) {
     mText->text = withLineBreaks(language == Language::Chinese ? ChineseText : EnglishText);
 }
 
-void LanguageTextComponent::onEnable() { ChangLanguage(LanguageManager::mLanguage); }
+void LanguageTextComponent::onEnable() {
+    ChangLanguage(LanguageManager::mLanguage);
+}
 
 }  // namespace brimmora

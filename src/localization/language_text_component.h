@@ -24,6 +24,6 @@ protected:
 };
 
 // The shown form of a scene text: a backslash followed by n, and every "*", become line breaks.
-std::string withLineBreaks(std::string text);
+std::string withLineBreaks(const std::string& text);
 
 }  // namespace brimmora

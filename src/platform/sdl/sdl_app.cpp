@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/audio/audio_system.h"
+#include "platform/device_info.h"
 #include "platform/host/host.h"
 #include "platform/log.h"
 #include "platform/sdl/channel_settings.h"
@@ -43,6 +44,27 @@ float pixelRatio(const Window& w) {
     return ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
 }
 
+// What the game reads of the device: the desktop's language, and the window's drawable size and
+// display density as the screen.
+void describeDevice(DeviceInfo& device, const Window& w) {
+    device.systemLanguage = desktopSystemLanguage();
+    SDL_GetRendererOutputSize(w.renderer, &device.screenWidth, &device.screenHeight);
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w.window), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0)
+        device.dpi = ddpi;
+}
+
+// A game that asks the screen never to sleep keeps the screensaver off while it runs.
+void applySleepTimeout(int wanted, int& applied) {
+    if (wanted == applied) return;
+    if (wanted == DeviceInfo::kNeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+    applied = wanted;
+}
+
 Vec2 eventPoint(const SdlDraw& draw, float ratio, int x, int y) {
     return draw.box.toReference({static_cast<float>(x) * ratio, static_cast<float>(y) * ratio});
 }
@@ -73,6 +95,7 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
             return 1;
         }
         SDL_SetWindowMinimumSize(w.window, 180, 320);
+        describeDevice(world.device(), w);
 
         SdlDraw draw;
         sdlDrawInit(draw, w.renderer, settings.spriteFolder);
@@ -92,7 +115,9 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         bool running = true;
+        int appliedSleep = DeviceInfo::kSystemSetting;
         while (running && !world.device().quitRequested) {
+            applySleepTimeout(world.device().sleepTimeout, appliedSleep);
             float ratio = pixelRatio(w);
             SDL_Event e;
             while (SDL_PollEvent(&e)) {

@@ -192,10 +192,11 @@ void drawImage(SdlDraw& d, const Image& image, Rect screen) {
 }
 
 void drawRawImage(SdlDraw& d, const RawImage& raw, Rect screen) {
-    SDL_Texture* t = sdlValidSpriteName(raw.texture)
-                         ? sdlSprite(d.sprites, raw.texture,
-                                     screen.width * d.box.scale / std::max(raw.uvRect.width, 0.01f))
-                         : nullptr;
+    SDL_Texture* t =
+        sdlValidSpriteName(raw.texture)
+            ? sdlSprite(d.sprites, raw.texture,
+                        screen.width * d.box.scale / std::max(std::abs(raw.uvRect.width), 0.01f))
+            : nullptr;
     if (!t) return sdlFillRect(d, screen, raw.color);
     Rect uv = raw.uvRect;
     drawQuad(d.renderer, t, quadOf(d, screen),
