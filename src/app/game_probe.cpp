@@ -12,12 +12,20 @@
 
 namespace brimmora::app {
 
-void selectDrink(int index) {
+bool selectDrink(engine::World& world, int index) {
 #ifdef BRIMMORA_HAS_GAME
+    // A drink that does not exist would open on an empty, dark game screen.
+    if (!world.loadTemplate(Game::drinkTemplatePath(index))) {
+        engine::Log::error("no drink " + std::to_string(index) + " (no template at " +
+                           Game::drinkTemplatePath(index) + ")");
+        return false;
+    }
     Game::itemIndex = index;
 #else
+    (void)world;
     engine::Log::warning("--drink " + std::to_string(index) + ": no game scene in this build");
 #endif
+    return true;
 }
 
 void probeGameState(engine::World& world, nlohmann::json& record) {

@@ -10,8 +10,8 @@ class World;
 
 namespace brimmora::app {
 
-// Sets the drink index the game scene creates.
-void selectDrink(int index);
+// Sets the drink index the game scene creates; false (logged) when the world has no such drink.
+bool selectDrink(engine::World& world, int index);
 // Adds "coins", and where they exist "drink" and "things", to a trace record.
 void probeGameState(engine::World& world, nlohmann::json& record);
 

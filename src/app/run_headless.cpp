@@ -18,7 +18,7 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o) {
     auto app = std::make_unique<engine::HeadlessApp>(settings);
     app->world().setStore(engine::KeyValueStore::inMemory());
     content::registerAll(app->world());
-    if (o.drink) selectDrink(*o.drink);
+    if (o.drink && !selectDrink(app->world(), *o.drink)) return nullptr;
     if (!o.scene.empty() && !app->world().hasScene(o.scene)) {
         engine::Log::error("no scene named \"" + o.scene + "\"");
         return nullptr;

@@ -13,7 +13,7 @@ int runWindow(const Options& options) {
     world.setStore(engine::KeyValueStore::open(engine::KeyValueStore::defaultPath()));
     world.random().setSeed(options.seed);
     content::registerAll(world);
-    if (options.drink) selectDrink(*options.drink);
+    if (options.drink && !selectDrink(world, *options.drink)) return 2;
     if (!options.scene.empty()) {
         if (!world.hasScene(options.scene)) {
             engine::Log::error("no scene named \"" + options.scene + "\"");

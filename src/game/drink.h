@@ -19,6 +19,10 @@
 #include "platform/scene_object.h"
 #include "platform/template.h"
 
+namespace engine {
+class LiquidRenderer;
+}
+
 namespace brimmora {
 
 class Drink : public engine::Component {
@@ -120,7 +124,7 @@ class Drink : public engine::Component {
   private:
     void runBubbleCheck();
     void showShakeHint(bool shown);
-    void refreshLiquidBody();
+    void refreshLiquidBody(engine::LiquidRenderer& body) const;
 
     // The vessel rectangle in the drink's local frame, cached by InitCorners.
     engine::Vec2 vesselMin_, vesselMax_;

@@ -13,15 +13,15 @@
 namespace brimmora {
 
 class DrinkLineHandl : public engine::Component {
-public:
+  public:
     std::vector<engine::Sprite> SpList;
     float stepSecond = 0.1f;
     engine::Handle<engine::SpriteRenderer> spRender;
 
-protected:
+  protected:
     void start() override;
 
-private:
+  private:
     engine::Routine animate();
 };
 

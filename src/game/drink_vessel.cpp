@@ -94,11 +94,12 @@ void Drink::UpdateLiquid() {
     }
     UpdateLiquid(seq);
 
-    if (auto* body = object().getComponent<engine::LiquidRenderer>(); body && !body->enabled())
-        body->setEnabled(true);
     if (auto* line = waterline->getComponent<engine::SpriteRenderer>(); line && !line->enabled())
         line->setEnabled(true);
-    refreshLiquidBody();
+    if (auto* body = object().getComponent<engine::LiquidRenderer>()) {
+        if (!body->enabled()) body->setEnabled(true);
+        refreshLiquidBody(*body);
+    }
 }
 
 void Drink::UpdateLiquid(const std::array<engine::Vec3, 4>& pointSeq) {
@@ -128,14 +129,11 @@ void Drink::fixedUpdate() {
     surfaceSpeed_ = solvedBefore && dt > 0 ? (surfaceLevel() - levelBefore) / dt : 0;
 }
 
-void Drink::refreshLiquidBody() {
-    auto* body = object().getComponent<engine::LiquidRenderer>();
-    if (!body) return;
-    if (space <= 0) {
-        body->clear();
-        return;
-    }
-    body->fillBelowLevel(vesselCorners(), surfaceLevel());
+void Drink::refreshLiquidBody(engine::LiquidRenderer& body) const {
+    if (space <= 0)
+        body.clear();
+    else
+        body.fillBelowLevel(vesselCorners(), surfaceLevel());
 }
 
 std::vector<engine::Vec2> Drink::vesselCorners() const {

@@ -30,7 +30,9 @@ std::string Game::drinkTemplatePath(int index) {
     return std::string("Prefabs/Items/Drink_") + (value < 0 ? "-" : "") + digits;
 }
 
-void Game::awake() { Instance = this; }
+void Game::awake() {
+    Instance = this;
+}
 
 void Game::start() {
     UPDbackAndCam();

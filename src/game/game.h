@@ -14,7 +14,7 @@ namespace brimmora {
 class Drink;
 
 class Game : public engine::Component {
-public:
+  public:
     static engine::Handle<Game> Instance;
     // The chosen drink, written by the selection screen; kept for the run, not persisted.
     static int itemIndex;
@@ -30,11 +30,11 @@ public:
     // two digits.
     static std::string drinkTemplatePath(int index);
 
-protected:
+  protected:
     void awake() override;
     void start() override;
 
-private:
+  private:
     engine::Routine Wt();
 };
 

@@ -8,6 +8,7 @@
 #include "economy/number_text.h"
 #include "game/swipe_manager.h"
 #include "game/thing.h"
+#include "localization/language.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -29,9 +30,7 @@ constexpr double kHintPeriod = 1.6;
 
 void GameUI::awake() {
     Instance = this;
-    if (shakeText)
-        shakeText->text =
-            world().device().systemLanguage == "Russian" ? "Потряси!" : "Shake!";
+    if (shakeText) shakeText->text = isRussian(world().device()) ? "Потряси!" : "Shake!";
 }
 
 void GameUI::start() {
@@ -72,7 +71,9 @@ float GameUI::shakeHintAlpha(double gameTime) {
     return static_cast<float>(0.2 + p);
 }
 
-void GameUI::SetSteck(engine::SceneObject& obj) { GOList.emplace_back(obj); }
+void GameUI::SetSteck(engine::SceneObject& obj) {
+    GOList.emplace_back(obj);
+}
 
 void GameUI::DestroyStack(engine::SceneObject& obj) {
     auto it = std::find_if(GOList.begin(), GOList.end(),

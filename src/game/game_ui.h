@@ -14,7 +14,7 @@
 namespace brimmora {
 
 class GameUI : public engine::Component {
-public:
+  public:
     static engine::Handle<GameUI> Instance;
 
     engine::Handle<engine::Text> scorestextInGame;
@@ -39,12 +39,12 @@ public:
     // The shake hint's opacity at a game time: 0.2 up to 1.0 and back over 1.6 s.
     static float shakeHintAlpha(double gameTime);
 
-protected:
+  protected:
     void awake() override;
     void start() override;
     void update() override;
 
-private:
+  private:
     void goBack();
 };
 

@@ -13,7 +13,9 @@ engine::StaticReset resetGamedate([] { Gamedate::inst.reset(); });
 constexpr int kMissing = 2;
 }  // namespace
 
-void Gamedate::SetInt(const std::string& name, int value) { world().store().setInt(name, value); }
+void Gamedate::SetInt(const std::string& name, int value) {
+    world().store().setInt(name, value);
+}
 
 int Gamedate::getInt(const std::string& name) const {
     return world().store().getInt(name, kMissing);

@@ -9,7 +9,7 @@
 namespace brimmora {
 
 class Gamedate : public engine::Component {
-public:
+  public:
     static engine::Handle<Gamedate> inst;
 
     // Stores `value` under `name`.
@@ -17,7 +17,7 @@ public:
     // The integer stored under `name`, or 2 when the key is absent.
     int getInt(const std::string& name) const;
 
-protected:
+  protected:
     void awake() override { inst = this; }
 };
 

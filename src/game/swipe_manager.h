@@ -10,7 +10,7 @@ namespace brimmora {
 enum class Swipe { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 
 class SwipeManager : public engine::Component {
-public:
+  public:
     float minSwipeLength = 5;
     engine::Vec2 firstPressPos, secondPressPos;
     engine::Vec2 firstClickPos, secondClickPos;
@@ -22,10 +22,10 @@ public:
     // Switches the swipe watching on or off (bound to pointer presses on the drink area).
     void touch(bool isT) { isTouch = isT; }
 
-protected:
+  protected:
     void update() override;
 
-private:
+  private:
     void detectSwipe();
 };
 

@@ -9,6 +9,11 @@
 
 namespace brimmora {
 
+engine::Event<Thing&> Thing::slicing;
+namespace {
+engine::StaticReset resetSlicing([] { Thing::slicing.clear(); });
+}  // namespace
+
 void Thing::SetUpScores(double scores, bool isEmpty) {
     scoresAdded = tempScores = scores;
     empty = isEmpty;
@@ -49,11 +54,6 @@ void Thing::fixedUpdate() {
     if (isDestroyed) return;
     if (object().position().y < kLeaveHeight) payAndRemove();
 }
-
-engine::Event<Thing&> Thing::slicing;
-namespace {
-engine::StaticReset resetSlicing([] { Thing::slicing.clear(); });
-}  // namespace
 
 void Thing::MixerDestroy() {
     if (isTubule || isDestroyed) return;

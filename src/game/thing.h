@@ -13,7 +13,7 @@ namespace brimmora {
 class Drink;
 
 class Thing : public engine::Component {
-public:
+  public:
     // Below this world height a thing has left the glass.
     static constexpr float kLeaveHeight = -6.2f;
 
@@ -39,12 +39,12 @@ public:
     // to make the thing's slices. Cleared with every new world.
     static engine::Event<Thing&> slicing;
 
-protected:
+  protected:
     void start() override;
     void update() override;
     void fixedUpdate() override;
 
-private:
+  private:
     void payAndRemove();
 };
 

@@ -26,7 +26,9 @@ void VesselWalls::fit(engine::Vec2 localMin, engine::Vec2 localMax) {
         engine::Vec2 size;
     };
     const Placement placements[] = {
-        {&floor_, "Floor", {(localMin.x + localMax.x) * 0.5f, localMin.y - t * 0.5f},
+        {&floor_,
+         "Floor",
+         {(localMin.x + localMax.x) * 0.5f, localMin.y - t * 0.5f},
          {size.x + 2 * t, t}},
         {&left_, "LeftWall", {localMin.x - t * 0.5f, midY}, {t, size.y}},
         {&right_, "RightWall", {localMax.x + t * 0.5f, midY}, {t, size.y}},

@@ -15,7 +15,7 @@ class SceneObject;
 namespace brimmora {
 
 class VesselWalls : public engine::Component {
-public:
+  public:
     // Wall thickness in world units, outside the vessel's rectangle.
     float thickness = 1.0f;
     float friction = 0.2f;
@@ -27,7 +27,7 @@ public:
     const engine::BoxCollider2D* leftWall() const { return left_.get(); }
     const engine::BoxCollider2D* rightWall() const { return right_.get(); }
 
-private:
+  private:
     engine::BoxCollider2D& wall(engine::Handle<engine::BoxCollider2D>& slot, const char* name);
 
     engine::Handle<engine::BoxCollider2D> floor_, left_, right_;

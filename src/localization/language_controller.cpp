@@ -1,5 +1,6 @@
 #include "localization/language_controller.h"
 
+#include "localization/language.h"
 #include "platform/world.h"
 
 namespace brimmora {
@@ -11,7 +12,8 @@ const std::array<LanguageController::Trans, 7> LanguageController::translations 
                            "Failed to load the video. Check internet connection"}),
     Trans("share", {" ", " "}),
     Trans("app_name", {" ", " "}),
-    Trans("video", {"Открыть новый элемент за просмотр рекламы?", "Open new element for viewing ads?"}),
+    Trans("video",
+          {"Открыть новый элемент за просмотр рекламы?", "Open new element for viewing ads?"}),
     Trans("yes", {"Да", "Yes"}),
 };
 
@@ -19,8 +21,7 @@ std::string LanguageController::GetString(const std::string& s) {
     for (const auto& entry : translations) {
         if (entry.code != s) continue;
         engine::World* world = engine::World::currentOrNull();
-        bool russian = world && world->device().systemLanguage == "Russian";
-        return russian ? entry.val[0] : entry.val[1];
+        return world && isRussian(world->device()) ? entry.val[0] : entry.val[1];
     }
     return s;
 }

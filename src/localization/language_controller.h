@@ -8,7 +8,7 @@
 namespace brimmora {
 
 class LanguageController {
-public:
+  public:
     struct Trans {
         Trans(std::string code_, std::array<std::string, 2> val_)
             : code(std::move(code_)), val(std::move(val_)) {}

@@ -10,7 +10,7 @@
 namespace brimmora {
 
 class LanguageImageComponent : public engine::Component {
-public:
+  public:
     // The image it drives; the Image on its own object when not set.
     engine::Handle<engine::Image> mImage;
     engine::Sprite ChineseSprite;

@@ -26,14 +26,17 @@ void LanguageManager::awake() {
     isLoad = true;
     world().keepAcrossLoads(object());
     mLanguage = initLanguage;
-    subscription_ = world().sceneLoaded.subscribe([this](const std::string& scene) { loadedEve(scene, 0); });
+    subscription_ =
+        world().sceneLoaded.subscribe([this](const std::string& scene) { loadedEve(scene, 0); });
 }
 
 void LanguageManager::onDestroy() {
     if (subscription_ != 0) world().sceneLoaded.unsubscribe(subscription_);
 }
 
-void LanguageManager::loadedEve(const std::string&, int) { ChangLanguge(); }
+void LanguageManager::loadedEve(const std::string&, int) {
+    ChangLanguge();
+}
 
 void LanguageManager::ChangLanguge() {
     engine::Log::info(std::string(toString(mLanguage)) + "=======================");

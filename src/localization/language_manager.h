@@ -12,7 +12,7 @@
 namespace brimmora {
 
 class LanguageManager : public engine::Component {
-public:
+  public:
     LanguageManager() = default;
     explicit LanguageManager(Language language) : initLanguage(language) {}
 
@@ -29,11 +29,11 @@ public:
     // The scene-loaded handler.
     void loadedEve(const std::string& scene, int mode);
 
-protected:
+  protected:
     void awake() override;
     void onDestroy() override;
 
-private:
+  private:
     engine::Event<const std::string&>::Id subscription_ = 0;
 };
 

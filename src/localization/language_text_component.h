@@ -11,7 +11,7 @@
 namespace brimmora {
 
 class LanguageTextComponent : public engine::Component {
-public:
+  public:
     // The text it drives; the Text on its own object when not set.
     engine::Handle<engine::Text> mText;
     std::string ChineseText;
@@ -19,7 +19,7 @@ public:
 
     void ChangLanguage(Language language);
 
-protected:
+  protected:
     void onEnable() override;
 };
 

@@ -12,6 +12,8 @@ void LanguageTextMeshComponent::ChangLanguage(Language language) {
     mText->text = withLineBreaks(language == Language::Chinese ? ChineseText : EnglishText);
 }
 
-void LanguageTextMeshComponent::onEnable() { ChangLanguage(LanguageManager::mLanguage); }
+void LanguageTextMeshComponent::onEnable() {
+    ChangLanguage(LanguageManager::mLanguage);
+}
 
 }  // namespace brimmora

@@ -11,7 +11,7 @@
 namespace brimmora {
 
 class LanguageTextMeshComponent : public engine::Component {
-public:
+  public:
     // The text mesh it drives; the TextMesh on its own object when not set.
     engine::Handle<engine::TextMesh> mText;
     std::string ChineseText;
@@ -19,7 +19,7 @@ public:
 
     void ChangLanguage(Language language);
 
-protected:
+  protected:
     void onEnable() override;
 };
 

@@ -8,7 +8,9 @@
 namespace brimmora {
 namespace {
 
-std::string price(coastType type) { return numberText(GlobalStats::GetPrceForType(type)); }
+std::string price(coastType type) {
+    return numberText(GlobalStats::GetPrceForType(type));
+}
 
 }  // namespace
 
@@ -21,38 +23,33 @@ Localization& Localization::inst() {
 Localization::Localization() {
     const std::string coins = numberText(GlobalStats::popMoneyCoins);
     const std::string freeCoinsZh = "你想免费获取" + coins + "金币吗?";
-    const std::string askZh = " 需要花费金币，买吗?";
-    const std::string askEn = " coins. Buy?";
 
     add("ShowAdDesc", "Whether to obtain new free drink materials?", "是否获得新的免费饮料原料?");
     add("do", "Yes", "是");
-    add("ErrAds", "Failed to load the video. Check internet connection", "加载失败。检查互联网连接");
+    add("ErrAds", "Failed to load the video. Check internet connection",
+        "加载失败。检查互联网连接");
     add("PrivPolice", "Privacy Policy", "隐私政策");
     add("share", "Share", "分享");
     add("appName", "Brimmora", "Brimmora");
     add("shake", "Shake!!!", "摇动!!!");
     add("main_add", "Do you want to get gold coins for free?", freeCoinsZh);
     add("main_need", "Do you want to get gold coins for free?", freeCoinsZh);
-    add("selector_buy", "The drink cost " + price(coastType::drink) + askEn,
-        "饮料 " + price(coastType::drink) + askZh);
-    add("game_bay", "The additive cost " + price(coastType::fruit) + askEn,
-        "饮料 " + price(coastType::fruit) + askZh);
-    add("game_bay_m", "The additive cost " + price(coastType::fruitMedium) + askEn,
-        "饮料 " + price(coastType::fruitMedium) + askZh);
-    add("game_bay_h", "The additive cost " + price(coastType::fruitHard) + askEn,
-        "饮料 " + price(coastType::fruitHard) + askZh);
-    add("glass_s", "The glass cost " + price(coastType::glass_s_c) + askEn,
-        "玻璃杯 " + price(coastType::glass_s_c) + askZh);
-    add("glass_m", "The glass cost " + price(coastType::glass_m_c) + askEn,
-        "玻璃杯 " + price(coastType::glass_m_c) + askZh);
-    add("glass_h", "The glass cost " + price(coastType::glass_h_c) + askEn,
-        "玻璃杯 " + price(coastType::glass_h_c) + askZh);
-    add("stick_s", "The sticker cost " + price(coastType::glass_s_c) + askEn,
-        "贴纸 " + price(coastType::glass_s_c) + askZh);
-    add("stick_m", "The sticker cost " + price(coastType::glass_m_c) + askEn,
-        "贴纸 " + price(coastType::glass_m_c) + askZh);
-    add("stick_h", "The sticker cost " + price(coastType::glass_h_c) + askEn,
-        "贴纸 " + price(coastType::glass_h_c) + askZh);
+    // A purchase question with the price of its category.
+    const auto addPurchase = [this](const char* key, const std::string& item,
+                                    const std::string& itemZh, coastType type) {
+        add(key, item + " cost " + price(type) + " coins. Buy?",
+            itemZh + " " + price(type) + " 需要花费金币，买吗?");
+    };
+    addPurchase("selector_buy", "The drink", "饮料", coastType::drink);
+    addPurchase("game_bay", "The additive", "饮料", coastType::fruit);
+    addPurchase("game_bay_m", "The additive", "饮料", coastType::fruitMedium);
+    addPurchase("game_bay_h", "The additive", "饮料", coastType::fruitHard);
+    addPurchase("glass_s", "The glass", "玻璃杯", coastType::glass_s_c);
+    addPurchase("glass_m", "The glass", "玻璃杯", coastType::glass_m_c);
+    addPurchase("glass_h", "The glass", "玻璃杯", coastType::glass_h_c);
+    addPurchase("stick_s", "The sticker", "贴纸", coastType::glass_s_c);
+    addPurchase("stick_m", "The sticker", "贴纸", coastType::glass_m_c);
+    addPurchase("stick_h", "The sticker", "贴纸", coastType::glass_h_c);
     add("stickerErr", "You can not add sticker, the glass is not selected!",
         "无法添加贴纸，还未选择玻璃杯!");
     add("errFruits", "Maximum fruit reached!", "已达到最大水果数量!");

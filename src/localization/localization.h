@@ -12,7 +12,7 @@
 namespace brimmora {
 
 class Localization {
-public:
+  public:
     struct StrFormat {
         std::string EngBody;
         std::string RuBody;  // the second language: Chinese in this table
@@ -33,7 +33,7 @@ public:
 
     static constexpr const char* kMissing = "parse error";
 
-private:
+  private:
     Localization();
     void add(std::string key, std::string english, std::string chinese);
 };

@@ -1,5 +1,6 @@
 #include "localization/localize_text.h"
 
+#include "localization/language.h"
 #include "platform/scene_object.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
@@ -7,7 +8,7 @@
 namespace brimmora {
 
 void LocalizeText::awake() {
-    if (world().device().systemLanguage != "Russian") return;
+    if (!isRussian(world().device())) return;
     if (auto* text = object().getComponent<engine::Text>()) text->text = text_ru;
 }
 

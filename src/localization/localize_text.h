@@ -9,13 +9,13 @@
 namespace brimmora {
 
 class LocalizeText : public engine::Component {
-public:
+  public:
     LocalizeText() = default;
     explicit LocalizeText(std::string russian) : text_ru(std::move(russian)) {}
 
     std::string text_ru;
 
-protected:
+  protected:
     void awake() override;
 };
 

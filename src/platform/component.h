@@ -2,8 +2,8 @@
 // Components: the behaviour attached to scene objects, driven by the engine through its lifecycle.
 //
 // Lifecycle, in the order the engine calls it (see World::frame for the order within a frame):
-//   awake()        once, when created (at the end of a scene or template build when created by one);
-//   onEnable()     each time the component becomes enabled and its object active in the hierarchy;
+//   awake()        once, when created (at the end of the scene or template build that made it);
+//   onEnable()     each time it becomes enabled with its object active in the hierarchy;
 //   start()        once, before its first update() and its first fixedUpdate();
 //   fixedUpdate()  every physics tick;  update()  every frame tick;
 //   onDisable()    each time it stops being enabled and active;
@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/guarded.h"
 #include "platform/handle.h"
+#include "platform/log.h"
 #include "platform/routine.h"
 
 namespace engine {
@@ -23,7 +25,7 @@ class SceneObject;
 class World;
 
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -49,7 +51,7 @@ public:
     // The component's type for log lines.
     std::string typeName() const;
 
-protected:
+  protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -58,7 +60,7 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class World;
     friend class SceneObject;
 
@@ -69,5 +71,15 @@ private:
     bool enabledNotified_ = false;  // onEnable delivered and onDisable not yet
     bool destroyPending_ = false;
 };
+
+// Calls one of the component's handlers (fn); what it throws is logged with the component and
+// the handler, and goes no further.
+template <class Fn>
+void callHandler(Component& component, const char* handler, Fn&& fn) {
+    runGuarded(std::forward<Fn>(fn), [&](const char* what) {
+        Log::error(component.typeName() + "." + handler + " on '" + component.name() +
+                   "' threw: " + what);
+    });
+}
 
 }  // namespace engine

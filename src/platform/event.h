@@ -1,10 +1,11 @@
 #pragma once
 // An ordered event: raising it calls the handlers in the order they subscribed.
 
-#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "platform/guarded.h"
 
 namespace engine {
 
@@ -34,15 +35,7 @@ class Event {
     template <class OnError>
     void raiseCatching(OnError&& onError, Args... args) const {
         auto snapshot = handlers_;
-        for (auto& [id, handler] : snapshot) {
-            try {
-                handler(args...);
-            } catch (const std::exception& e) {
-                onError(e.what());
-            } catch (...) {
-                onError("an unknown exception");
-            }
-        }
+        for (auto& [id, handler] : snapshot) runGuarded([&] { handler(args...); }, onError);
     }
 
   private:

@@ -16,7 +16,7 @@ class Component;
 class World;
 
 class SceneObject : public Tracked {
-public:
+  public:
     SceneObject(World& world, std::string name);
     ~SceneObject() override;
 
@@ -70,10 +70,6 @@ public:
     T* getComponent() const;
     template <class T>
     std::vector<T*> getComponents() const;
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Marked to outlive scene loads (top-level objects only, as a whole tree).
@@ -84,7 +80,7 @@ public:
     // Part of a template's prototype rather than of a scene.
     bool isPrototype() const { return prototypeOnly_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     friend class Template;
@@ -93,6 +89,9 @@ private:
     void propagateActive(bool wasActive);
     template <class Fn>
     void visit(Fn&& fn, bool includeInactive) const;
+    // The first object of the tree, in hierarchy order, that satisfies pred; the walk stops there.
+    template <class Pred>
+    const SceneObject* findInTree(Pred&& pred, bool includeInactive) const;
 
     World* world_;
     std::string name_;

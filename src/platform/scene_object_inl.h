@@ -33,28 +33,13 @@ void SceneObject::visit(Fn&& fn, bool includeInactive) const {
     for (const auto& child : children_) child->visit(fn, includeInactive);
 }
 
-template <class T>
-T* SceneObject::getComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    T* found = nullptr;
-    visit(
-        [&](const SceneObject& o) {
-            if (!found) found = o.getComponent<T>();
-        },
-        includeInactive);
-    return found;
-}
-
-template <class T>
-std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy()) return found;
-    visit(
-        [&](const SceneObject& o) {
-            for (T* t : o.getComponents<T>()) found.push_back(t);
-        },
-        includeInactive);
-    return found;
+template <class Pred>
+const SceneObject* SceneObject::findInTree(Pred&& pred, bool includeInactive) const {
+    if (!includeInactive && !activeSelf_) return nullptr;
+    if (pred(*this)) return this;
+    for (const auto& child : children_)
+        if (const SceneObject* found = child->findInTree(pred, includeInactive)) return found;
+    return nullptr;
 }
 
 }  // namespace engine

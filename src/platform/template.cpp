@@ -1,7 +1,6 @@
 #include "platform/template.h"
 
-#include <exception>
-
+#include "platform/guarded.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 
@@ -20,13 +19,11 @@ SceneObject& Template::prototype() const {
         // Components added here are never registered with the world: they are data only.
         prototype_ = std::make_unique<SceneObject>(world_, name_);
         prototype_->prototypeOnly_ = true;
-        try {
-            builder_(*prototype_);
-        } catch (const std::exception& e) {
-            Log::error("Template: building the prototype of '" + path_ + "' failed: " + e.what());
-        } catch (...) {
-            Log::error("Template: building the prototype of '" + path_ + "' failed");
-        }
+        runGuarded(
+            [&] { builder_(*prototype_); },
+            [&](const char* what) {
+                Log::error("Template: building the prototype of '" + path_ + "' failed: " + what);
+            });
     }
     return *prototype_;
 }

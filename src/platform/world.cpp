@@ -1,8 +1,8 @@
 #include "platform/world.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "platform/guarded.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/static_reset.h"
@@ -108,13 +108,10 @@ std::vector<const Template*> World::loadAllTemplates(const std::string& folder) 
 SceneObject& World::buildCopy(const Template& tmpl) {
     beginBuild();
     SceneObject& root = createObject(tmpl.name() + "(Clone)");
-    try {
-        tmpl.builder_(root);
-    } catch (const std::exception& e) {
-        Log::error("World: building a copy of '" + tmpl.path() + "' failed: " + e.what());
-    } catch (...) {
-        Log::error("World: building a copy of '" + tmpl.path() + "' failed");
-    }
+    runGuarded([&] { tmpl.builder_(root); },
+               [&](const char* what) {
+                   Log::error("World: building a copy of '" + tmpl.path() + "' failed: " + what);
+               });
     return root;
 }
 
@@ -182,14 +179,8 @@ void World::keepAcrossLoads(SceneObject& object) {
 }
 
 SceneObject* World::findObject(std::string_view name) const {
-    SceneObject* found = nullptr;
-    forEachObject(
-        [&](const SceneObject& o) {
-            if (!found && !o.destroyPending() && o.name() == name)
-                found = const_cast<SceneObject*>(&o);
-        },
-        false);
-    return found;
+    return findObjectWhere(
+        [&](const SceneObject& o) { return !o.destroyPending() && o.name() == name; }, false);
 }
 
 void World::postMessage(std::string objectName, std::string method, std::string argument) {
@@ -197,19 +188,6 @@ void World::postMessage(std::string objectName, std::string method, std::string 
 }
 
 // ---- Lifecycle ---------------------------------------------------------------------------------
-
-template <class Fn>
-void World::call(Component& component, const char* handler, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::error(component.typeName() + "." + handler + " on '" + component.name() +
-                   "' threw: " + e.what());
-    } catch (...) {
-        Log::error(component.typeName() + "." + handler + " on '" + component.name() +
-                   "' threw an unknown exception");
-    }
-}
 
 void World::beginBuild() {
     ++buildDepth_;
@@ -241,20 +219,20 @@ void World::registerComponent(Component& component) {
 void World::awake(Component& c) {
     if (c.awoken_ || c.destroyPending_) return;
     c.awoken_ = true;
-    call(c, "awake", [&] { c.awake(); });
+    callHandler(c, "awake", [&] { c.awake(); });
 }
 
 void World::enableIfActive(Component& c) {
     if (!c.awoken_ || c.enabledNotified_ || !c.isActiveAndEnabled()) return;
     c.enabledNotified_ = true;
-    call(c, "onEnable", [&] { c.onEnable(); });
+    callHandler(c, "onEnable", [&] { c.onEnable(); });
 }
 
 void World::disableIfNotified(Component& c) {
     if (!c.enabledNotified_) return;
     c.enabledNotified_ = false;
     stopAllRoutines(c);
-    call(c, "onDisable", [&] { c.onDisable(); });
+    callHandler(c, "onDisable", [&] { c.onDisable(); });
 }
 
 void World::notifyEnabledChanged(Component& component) {
@@ -289,25 +267,26 @@ void World::runPendingStarts() {
     for (auto& h : due) {
         if (!h || h->started_ || !h->isActiveAndEnabled()) continue;
         h->started_ = true;
-        call(*h, "start", [&] { h->start(); });
+        callHandler(*h, "start", [&] { h->start(); });
     }
 }
 
-void World::runFixedStep() {
+std::vector<Handle<Component>> World::tickingComponents() const {
     std::vector<Handle<Component>> ticking;
     for (Component* c : components_)
         if (c->started_ && c->isActiveAndEnabled()) ticking.emplace_back(c);
-    for (auto& h : ticking)
-        if (h && h->isActiveAndEnabled()) call(*h, "fixedUpdate", [&] { h->fixedUpdate(); });
+    return ticking;
+}
+
+void World::runFixedStep() {
+    for (auto& h : tickingComponents())
+        if (h && h->isActiveAndEnabled()) callHandler(*h, "fixedUpdate", [&] { h->fixedUpdate(); });
     for (System* s : std::vector<System*>(systems_)) s->fixedStep(*this, clock_.fixedDeltaTime());
 }
 
 void World::runUpdates() {
-    std::vector<Handle<Component>> ticking;
-    for (Component* c : components_)
-        if (c->started_ && c->isActiveAndEnabled()) ticking.emplace_back(c);
-    for (auto& h : ticking)
-        if (h && h->isActiveAndEnabled()) call(*h, "update", [&] { h->update(); });
+    for (auto& h : tickingComponents())
+        if (h && h->isActiveAndEnabled()) callHandler(*h, "update", [&] { h->update(); });
 }
 
 // ---- Timed sequences ---------------------------------------------------------------------------
@@ -323,19 +302,21 @@ RoutineId World::startRoutine(Component& owner, Routine routine) {
         std::make_unique<RoutineEntry>(RoutineEntry{nextRoutineId_++, &owner, std::move(routine)});
     RoutineEntry& ref = *entry;
     routines_.push_back(std::move(entry));
-    ref.running = true;
-    try {
-        ref.routine.step(clock_.frameCount(), clock_.time());
-    } catch (const std::exception& e) {
-        Log::error(owner.typeName() + " timed sequence on '" + owner.name() +
-                   "' threw: " + e.what());
-        ref.stopped = true;
-    } catch (...) {
-        Log::error(owner.typeName() + " timed sequence on '" + owner.name() + "' threw");
-        ref.stopped = true;
-    }
-    ref.running = false;
+    stepRoutine(ref);
     return ref.id;
+}
+
+void World::stepRoutine(RoutineEntry& e) {
+    e.running = true;
+    bool ended = false;
+    const bool ranClean =
+        runGuarded([&] { ended = e.routine.step(clock_.frameCount(), clock_.time()); },
+                   [&](const char* what) {
+                       Log::error(e.owner->typeName() + " timed sequence on '" + e.owner->name() +
+                                  "' threw: " + what);
+                   });
+    if (ended || !ranClean) e.stopped = true;
+    e.running = false;
 }
 
 void World::stopRoutine(Component& owner, RoutineId id) {
@@ -353,19 +334,7 @@ void World::runRoutines() {
     std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *routines_[i];
-        if (e.stopped || e.routine.done()) continue;
-        e.running = true;
-        try {
-            if (e.routine.step(clock_.frameCount(), clock_.time())) e.stopped = true;
-        } catch (const std::exception& ex) {
-            Log::error(e.owner->typeName() + " timed sequence on '" + e.owner->name() +
-                       "' threw: " + ex.what());
-            e.stopped = true;
-        } catch (...) {
-            Log::error(e.owner->typeName() + " timed sequence on '" + e.owner->name() + "' threw");
-            e.stopped = true;
-        }
-        e.running = false;
+        if (!e.stopped && !e.routine.done()) stepRoutine(e);
     }
     std::erase_if(routines_,
                   [](const auto& e) { return (e->stopped || e->routine.done()) && !e->running; });
@@ -386,7 +355,7 @@ void World::deliverMessages() {
         for (auto& c : target->components_) receivers.emplace_back(c.get());
         for (auto& h : receivers)
             if (h && !h->destroyPending_)
-                call(*h, "onMessage", [&] { h->onMessage(m.method, m.argument); });
+                callHandler(*h, "onMessage", [&] { h->onMessage(m.method, m.argument); });
     }
 }
 
@@ -425,7 +394,7 @@ void World::flushDestroys() {
             Component& c = *h;
             SceneObject& owner = c.object();
             stopAllRoutines(c);
-            call(c, "onDestroy", [&] { c.onDestroy(); });
+            callHandler(c, "onDestroy", [&] { c.onDestroy(); });
             std::erase(components_, &c);
             std::erase(buildBatch_, &c);
             std::erase_if(owner.components_, [&](const auto& p) { return p.get() == &c; });
@@ -446,7 +415,7 @@ void World::tearDown(SceneObject& object) {
         c->destroyPending_ = true;
         disableIfNotified(*c);
         stopAllRoutines(*c);
-        if (c->awoken_) call(*c, "onDestroy", [&] { c->onDestroy(); });
+        if (c->awoken_) callHandler(*c, "onDestroy", [&] { c->onDestroy(); });
     }
 }
 
@@ -484,13 +453,10 @@ void World::switchScene() {
 
     sceneName_ = name;
     beginBuild();
-    try {
-        it->second(*this);
-    } catch (const std::exception& e) {
-        Log::error("World: building scene '" + name + "' failed: " + e.what());
-    } catch (...) {
-        Log::error("World: building scene '" + name + "' failed");
-    }
+    runGuarded([&] { it->second(*this); },
+               [&](const char* what) {
+                   Log::error("World: building scene '" + name + "' failed: " + what);
+               });
     endBuild();
     Log::debug("World: scene '" + name + "' loaded");
     sceneLoaded.raiseCatching(

@@ -10,8 +10,9 @@
 //      fixedUpdate() of every component, then the systems' fixedStep (the physics step);
 //   5. pending first frames, then update() of every component;
 //   6. timed sequences resume; then the systems' lateFrame (value animations);
-//   7. end of frame: deferred destroys, then a scene load asked for during the frame (the old
-//      scene's objects are destroyed, the new one is built, then the scene-loaded event);
+//   7. end of frame: deferred destroys, the systems' endFrame, then a scene load asked for during
+//      the frame (the old scene's objects are destroyed, the new one is built, then the
+//      scene-loaded event);
 //   8. the input of the frame is cleared.
 // Components created during a phase join from their next chance: a component created in
 // update() gets start() and its first ticks in the next frame.
@@ -135,15 +136,16 @@ class World {
         std::string object, method, argument;
     };
 
-    template <class Fn>
-    void call(Component& component, const char* handler, Fn&& fn);
     void awake(Component& c);
     void enableIfActive(Component& c);
     void disableIfNotified(Component& c);
     void runPendingStarts();
+    // Components started, enabled and active: those the frame ticks.
+    std::vector<Handle<Component>> tickingComponents() const;
     void runFixedStep();
     void runUpdates();
     void runRoutines();
+    void stepRoutine(RoutineEntry& entry);
     void deliverMessages();
     void flushDestroys();
     void destroyNow(SceneObject& object);
@@ -154,6 +156,9 @@ class World {
     SceneObject& buildCopy(const Template& tmpl);
     template <class Fn>
     void forEachObject(Fn&& fn, bool includeInactive) const;
+    // The first object, in the order forEachObject visits them, that satisfies pred.
+    template <class Pred>
+    SceneObject* findObjectWhere(Pred&& pred, bool includeInactive) const;
 
     Clock clock_;
     InputState input_;

@@ -34,16 +34,22 @@ void World::forEachObject(Fn&& fn, bool includeInactive) const {
             if (root->keptAcrossLoads() == kept) root->visit(fn, includeInactive);
 }
 
+template <class Pred>
+SceneObject* World::findObjectWhere(Pred&& pred, bool includeInactive) const {
+    for (bool kept : {false, true})
+        for (const auto& root : roots_)
+            if (root->keptAcrossLoads() == kept)
+                if (const SceneObject* found = root->findInTree(pred, includeInactive))
+                    return const_cast<SceneObject*>(found);
+    return nullptr;
+}
+
 template <class T>
 T* World::findFirst(bool includeInactive) const {
-    T* found = nullptr;
-    forEachObject(
-        [&](const SceneObject& o) {
-            if (found || o.destroyPending()) return;
-            if (T* t = o.getComponent<T>()) found = t;
-        },
+    SceneObject* found = findObjectWhere(
+        [](const SceneObject& o) { return !o.destroyPending() && o.getComponent<T>(); },
         includeInactive);
-    return found;
+    return found ? found->getComponent<T>() : nullptr;
 }
 
 template <class T>

@@ -5,7 +5,7 @@
 namespace brimmora {
 
 class Preferences {
-public:
+  public:
     // The one instance of the run, read from the store when first asked for.
     static Preferences& Instance();
 
@@ -17,7 +17,7 @@ public:
     static constexpr const char* kSoundKey = "SoundEnabled";
     static constexpr const char* kVibrationKey = "VibrationEnabled";
 
-private:
+  private:
     Preferences();
     bool soundEnabled_ = true;
     bool vibrationEnabled_ = true;

@@ -10,7 +10,7 @@
 namespace brimmora {
 
 class soumdMuteButton : public engine::Component {
-public:
+  public:
     // Shows the state; set in the scene.
     engine::Handle<engine::Image> img;
     // The button's state, true = muted; replaced at start by the stored value when there is one.
@@ -21,7 +21,7 @@ public:
     // The click handler.
     void Click();
 
-protected:
+  protected:
     void start() override;
     void update() override;
 };

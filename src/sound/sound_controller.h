@@ -17,7 +17,7 @@
 namespace brimmora {
 
 class SoundController : public engine::Component {
-public:
+  public:
     // The controller in use.
     static engine::Handle<SoundController> Instance;
 
@@ -42,12 +42,12 @@ public:
 
     static constexpr const char* kMuteKey = "mute_sound";
 
-protected:
+  protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
 
-private:
+  private:
     // Adds the sources (once): on the first frame, or earlier when a sound is asked for sooner.
     void init();
     bool initialized_ = false;

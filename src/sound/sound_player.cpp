@@ -4,6 +4,8 @@
 
 namespace brimmora {
 
-void SoundPlayer::awake() { world().keepAcrossLoads(object()); }
+void SoundPlayer::awake() {
+    world().keepAcrossLoads(object());
+}
 
 }  // namespace brimmora

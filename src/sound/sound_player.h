@@ -7,10 +7,10 @@
 namespace brimmora {
 
 class SoundPlayer : public engine::Component {
-public:
+  public:
     void PlayClick() {}
 
-protected:
+  protected:
     void awake() override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Booleans as the store keeps them: "True"/"False" (or any letter case), surrounding spaces allowed.
+// Booleans as the store keeps them: "True"/"False" (or any letter case), surrounding spaces
+// allowed.
 
 #include <optional>
 #include <string_view>
@@ -7,6 +8,8 @@
 namespace brimmora {
 
 std::optional<bool> parseStoredBool(std::string_view text);
-inline const char* storedBoolText(bool value) { return value ? "True" : "False"; }
+inline const char* storedBoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace brimmora

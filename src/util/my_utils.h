@@ -12,7 +12,7 @@
 namespace brimmora {
 
 class MyUtils {
-public:
+  public:
     MyUtils() = delete;
 
     // The first live source of the list whose clip's name equals `name` (case-sensitive), or none.

@@ -252,7 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--headless", "--scene", "Game", "--seconds", "1", "--replay",
                     "/nonexistent/in.jsonl"},
                    "cannot read"},
-        BadCommand{"UnknownArgument", {"--fly"}, "unknown argument"}),
+        BadCommand{"UnknownArgument", {"--fly"}, "unknown argument"},
+        BadCommand{"UnknownDrink",
+                   {"--headless", "--scene", "Game", "--seconds", "1", "--drink", "42"},
+                   "no drink 42"},
+        BadCommand{
+            "UnknownDrinkScreenshot", {"--screenshot", "x.png", "--drink", "8"}, "no drink 8"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -3,8 +3,10 @@
 // The executable, the tests and the benchmarks all build their worlds from here.
 
 namespace engine {
+class Camera;
+class SpriteRenderer;
 class World;
-}
+}  // namespace engine
 
 namespace brimmora::content {
 
@@ -20,5 +22,10 @@ void registerDrinkTemplates(engine::World& world);  // drink_templates.cpp
 // The objects every screen carries (sound controller, channel receiver, language manager):
 // placed by each scene builder; the first instance of each survives scene loads.
 void addServiceObjects(engine::World& world);  // service_objects.cpp
+
+// The main camera of a screen: orthographic, 10 world units tall, centred on (0, 0) (backdrop.cpp).
+engine::Camera& addMainCamera(engine::World& world);
+// The background picture behind everything, the size of the view (backdrop.cpp).
+engine::SpriteRenderer& addBackground(engine::World& world);
 
 }  // namespace brimmora::content

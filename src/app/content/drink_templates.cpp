@@ -72,10 +72,9 @@ void registerDrinkTemplates(engine::World& world) {
             });
             paths.push_back(std::move(path));
         }
-        world.registerTemplate(Game::drinkTemplatePath(d.recipe.index),
-                               [d, paths](engine::SceneObject& root) {
-                                   buildDrink(root, d.recipe, d.sounds, paths);
-                               });
+        world.registerTemplate(
+            Game::drinkTemplatePath(d.recipe.index),
+            [d, paths](engine::SceneObject& root) { buildDrink(root, d.recipe, d.sounds, paths); });
     }
 }
 

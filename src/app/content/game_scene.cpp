@@ -6,7 +6,6 @@
 #include "game/game_ui.h"
 #include "game/gamedate.h"
 #include "game/swipe_manager.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
@@ -43,16 +42,8 @@ engine::Image& addImage(engine::SceneObject& o, const char* sprite, Vec2 picture
 }
 
 void addWorld(engine::World& w) {
-    engine::SceneObject& cameraObject = w.createObject("Main Camera");
-    cameraObject.setPosition({0, 0, -10});
-    auto& camera = cameraObject.addComponent<engine::Camera>();
-    camera.isMain = true;
-    camera.orthographicSize = 5;
-
-    engine::SceneObject& backdrop = w.createObject("Background");
-    auto& background = backdrop.addComponent<engine::SpriteRenderer>();
-    background.sprite = engine::makeSprite("background", {5.625f, 10});
-    background.sortingOrder = -10;
+    addMainCamera(w);
+    engine::SpriteRenderer& background = addBackground(w);
 
     engine::SceneObject& gameObject = w.createObject("Game");
     gameObject.addComponent<Game>().bgRenderer = background;

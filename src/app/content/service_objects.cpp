@@ -12,7 +12,7 @@ namespace {
 
 // Every sound the game asks for by name (assets/sounds/<name>.wav).
 constexpr std::array<const char*, 11> kSoundNames = {
-    "click", "idle", "blender", "bOn", "bOff", "coins",
+    "click",  "idle",   "blender",        "bOn",           "bOff",      "coins",
     "p_show", "p_hide", "coktail_splash", "coctail_empty", "empty_ice",
 };
 

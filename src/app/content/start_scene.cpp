@@ -25,8 +25,9 @@ engine::SceneObject& uiObject(engine::World& world, const char* name, engine::Sc
     return o;
 }
 
-engine::Text& addText(engine::World& world, const char* name, engine::SceneObject& parent, const char* text,
-                      float size, engine::Color color, Vec2 at, Vec2 box, bool bold) {
+engine::Text& addText(engine::World& world, const char* name, engine::SceneObject& parent,
+                      const char* text, float size, engine::Color color, Vec2 at, Vec2 box,
+                      bool bold) {
     engine::SceneObject& o = uiObject(world, name, parent);
     o.getComponent<engine::RectTransform>()->place({0.5f, 0.5f}, at, box);
     auto& t = o.addComponent<engine::Text>();
@@ -44,16 +45,8 @@ void registerStartScene(engine::World& world) {
         addServiceObjects(w);
         w.service<engine::EventSystem>();
 
-        engine::SceneObject& cameraObject = w.createObject("Main Camera");
-        cameraObject.setPosition({0, 0, -10});
-        auto& camera = cameraObject.addComponent<engine::Camera>();
-        camera.isMain = true;
-        camera.backgroundColor = {0.96f, 0.89f, 0.78f, 1};
-
-        engine::SceneObject& backdrop = w.createObject("Background");
-        auto& back = backdrop.addComponent<engine::SpriteRenderer>();
-        back.sprite = engine::makeSprite("background", {5.625f, 10});
-        back.sortingOrder = -10;
+        addMainCamera(w).backgroundColor = {0.96f, 0.89f, 0.78f, 1};
+        addBackground(w);
 
         engine::SceneObject& canvasObject = w.createObject("Canvas");
         canvasObject.addComponent<engine::Canvas>();
@@ -67,12 +60,14 @@ void registerStartScene(engine::World& world) {
         cardImage.color = {1, 1, 1, 0.92f};
         cardImage.raycastTarget = false;
 
-        addText(w, "Title", canvasObject, "Brimmora", 150, {0.55f, 0.22f, 0.12f, 1}, {0, 480}, {860, 220}, true);
-        addText(w, "Subtitle", canvasObject, "Tilt the glass, drink it dry", 52, {0.42f, 0.3f, 0.22f, 1},
-                {0, 330}, {860, 90}, false);
+        addText(w, "Title", canvasObject, "Brimmora", 150, {0.55f, 0.22f, 0.12f, 1}, {0, 480},
+                {860, 220}, true);
+        addText(w, "Subtitle", canvasObject, "Tilt the glass, drink it dry", 52,
+                {0.42f, 0.3f, 0.22f, 1}, {0, 330}, {860, 90}, false);
 
         engine::SceneObject& drinkIcon = uiObject(w, "TitleLemon", canvasObject);
-        drinkIcon.getComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {300, 640}, {190, 190});
+        drinkIcon.getComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {300, 640},
+                                                               {190, 190});
         auto& lemon = drinkIcon.addComponent<engine::Image>();
         lemon.sprite = engine::makeSprite("lemon_slice", {1, 1});
         lemon.raycastTarget = false;

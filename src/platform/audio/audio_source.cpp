@@ -8,6 +8,10 @@
 
 namespace engine {
 
+AudioOutput& AudioSource::output() const {
+    return world().service<AudioSystem>().output();
+}
+
 void AudioSource::awake() {
     if (id_ == 0) id_ = world().service<AudioSystem>().add(*this);
 }
@@ -27,14 +31,14 @@ void AudioSource::play() {
     time_ = 0;
     playing_ = true;
     paused_ = false;
-    world().service<AudioSystem>().output().start(id_, {clip, 0, loop_, mute_, volume_});
+    output().start(id_, {clip, 0, loop_, mute_, volume_});
 }
 
 void AudioSource::playOneShot(const AudioClip& oneShot, float volumeScale) {
     if (!oneShot) return;
     awake();
     float volume = std::clamp(volume_ * volumeScale, 0.0f, 1.0f);
-    world().service<AudioSystem>().output().oneShot(id_, oneShot, volume, mute_);
+    output().oneShot(id_, oneShot, volume, mute_);
 }
 
 void AudioSource::stop() {
@@ -53,14 +57,14 @@ void AudioSource::pause() {
     if (!playing_) return;
     playing_ = false;
     paused_ = true;
-    world().service<AudioSystem>().output().pause(id_);
+    output().pause(id_);
 }
 
 void AudioSource::unPause() {
     if (!paused_) return;
     paused_ = false;
     playing_ = true;
-    world().service<AudioSystem>().output().resume(id_);
+    output().resume(id_);
 }
 
 void AudioSource::setTime(float seconds) {
@@ -68,26 +72,26 @@ void AudioSource::setTime(float seconds) {
     // A NaN would pass the clamp and stay the position for good: it counts as the beginning.
     if (std::isnan(seconds)) seconds = 0;
     time_ = std::clamp(seconds, 0.0f, std::max(length, 0.0f));
-    if (playing_ || paused_) world().service<AudioSystem>().output().seek(id_, time_);
+    if (playing_ || paused_) output().seek(id_, time_);
 }
 
 void AudioSource::setLoop(bool loop) {
     if (loop == loop_) return;
     loop_ = loop;
-    if (playing_ || paused_) world().service<AudioSystem>().output().setLoop(id_, loop);
+    if (playing_ || paused_) output().setLoop(id_, loop);
 }
 
 void AudioSource::setMute(bool mute) {
     if (mute == mute_) return;
     mute_ = mute;
-    if (id_ != 0) world().service<AudioSystem>().output().setMute(id_, mute);
+    if (id_ != 0) output().setMute(id_, mute);
 }
 
 void AudioSource::setVolume(float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     if (volume == volume_) return;
     volume_ = volume;
-    if (id_ != 0) world().service<AudioSystem>().output().setVolume(id_, volume);
+    if (id_ != 0) output().setVolume(id_, volume);
 }
 
 void AudioSource::advance(float seconds) {

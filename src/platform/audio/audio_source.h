@@ -11,10 +11,12 @@
 
 namespace engine {
 
+class AudioOutput;
+
 using AudioSourceId = std::uint64_t;
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     explicit AudioSource(AudioClip played) : clip(std::move(played)) {}
 
@@ -27,7 +29,8 @@ public:
     void playOneShot(const AudioClip& oneShot, float volumeScale = 1);
     // Stops and rewinds.
     void stop();
-    // Holds the position; unPause() resumes there. Pausing a source that is not playing does nothing.
+    // Holds the position; unPause() resumes there. Pausing a source that is not playing does
+    // nothing.
     void pause();
     void unPause();
 
@@ -50,12 +53,13 @@ public:
     // AudioSystem use: advances the play position by `seconds`.
     void advance(float seconds);
 
-protected:
+  protected:
     void awake() override;
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
+    AudioOutput& output() const;
     void halt();
 
     AudioSourceId id_ = 0;

@@ -1,7 +1,6 @@
 #include "platform/host/host.h"
 
-#include <exception>
-
+#include "platform/guarded.h"
 #include "platform/headless/recording_host.h"
 #include "platform/world.h"
 
@@ -30,13 +29,12 @@ void Host::setActivity(std::unique_ptr<HostActivity> activity) {
 
 HostCallResult Host::call(const std::string& method, const std::string& argument) {
     if (!activity_) return {HostCallStatus::NoHost, "no host activity"};
-    try {
-        return activity_->call(method, argument);
-    } catch (const std::exception& e) {
-        return {HostCallStatus::Failed, e.what()};
-    } catch (...) {
-        return {HostCallStatus::Failed, "unknown error"};
-    }
+    HostCallResult result;
+    runGuarded([&] { result = activity_->call(method, argument); },
+               [&](const char* what) {
+                   result = {HostCallStatus::Failed, what};
+               });
+    return result;
 }
 
 void Host::lateFrame(World& world, float) {

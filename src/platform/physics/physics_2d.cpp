@@ -12,11 +12,15 @@ namespace engine {
 namespace {
 
 // Body-local placement of an object: the body's origin at its object, turned with it, unscaled.
-Affine2 bodyFrame(const SceneObject& o) { return Affine2::trs(o.position().xy(), o.rotation(), {1, 1}); }
+Affine2 bodyFrame(const SceneObject& o) {
+    return Affine2::trs(o.position().xy(), o.rotation(), {1, 1});
+}
 
 }  // namespace
 
-Physics2D& Physics2D::get() { return World::current().service<Physics2D>(); }
+Physics2D& Physics2D::get() {
+    return World::current().service<Physics2D>();
+}
 
 void Physics2D::add(Rigidbody2D& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
@@ -34,11 +38,14 @@ void Physics2D::add(Collider2D& collider) {
     dirty_ = true;
 }
 
+void Physics2D::dropOwnStaticBody(Collider2D& collider) {
+    if (!collider.ownStaticBody_.valid()) return;
+    physics_.destroyBody(collider.ownStaticBody_);
+    collider.ownStaticBody_ = {};
+}
+
 void Physics2D::remove(Collider2D& collider) {
-    if (collider.ownStaticBody_.valid()) {
-        physics_.destroyBody(collider.ownStaticBody_);
-        collider.ownStaticBody_ = {};
-    }
+    dropOwnStaticBody(collider);
     std::erase(colliders_, &collider);
     dirty_ = true;
 }
@@ -49,10 +56,7 @@ void Physics2D::rebuildShapes() {
     for (Collider2D* c : colliders_) {
         Rigidbody2D* rb = c->attachedRigidbody();
         if (rb && rb->id_.valid() && !rb->destroyPending()) {
-            if (c->ownStaticBody_.valid()) {
-                physics_.destroyBody(c->ownStaticBody_);
-                c->ownStaticBody_ = {};
-            }
+            dropOwnStaticBody(*c);
             Affine2 toBody = bodyFrame(rb->object()).inverse() * c->object().localToWorld();
             c->addShapeTo(physics_, rb->id_, toBody);
             continue;
@@ -91,7 +95,8 @@ void Physics2D::carryBodiesToObjects(float dt) {
             Vec2 from = physics_.position(rb->id_);
             float fromAngle = physics_.angle(rb->id_) * kRadToDeg;
             physics_.setLinearVelocity(rb->id_, (target - from) / dt);
-            physics_.setAngularVelocity(rb->id_, deltaAngle(fromAngle, targetAngle) * kDegToRad / dt);
+            physics_.setAngularVelocity(rb->id_,
+                                        deltaAngle(fromAngle, targetAngle) * kDegToRad / dt);
         } else if (moved) {
             physics_.setTransform(rb->id_, target, targetAngle * kDegToRad);
             physics_.setAwake(rb->id_, true);
@@ -103,16 +108,11 @@ void Physics2D::writeBackToObjects() {
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->isActiveAndEnabled() || rb->bodyType == BodyType::Static) continue;
         SceneObject& o = rb->object();
-        Vec2 p = physics_.position(rb->id_);
-        float angle = physics_.angle(rb->id_) * kRadToDeg;
-        if (rb->bodyType == BodyType::Kinematic) {
-            // The object stays where code put it; the body only follows.
-            rb->lastPosition_ = o.position().xy();
-            rb->lastAngle_ = o.rotation();
-            continue;
+        // A kinematic body's object stays where code put it; the body only follows.
+        if (rb->bodyType == BodyType::Dynamic) {
+            o.setPosition({physics_.position(rb->id_), o.position().z});
+            o.setRotation(physics_.angle(rb->id_) * kRadToDeg);
         }
-        o.setPosition({p, o.position().z});
-        o.setRotation(angle);
         rb->lastPosition_ = o.position().xy();
         rb->lastAngle_ = o.rotation();
     }

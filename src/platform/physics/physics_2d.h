@@ -15,7 +15,7 @@ class Collider2D;
 class Rigidbody2D;
 
 class Physics2D : public System {
-public:
+  public:
     PhysicsWorld& bodies() { return physics_; }
     Vec2 gravity() const { return physics_.gravity(); }
     void setGravity(Vec2 g) { physics_.setGravity(g); }
@@ -36,8 +36,10 @@ public:
     void remove(Collider2D& collider);
     void markDirty() { dirty_ = true; }
 
-private:
+  private:
     void rebuildShapes();
+    // Destroys the static body a collider without a rigid body had of its own.
+    void dropOwnStaticBody(Collider2D& collider);
     void carryBodiesToObjects(float dt);
     void writeBackToObjects();
 

@@ -9,6 +9,7 @@
 #include "platform/device_info.h"
 #include "platform/host/host.h"
 #include "platform/log.h"
+#include "platform/render/window_screen.h"
 #include "platform/sdl/channel_settings.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/sdl_audio.h"
@@ -44,15 +45,14 @@ float pixelRatio(const Window& w) {
     return ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
 }
 
-// What the game reads of the device: the desktop's language, and the window's drawable size and
-// display density as the screen.
-void describeDevice(DeviceInfo& device, const Window& w) {
+// What the game reads of the device: the desktop's language, and as the screen the portrait
+// phone the letterboxed picture shows, with the display's density seen through the fit.
+void describeDevice(DeviceInfo& device, const Window& w, const Letterbox& box) {
     device.systemLanguage = desktopSystemLanguage();
-    SDL_GetRendererOutputSize(w.renderer, &device.screenWidth, &device.screenHeight);
     float ddpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w.window), &ddpi, nullptr, nullptr) == 0 &&
-        ddpi > 0)
-        device.dpi = ddpi;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w.window), &ddpi, nullptr, nullptr) != 0)
+        ddpi = 0;
+    describeWindowScreen(device, box, ddpi, pixelRatio(w));
 }
 
 // A game that asks the screen never to sleep keeps the screensaver off while it runs.
@@ -95,10 +95,9 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
             return 1;
         }
         SDL_SetWindowMinimumSize(w.window, 180, 320);
-        describeDevice(world.device(), w);
-
         SdlDraw draw;
         sdlDrawInit(draw, w.renderer, settings.spriteFolder);
+        describeDevice(world.device(), w, draw.box);
         SdlInput input;
         sdlInputInit(input);
         world.service<AudioSystem>().setOutput(std::make_unique<SdlAudio>());
@@ -125,6 +124,7 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
                 if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                   e.window.event == SDL_WINDOWEVENT_RESIZED)) {
                     sdlDrawFit(draw);
+                    describeDevice(world.device(), w, draw.box);
                     ratio = pixelRatio(w);
                 }
                 // While the host shows something, it takes the pointer and the back key.

@@ -20,6 +20,9 @@ TweenManager* managerOf(World* world) {
 float mix(float from, float to, float share) {
     return share == 1 ? to : from + (to - from) * share;
 }
+Vec2 mix(Vec2 from, Vec2 to, float share) {
+    return {mix(from.x, to.x, share), mix(from.y, to.y, share)};
+}
 Vec3 mix(Vec3 from, Vec3 to, float share) {
     return {mix(from.x, to.x, share), mix(from.y, to.y, share), mix(from.z, to.z, share)};
 }
@@ -46,38 +49,48 @@ Tween start(SceneObject& target, Component* component, float duration, Track tra
     return {&world, id};
 }
 
-// One coordinate (0 x, 1 y) of a position: the UI's pivot in canvas pixels or anchored position,
-// otherwise the world or local position.
+// The position an animation moves: on a UI object the pivot in canvas pixels (local: the
+// anchored position), otherwise the world (local: local) position.
+Vec2 positionOf(SceneObject& o, bool local) {
+    if (auto* rt = o.getComponent<RectTransform>())
+        return local ? rt->anchoredPosition : rt->pivotPosition();
+    return (local ? o.localPosition() : o.position()).xy();
+}
+void setPositionOf(SceneObject& o, bool local, Vec2 p) {
+    if (auto* rt = o.getComponent<RectTransform>()) {
+        if (local) {
+            rt->anchoredPosition = p;
+        } else {
+            rt->setPivotPosition(p);
+        }
+    } else if (local) {
+        o.setLocalPosition({p, o.localPosition().z});
+    } else {
+        o.setPosition({p, o.position().z});
+    }
+}
+
+// One coordinate (0 x, 1 y) of the position.
 Tween moveAxis(SceneObject& target, int axis, float to, float duration, bool local) {
     SceneObject* o = &target;
-    auto get = [o, axis, local]() -> float {
-        if (auto* rt = o->getComponent<RectTransform>()) {
-            Vec2 p = local ? rt->anchoredPosition : rt->pivotPosition();
-            return axis == 0 ? p.x : p.y;
-        }
-        Vec3 p = local ? o->localPosition() : o->position();
+    auto get = [o, axis, local] {
+        Vec2 p = positionOf(*o, local);
         return axis == 0 ? p.x : p.y;
     };
     auto set = [o, axis, local](float v) {
-        if (auto* rt = o->getComponent<RectTransform>()) {
-            Vec2 p = local ? rt->anchoredPosition : rt->pivotPosition();
-            (axis == 0 ? p.x : p.y) = v;
-            if (local) {
-                rt->anchoredPosition = p;
-            } else {
-                rt->setPivotPosition(p);
-            }
-            return;
-        }
-        Vec3 p = local ? o->localPosition() : o->position();
+        Vec2 p = positionOf(*o, local);
         (axis == 0 ? p.x : p.y) = v;
-        if (local) {
-            o->setLocalPosition(p);
-        } else {
-            o->setPosition(p);
-        }
+        setPositionOf(*o, local, p);
     };
     return start(target, nullptr, duration, property<float>(get, set, to));
+}
+
+// Both coordinates of the position.
+Tween moveBoth(SceneObject& target, Vec2 to, float duration, bool local) {
+    SceneObject* o = &target;
+    auto get = [o, local] { return positionOf(*o, local); };
+    auto set = [o, local](Vec2 p) { setPositionOf(*o, local, p); };
+    return start(target, nullptr, duration, property<Vec2>(get, set, to));
 }
 
 template <class Target>
@@ -143,35 +156,10 @@ Tween moveLocalY(SceneObject& target, float to, float duration) {
 }
 
 Tween move(SceneObject& target, Vec2 to, float duration) {
-    SceneObject* o = &target;
-    auto get = [o]() -> Vec3 {
-        if (auto* rt = o->getComponent<RectTransform>()) return rt->pivotPosition();
-        return o->position();
-    };
-    auto set = [o](Vec3 p) {
-        if (auto* rt = o->getComponent<RectTransform>()) {
-            rt->setPivotPosition(p.xy());
-        } else {
-            o->setPosition({p.x, p.y, o->position().z});
-        }
-    };
-    return start(target, nullptr, duration, property<Vec3>(get, set, Vec3{to}));
+    return moveBoth(target, to, duration, false);
 }
-
 Tween moveLocal(SceneObject& target, Vec2 to, float duration) {
-    SceneObject* o = &target;
-    auto get = [o]() -> Vec3 {
-        if (auto* rt = o->getComponent<RectTransform>()) return rt->anchoredPosition;
-        return o->localPosition();
-    };
-    auto set = [o](Vec3 p) {
-        if (auto* rt = o->getComponent<RectTransform>()) {
-            rt->anchoredPosition = p.xy();
-        } else {
-            o->setLocalPosition({p.x, p.y, o->localPosition().z});
-        }
-    };
-    return start(target, nullptr, duration, property<Vec3>(get, set, Vec3{to}));
+    return moveBoth(target, to, duration, true);
 }
 
 Tween scale(SceneObject& target, float to, float duration) {
@@ -203,15 +191,6 @@ Tween fade(Graphic& target, float toAlpha, float duration) {
 }
 Tween fade(SpriteRenderer& target, float toAlpha, float duration) {
     return colorOf(target, Color{0, 0, 0, toAlpha}, duration, true);
-}
-
-Tween value(SceneObject& owner, float from, float to, float duration,
-            std::function<void(float)> apply) {
-    auto track = Track{[] { return true; },
-                       [from, to, apply = std::move(apply)](float share) {
-                           if (apply) apply(mix(from, to, share));
-                       }};
-    return start(owner, nullptr, duration, std::move(track));
 }
 
 void kill(SceneObject& target) {

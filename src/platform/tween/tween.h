@@ -68,9 +68,6 @@ Tween color(SpriteRenderer& target, Color to, float duration);
 // The colour's alpha alone.
 Tween fade(Graphic& target, float toAlpha, float duration);
 Tween fade(SpriteRenderer& target, float toAlpha, float duration);
-// Any value, handed to `apply` each frame; keyed (and killed) by `owner`.
-Tween value(SceneObject& owner, float from, float to, float duration,
-            std::function<void(float)> apply);
 
 // Kills every animation of the object (or the component's object) without completing them.
 void kill(SceneObject& target);

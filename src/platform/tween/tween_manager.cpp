@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
+#include "platform/guarded.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -115,13 +115,9 @@ void TweenManager::lateFrame(World& world, float deltaTime) {
         e.finished = true;
         // The action may start, kill or look up animations: it runs on a moved-out copy.
         if (auto action = std::move(e.onComplete)) {
-            try {
-                action();
-            } catch (const std::exception& ex) {
-                Log::error(std::string("Tween completion action threw: ") + ex.what());
-            } catch (...) {
-                Log::error("Tween completion action threw");
-            }
+            runGuarded(action, [](const char* what) {
+                Log::error(std::string("Tween completion action threw: ") + what);
+            });
         }
     }
     std::erase_if(entries_, [](const auto& e) { return e->finished; });

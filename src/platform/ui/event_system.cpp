@@ -1,10 +1,8 @@
 #include "platform/ui/event_system.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
-#include "platform/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_handler.h"
@@ -17,18 +15,6 @@
 namespace engine {
 
 namespace {
-
-// A UI handler that throws is logged; the routing (and the frame) goes on.
-template <class Fn>
-void deliver(Component& to, const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::error(to.typeName() + "." + what + " on '" + to.name() + "' threw: " + e.what());
-    } catch (...) {
-        Log::error(to.typeName() + "." + what + " on '" + to.name() + "' threw");
-    }
-}
 
 template <class T>
 bool hasActive(const SceneObject& object) {
@@ -57,7 +43,7 @@ void toPointerHandlers(SceneObject& target, const char* what, Fn&& fn) {
     std::vector<Handle<PointerHandler>> handlers;
     for (PointerHandler* h : target.getComponents<PointerHandler>()) handlers.emplace_back(h);
     for (auto& h : handlers)
-        if (h && h->isActiveAndEnabled()) deliver(*h, what, [&] { fn(*h); });
+        if (h && h->isActiveAndEnabled()) callHandler(*h, what, [&] { fn(*h); });
 }
 
 }  // namespace
@@ -167,9 +153,9 @@ void EventSystem::move(World&, int pointerId, Vec2 screen) {
             toPointerHandlers(*t, "onPointerUp", [&](PointerHandler& h) { h.onPointerUp(data); });
             state.pressTarget.reset();
         }
-        deliver(*drag, "onBeginDrag", [&] { drag->onBeginDrag(data); });
+        callHandler(*drag, "onBeginDrag", [&] { drag->onBeginDrag(data); });
     }
-    if (state.dragTarget) deliver(*drag, "onDrag", [&] { drag->onDrag(data); });
+    if (state.dragTarget) callHandler(*drag, "onDrag", [&] { drag->onDrag(data); });
 }
 
 void EventSystem::release(World& world, int pointerId, Vec2 screen, bool canceled) {
@@ -184,12 +170,12 @@ void EventSystem::release(World& world, int pointerId, Vec2 screen, bool cancele
         toPointerHandlers(*target, "onPointerUp", [&](PointerHandler& h) { h.onPointerUp(data); });
     if (state.dragging) {
         if (DragHandler* drag = state.dragTarget.get())
-            deliver(*drag, "onEndDrag", [&] { drag->onEndDrag(data); });
+            callHandler(*drag, "onEndDrag", [&] { drag->onEndDrag(data); });
     } else if (!canceled && state.pressTarget && pressTargetOf(hit(world, screen)) == target) {
         std::vector<Handle<Button>> buttons;
         for (Button* b : target->getComponents<Button>()) buttons.emplace_back(b);
         for (auto& b : buttons)
-            if (b) deliver(*b, "onClick", [&] { b->click(); });
+            if (b) callHandler(*b, "onClick", [&] { b->click(); });
     }
 }
 

@@ -36,21 +36,18 @@ struct Collector {
             layer = static_cast<int>(layers.size()) - 1;
         }
         const auto* rt = object.getComponent<RectTransform>();
+        Rect childClip;
         if (layer >= 0 && rt) {
-            Rect rect = rt->displayRect();
+            const Rect rect = rt->displayRect();
             for (Graphic* g : object.getComponents<Graphic>()) {
                 if (!g->enabled()) continue;
-                UiDrawItem item{g, layers[layer].canvas, rect, clip ? *clip : Rect{},
-                                clip != nullptr};
-                layers[layer].items.push_back(item);
+                layers[layer].items.push_back(
+                    {g, layers[layer].canvas, rect, clip ? *clip : Rect{}, clip != nullptr});
             }
-        }
-        Rect childClip;
-        if (rt && layer >= 0 && object.getComponent<RectMask>() &&
-            object.getComponent<RectMask>()->enabled()) {
-            Rect own = rt->displayRect();
-            childClip = clip ? intersect(*clip, own) : own;
-            clip = &childClip;
+            if (const auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
+                childClip = clip ? intersect(*clip, rect) : rect;
+                clip = &childClip;
+            }
         }
         for (const auto& child : object.children()) visit(*child, layer, clip);
     }
