@@ -68,4 +68,18 @@ void BM_FindAllAndByName(benchmark::State& state) {
 }
 BENCHMARK(BM_FindAllAndByName)->Arg(100)->Arg(1000);
 
+// The first component of a type when it sits on the scene's first object (the drink a floating
+// thing looks up): the walk ends there, whatever the scene's size.
+void BM_FindFirstNearTheStart(benchmark::State& state) {
+    HeadlessApp app;
+    auto count = static_cast<int>(state.range(0));
+    app.world().registerScene("Main", [count](World& w) {
+        w.createObject("first").addComponent<Waiter>();
+        for (int i = 1; i < count; ++i) w.createObject("o" + std::to_string(i));
+    });
+    app.start();
+    for (auto _ : state) benchmark::DoNotOptimize(app.world().findFirst<Waiter>());
+}
+BENCHMARK(BM_FindFirstNearTheStart)->Arg(100)->Arg(1000);
+
 }  // namespace

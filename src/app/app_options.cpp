@@ -22,7 +22,8 @@ bool toInt(const std::string& s, Int& out) {
 
 const char* usageText() {
     return "usage:\n"
-           "  brimmora                         play in a window\n"
+           "  brimmora [--scene NAME] [--drink N] [--seed S] [--window-height PIXELS]\n"
+           "                                   play in a window\n"
            "  brimmora --headless --scene NAME [--drink N] [--seed S] [--frame-dt SECONDS]\n"
            "           --seconds T [--replay IN.jsonl] [--trace OUT.jsonl]\n"
            "  brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt "

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the game:
-//   brimmora                                    the game in a window
+//   brimmora [--scene NAME] [--drink N] [--seed S] [--window-height PIXELS]   the game in a window
 //   brimmora --headless --scene NAME [--drink N] [--seed S] [--frame-dt SECONDS] --seconds T
 //            [--replay IN.jsonl] [--trace OUT.jsonl]
 //   brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt DEGREES]

@@ -33,14 +33,24 @@ void desktopMotionStep(DesktopMotion& m, float dt, int dir) {
 }
 
 void desktopMotionWheel(DesktopMotion& m, float notches) {
-    float limit = m.settings.softLimit;
-    float next = m.target + notches * m.settings.wheelStep;
-    if (std::fabs(m.target) <= limit) next = std::clamp(next, -limit, limit);
-    m.target = std::clamp(next, -m.settings.hardLimit, m.settings.hardLimit);
+    const DesktopMotionSettings& s = m.settings;
+    const float limit = s.softLimit;
+    float next = m.target + notches * s.wheelStep;
+    // Turning on against the limit, like holding an arrow there, turns past it; the part of a
+    // turn that only reached the limit does not count.
+    const bool atLimit = std::fabs(std::fabs(m.target) - limit) < 1e-3f;
+    if (atLimit && notches * m.target > 0)
+        m.wheelPushAtLimit += std::fabs(notches);
+    else
+        m.wheelPushAtLimit = 0;
+    const bool passes = m.wheelPushAtLimit >= s.wheelNotchesPastLimit;
+    if (std::fabs(m.target) <= limit && !passes) next = std::clamp(next, -limit, limit);
+    m.target = std::clamp(next, -s.hardLimit, s.hardLimit);
 }
 
 void desktopMotionLevel(DesktopMotion& m) {
     m.target = 0;
+    m.wheelPushAtLimit = 0;
 }
 
 void desktopMotionShake(DesktopMotion& m) {

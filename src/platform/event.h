@@ -35,7 +35,7 @@ class Event {
     template <class OnError>
     void raiseCatching(OnError&& onError, Args... args) const {
         auto snapshot = handlers_;
-        for (auto& [id, handler] : snapshot) runGuarded([&] { handler(args...); }, onError);
+        for (auto& entry : snapshot) runGuarded([&] { entry.second(args...); }, onError);
     }
 
   private:

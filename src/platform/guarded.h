@@ -1,6 +1,6 @@
 #pragma once
-// Running one step of the frame so that a throw ends that step only: the engine's handler calls,
-// timed sequences, builders, event handlers and completion actions all go through runGuarded.
+// Running one step of the frame (a handler, a timed sequence, a builder) so that what it throws
+// ends that step only, never the frame.
 
 #include <exception>
 #include <utility>

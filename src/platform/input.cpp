@@ -5,9 +5,10 @@
 namespace engine {
 
 void InputState::setMouseButton(int button, bool pressed) {
-    if (!valid(button) || held_[button] == pressed) return;
-    held_[button] = pressed;
-    (pressed ? down_ : up_)[button] = true;
+    if (!valid(button) || flag(held_, button) == pressed) return;
+    const auto index = static_cast<std::size_t>(button);
+    held_[index] = pressed;
+    (pressed ? down_ : up_)[index] = true;
 }
 
 void InputState::endFrame() {

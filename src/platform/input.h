@@ -22,15 +22,15 @@ struct Touch {
 };
 
 class InputState {
-public:
+  public:
     // Touches of this frame.
     const std::vector<Touch>& touches() const { return touches_; }
     std::size_t touchCount() const { return touches_.size(); }
 
     // Mouse buttons (0 left, 1 right, 2 middle): held, went down this frame, went up this frame.
-    bool mouseButton(int button) const { return valid(button) && held_[button]; }
-    bool mouseButtonDown(int button) const { return valid(button) && down_[button]; }
-    bool mouseButtonUp(int button) const { return valid(button) && up_[button]; }
+    bool mouseButton(int button) const { return flag(held_, button); }
+    bool mouseButtonDown(int button) const { return flag(down_, button); }
+    bool mouseButtonUp(int button) const { return flag(up_, button); }
     Vec2 mousePosition() const { return mousePosition_; }
 
     // Keys that went down this frame, and keys held.
@@ -53,8 +53,11 @@ public:
     // Clears what lasts one frame: touches, keys and buttons that went down or up.
     void endFrame();
 
-private:
+  private:
     static bool valid(int button) { return button >= 0 && button < 3; }
+    static bool flag(const std::array<bool, 3>& flags, int button) {
+        return valid(button) && flags[static_cast<std::size_t>(button)];
+    }
     std::vector<Touch> touches_;
     std::array<bool, 3> held_{}, down_{}, up_{};
     Vec2 mousePosition_;

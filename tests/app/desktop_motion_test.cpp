@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "app/content/content.h"
 #include "game/drink.h"
@@ -81,6 +82,24 @@ TEST(DesktopMotion, WheelTiltsWithinTheLimit) {
     EXPECT_FLOAT_EQ(m.target, -m.settings.softLimit);
     engine::desktopMotionLevel(m);
     EXPECT_FLOAT_EQ(m.target, 0);
+}
+
+TEST(DesktopMotion, WheelTurnedOnAgainstTheLimitTurnsPastIt) {
+    struct Case {
+        const char* name;
+        std::vector<float> turnsAtLimit;  // after one turn that reaches the limit
+        float target;                     // as multiples of the wheel step past the limit
+    };
+    for (const Case& c : {Case{"OneMore", {1}, 0}, Case{"TwoMore", {1, 1}, 0},
+                          Case{"ThreeMore", {1, 1, 1}, 1}, Case{"FourMore", {1, 1, 1, 1}, 2},
+                          Case{"OneBigTurn", {3}, 3}, Case{"BackInBetween", {1, 1, -1, 1, 1}, 0},
+                          Case{"FineTrackpadSteps", std::vector<float>(16, 0.25f), 1.25f}}) {
+        DesktopMotion m;
+        const auto& s = m.settings;
+        engine::desktopMotionWheel(m, 100);
+        for (float notches : c.turnsAtLimit) engine::desktopMotionWheel(m, notches);
+        EXPECT_NEAR(m.target, s.softLimit + c.target * s.wheelStep, 1e-3f) << c.name;
+    }
 }
 
 TEST(DesktopMotion, ReadingIsThatOfATurnedPhone) {
@@ -177,6 +196,19 @@ TEST_F(DesktopControls, HoldingAnArrowPoursTheGlassEmptyAndSKeyRefillsIt) {
     engine::desktopMotionShake(motion_);
     play(0, 0.2f);
     EXPECT_TRUE(drink()->isFilling);
+}
+
+TEST_F(DesktopControls, TheWheelAlonePoursTheGlassEmpty) {
+    play(0, 3.5f);
+    ASSERT_NE(drink(), nullptr);
+    // A player turning the wheel on, a notch every few frames, well past the limit.
+    for (int i = 0; i < 20; ++i) {
+        engine::desktopMotionWheel(motion_, 1);
+        play(0, 0.05f);
+    }
+    EXPECT_GT(motion_.target, 120);
+    play(0, 4.0f);
+    EXPECT_TRUE(drink()->isEmpty);
 }
 
 TEST_F(DesktopControls, TiltWithinTheLimitLeansButKeepsTheDrink) {

@@ -458,11 +458,12 @@ PhysicsWorld::Submerged PhysicsWorld::submerged(BodyId id, Vec2 surfacePoint,
                                                  surfacePoint, normal));
         } else if (shape->GetType() == b2Shape::e_polygon) {
             const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+            const auto count = static_cast<std::size_t>(polygon->m_count);
             std::array<Vec2, b2_maxPolygonVertices> points;
-            for (int32 i = 0; i < polygon->m_count; ++i)
+            for (std::size_t i = 0; i < count; ++i)
                 points[i] = fromB2(b2Mul(xf, polygon->m_vertices[i]));
-            accumulate(total, polygonBelowSurface(std::span(points.data(), polygon->m_count),
-                                                  surfacePoint, normal));
+            accumulate(total,
+                       polygonBelowSurface(std::span(points.data(), count), surfacePoint, normal));
         }
     }
     if (total.area <= 0) total.centroid = fromB2(body->GetWorldCenter());

@@ -39,10 +39,11 @@ struct Collector {
         Rect childClip;
         if (layer >= 0 && rt) {
             const Rect rect = rt->displayRect();
+            CanvasLayer& into = layers[static_cast<std::size_t>(layer)];
             for (Graphic* g : object.getComponents<Graphic>()) {
                 if (!g->enabled()) continue;
-                layers[layer].items.push_back(
-                    {g, layers[layer].canvas, rect, clip ? *clip : Rect{}, clip != nullptr});
+                into.items.push_back(
+                    {g, into.canvas, rect, clip ? *clip : Rect{}, clip != nullptr});
             }
             if (const auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
                 childClip = clip ? intersect(*clip, rect) : rect;
