@@ -57,10 +57,10 @@ void registerStartScene(engine::World& world) {
         card.getComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, 430}, {860, 480});
         auto& cardImage = card.addComponent<engine::Image>();
         cardImage.sprite = engine::makeSprite("panel_bg", {256, 256});
-        cardImage.color = {1, 1, 1, 0.92f};
+        cardImage.color = engine::Color::white();
         cardImage.raycastTarget = false;
 
-        addText(w, "Title", canvasObject, "Brimmora", 150, {0.55f, 0.22f, 0.12f, 1}, {0, 480},
+        addText(w, "Title", canvasObject, "Brimmora", 124, {0.55f, 0.22f, 0.12f, 1}, {0, 480},
                 {860, 220}, true);
         addText(w, "Subtitle", canvasObject, "Tilt the glass, drink it dry", 52,
                 {0.42f, 0.3f, 0.22f, 1}, {0, 330}, {860, 90}, false);
