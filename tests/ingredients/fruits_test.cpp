@@ -1,0 +1,58 @@
+// The catalogue of the run: the first one survives scene loads, a later one removes itself, and
+// every new one unlocks the glass stored under "glass_4_itsglassCall" once that key exists.
+
+#include "ingredients/fruits.h"
+#include "platform/headless/headless_app.h"
+#include "platform/key_value_store.h"
+
+namespace {
+
+using brimmora::Fruits;
+
+struct CatalogueWorld {
+    engine::HeadlessApp app;
+    engine::World& world = app.world();
+    CatalogueWorld() {
+        world.setStore(engine::KeyValueStore::inMemory());
+        for (const char* scene : {"One", "Two"}) {
+            world.registerScene(scene, [](engine::World& w) {
+                w.createObject("Catalogue").addComponent<Fruits>().This_List.resize(3);
+            });
+        }
+    }
+};
+
+TEST(Fruits, FirstCatalogueSurvivesAndLaterOnesRemoveThemselves) {
+    CatalogueWorld w;
+    w.app.start("One");
+    Fruits* first = Fruits::Instance.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->This_List.size(), 3u);
+
+    w.world.loadScene("Two");
+    w.app.step(2);
+    EXPECT_EQ(Fruits::Instance.get(), first);
+    EXPECT_EQ(w.world.findAll<Fruits>().size(), 1u) << "the second scene's catalogue is gone";
+}
+
+TEST(Fruits, EveryNewCatalogueUnlocksTheGlassOnceItsKeyExists) {
+    struct Case {
+        const char* stored;  // nullptr: the key is absent
+        const char* after;   // nullptr: still absent
+    };
+    const Case cases[] = {{nullptr, nullptr}, {"True", "False"}, {"False", "False"}};
+    for (const Case& c : cases) {
+        CatalogueWorld w;
+        if (c.stored) w.world.store().setString(Fruits::kReunlockedGlassKey, c.stored);
+        w.app.start("One");
+        // A later scene's duplicate unlocks it too, before removing itself.
+        if (c.stored) w.world.store().setString(Fruits::kReunlockedGlassKey, "True");
+        w.world.loadScene("Two");
+        w.app.step(2);
+        const bool has = w.world.store().hasKey(Fruits::kReunlockedGlassKey);
+        EXPECT_EQ(has, c.after != nullptr);
+        if (c.after) EXPECT_EQ(w.world.store().getString(Fruits::kReunlockedGlassKey), c.after);
+    }
+}
+
+}  // namespace
