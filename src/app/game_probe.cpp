@@ -1,8 +1,5 @@
 #include "app/game_probe.h"
 
-#include "economy/global_stats.h"
-#include "game/drink.h"
-#include "game/thing.h"
 #include "platform/log.h"
 #include "platform/world.h"
 #if __has_include("game/game.h")
@@ -26,18 +23,6 @@ bool selectDrink(engine::World& world, int index) {
     engine::Log::warning("--drink " + std::to_string(index) + ": no game scene in this build");
 #endif
     return true;
-}
-
-void probeGameState(engine::World& world, nlohmann::json& record) {
-    record["coins"] = GlobalStats::Scores();
-    if (const Drink* drink = world.findFirst<Drink>()) {
-        record["drink"] = {{"relativeSpace", drink->relativeSpace},
-                           {"bandwidth", drink->bandwidth},
-                           {"isFilling", drink->isFilling},
-                           {"isEmpty", drink->isEmpty},
-                           {"angle", engine::deltaAngle(0, drink->object().rotation())}};
-    }
-    if (world.sceneName() == "Game") record["things"] = world.findAll<Thing>().size();
 }
 
 }  // namespace brimmora::app

@@ -1,8 +1,6 @@
 #pragma once
-// The few places where the executable reaches into the game itself: choosing the drink before a
-// scene starts, and reading the drink and coins for the replay trace.
-
-#include <nlohmann/json.hpp>
+// The one place where the command line reaches into the game: choosing the drink before a scene
+// starts. (What the trace reads of the game is in app/trace/trace_fields.h.)
 
 namespace engine {
 class World;
@@ -12,7 +10,5 @@ namespace brimmora::app {
 
 // Sets the drink index the game scene creates; false (logged) when the world has no such drink.
 bool selectDrink(engine::World& world, int index);
-// Adds "coins", and where they exist "drink" and "things", to a trace record.
-void probeGameState(engine::World& world, nlohmann::json& record);
 
 }  // namespace brimmora::app

@@ -3,6 +3,7 @@
 
 #include "app/content/content.h"
 #include "app/game_probe.h"
+#include "app/trace/trace_fields.h"
 #include "app/run_modes.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/replay_player.h"
@@ -62,7 +63,7 @@ int runHeadless(const Options& o) {
     if (!app) return 2;
     engine::ReplayRun run;
     run.seconds = o.seconds.value_or(0);
-    run.probe = probeGameState;
+    run.probe = writeTraceFields;
     run.start = [&] { startHeadless(*app, o); };
     engine::playReplay(*app, script, run,
                        o.trace.empty() ? null : static_cast<std::ostream&>(file));

@@ -183,6 +183,16 @@ SceneObject* World::findObject(std::string_view name) const {
         [&](const SceneObject& o) { return !o.destroyPending() && o.name() == name; }, false);
 }
 
+std::vector<SceneObject*> World::findObjects(std::string_view name) const {
+    std::vector<SceneObject*> found;
+    forEachObject(
+        [&](const SceneObject& o) {
+            if (!o.destroyPending() && o.name() == name) found.push_back(const_cast<SceneObject*>(&o));
+        },
+        false);
+    return found;
+}
+
 void World::postMessage(std::string objectName, std::string method, std::string argument) {
     messages_.push_back({std::move(objectName), std::move(method), std::move(argument)});
 }

@@ -106,6 +106,8 @@ class World {
     std::vector<T*> findAll(bool includeInactive = false) const;
     // The first active object with the name, or nullptr.
     SceneObject* findObject(std::string_view name) const;
+    // Every active object with the name, in hierarchy order.
+    std::vector<SceneObject*> findObjects(std::string_view name) const;
 
     // Host messages: delivered between frames to every component of the named active object.
     void postMessage(std::string objectName, std::string method, std::string argument);

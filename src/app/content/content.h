@@ -19,9 +19,18 @@ void registerStartScene(engine::World& world);      // start_scene.cpp
 void registerGameScene(engine::World& world);       // game_scene.cpp
 void registerDrinkTemplates(engine::World& world);  // drink_templates.cpp
 
-// The objects every screen carries (sound controller, channel receiver, language manager):
+// The objects every screen carries (sound controller, channel receiver, language manager, the
+// purchase dialog, the native features facade):
 // placed by each scene builder; the first instance of each survives scene loads.
 void addServiceObjects(engine::World& world);  // service_objects.cpp
+// The purchase and reward dialog with the licence pop-up, above every panel (purchase_dialog.cpp).
+void addPurchaseDialog(engine::World& world);
+// The native features facade (native_featues_object.cpp).
+void addNativeFeatues(engine::World& world);
+
+// Canvas order of the dialog: above every screen's panels (alerts and toasts of the host and the
+// native support are drawn by the backend above all UI).
+inline constexpr int kDialogSortingOrder = 100;
 
 // The main camera of a screen: orthographic, 10 world units tall, centred on (0, 0) (backdrop.cpp).
 engine::Camera& addMainCamera(engine::World& world);

@@ -29,6 +29,8 @@ void addServiceObjects(engine::World& world) {
 
     world.createObject(std::string(ClientIdeMessage::kObjectName)).addComponent<ClientIdeMessage>();
     world.createObject("LanguageManager").addComponent<LanguageManager>(sceneLanguage(world));
+    addPurchaseDialog(world);
+    addNativeFeatues(world);
 }
 
 }  // namespace brimmora::content

@@ -29,12 +29,13 @@ void apply(HeadlessApp& app, const ReplayEvent& e, std::optional<Vec2>& releaseN
             app.pressKey(e.key);
             break;
         case ReplayEvent::Kind::Tap:
-            if (auto center = uiCenterOnScreen(app.world(), e.name)) {
+            if (auto center = uiCenterOnScreen(app.world(), e.name, e.index)) {
                 app.touch(TouchPhase::Began, *center);
                 releaseNext = center;
             } else {
                 Log::warning("replay line " + std::to_string(e.line) + ": nothing to tap named \"" +
-                             e.name + "\"");
+                             e.name + "\"" +
+                             (e.index > 0 ? " at index " + std::to_string(e.index) : ""));
             }
             break;
         case ReplayEvent::Kind::Touch:

@@ -14,6 +14,7 @@ constexpr double kMaxTime = 24 * 3600;
 constexpr double kMaxG = 16;
 constexpr std::size_t kMaxLine = 64 * 1024;
 constexpr std::size_t kMaxText = 4096;
+constexpr long long kMaxIndex = 100000;
 
 struct Fail {
     std::string why;
@@ -71,10 +72,16 @@ ReplayEvent parseObject(const json& o) {
             throw Fail{"unknown key \"" + e.name +
                        "\" (F or Escape; a shake is an \"accel\" line)"};
     } else if (o.contains("tap")) {
-        allowOnly(o, {"t", "tap"});
+        allowOnly(o, {"t", "tap", "index"});
         e.kind = ReplayEvent::Kind::Tap;
         e.name = text(o["tap"], "tap");
         if (e.name.empty()) throw Fail{"\"tap\" needs an object name"};
+        if (o.contains("index")) {
+            const json& k = o["index"];
+            if (!k.is_number_integer() || k.get<long long>() < 0 || k.get<long long>() > kMaxIndex)
+                throw Fail{"\"index\" must be a whole number from 0 to 100000"};
+            e.index = static_cast<int>(k.get<long long>());
+        }
     } else if (o.contains("touch")) {
         allowOnly(o, {"t", "touch", "x", "y"});
         e.kind = ReplayEvent::Kind::Touch;

@@ -4,6 +4,8 @@
 //   {"t":0.5,"accel":[x,y,z]}                  the accelerometer (g) until the next such line
 //   {"t":1,"key":"F"}                           a key goes down once ("F" or "Escape")
 //   {"t":1,"tap":"NAME"}                        press and release the centre of a UI object
+//   {"t":1,"tap":"NAME","index":1}              ... of the index-th (from 0) active UI object of
+//                                               the name, in hierarchy order
 //   {"t":1,"touch":"began","x":540,"y":960}     a touch ("began", "moved", "ended"), screen pixels
 //   {"t":1,"host":"callMsg","arg":"ok"}         a host callback ("callMsg", "callFail",
 //   "callChannel")
@@ -30,6 +32,7 @@ struct ReplayEvent {
     Key key = Key::F;
     std::string name;  // tap: object name; host: callback method; key/permission: as written
     std::string arg;   // host: the callback's argument
+    int index = 0;     // tap: which of the active UI objects of the name (from 0)
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
     bool grant = false;

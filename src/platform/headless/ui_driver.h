@@ -15,19 +15,24 @@
 namespace engine {
 
 class HeadlessApp;
+class SceneObject;
 class World;
 
 // The pointer id the direct taps use, apart from any finger.
 inline constexpr int kDriverPointerId = 99;
 
-// The centre of the active UI object with the name, in screen pixels, or none (logged).
-std::optional<Vec2> uiCenterOnScreen(World& world, std::string_view name);
+// The `index`-th (from 0) active UI object with the name, in hierarchy order, or nullptr (logged).
+// A UI object has a rectangle on a canvas; objects of the name elsewhere do not count.
+SceneObject* uiObjectNamed(World& world, std::string_view name, int index = 0);
 
-// Presses and releases the centre of the active UI object with the name. False (logged) when
-// there is no such object or when something else on top takes the tap.
-bool tapByName(World& world, std::string_view name);
+// The centre of that object, in screen pixels, or none (logged).
+std::optional<Vec2> uiCenterOnScreen(World& world, std::string_view name, int index = 0);
+
+// Presses and releases the centre of that object. False (logged) when there is no such object or
+// when something else on top takes the tap.
+bool tapByName(World& world, std::string_view name, int index = 0);
 // The same as a touch over two frames of the app (see above).
-bool tapByName(HeadlessApp& app, std::string_view name);
+bool tapByName(HeadlessApp& app, std::string_view name, int index = 0);
 // A touch press at a screen position in one frame and its release in the next.
 void tapAt(HeadlessApp& app, Vec2 screen, int finger = 0);
 

@@ -1,0 +1,41 @@
+#pragma once
+// The game's fields of a replay trace record (the engine writes frame, t, scene, played, host,
+// stored and log). Each group of fields is one function in its own file under src/app/trace/;
+// a new group is declared here and added to the list in trace_fields.cpp, nothing else.
+//
+// A field that is written only when it changed keeps what it wrote last in the world's
+// TraceMemory, so every run (every world) starts fresh.
+
+#include <cstddef>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace brimmora::app {
+
+// What the change-only fields remember between the records of one run.
+struct TraceMemory {
+    std::map<std::string, nlohmann::json> last;  // by field name: the value written last
+    std::map<std::string, std::size_t> seen;     // by field name: entries of a log already written
+};
+TraceMemory& traceMemory(engine::World& world);
+
+// Every group below, in the order of the list.
+void writeTraceFields(engine::World& world, nlohmann::json& record);
+
+// The groups.
+// "coins"; where they exist "drink" and "things" (drink_trace.cpp).
+void traceDrink(engine::World& world, nlohmann::json& record);
+// "buttons": the active, interactable UI buttons, on the first record and when changed
+// (buttons_trace.cpp).
+void traceButtons(engine::World& world, nlohmann::json& record);
+// "dialog" while the dialog of the run exists (dialog_trace.cpp).
+void traceDialog(engine::World& world, nlohmann::json& record);
+// "toasts" asked for since the previous record (toasts_trace.cpp).
+void traceToasts(engine::World& world, nlohmann::json& record);
+
+}  // namespace brimmora::app
