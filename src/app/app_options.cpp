@@ -28,6 +28,7 @@ const char* usageText() {
            "           --seconds T [--replay IN.jsonl] [--trace OUT.jsonl]\n"
            "  brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt "
            "DEGREES]\n"
+           "           [--replay IN.jsonl] [--trace OUT.jsonl]\n"
            "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
            "             Escape is back\n";
 }

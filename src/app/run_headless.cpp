@@ -34,44 +34,54 @@ void startHeadless(engine::HeadlessApp& app, const Options& o) {
         app.start(o.scene);
 }
 
-int runHeadless(const Options& o) {
+bool readReplay(const std::string& path, engine::ReplayScript& script) {
+    if (path.empty()) return true;
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "brimmora: cannot read " << path << "\n";
+        return false;
+    }
+    std::string error;
+    auto parsed = engine::parseReplay(in, error);
+    if (!parsed) {
+        std::cerr << "brimmora: " << path << ": " << error << "\n";
+        return false;
+    }
+    script = std::move(*parsed);
+    return true;
+}
+
+bool openTrace(const std::string& path, std::ofstream& file) {
+    if (path.empty()) return true;
+    file.open(path, std::ios::trunc);
+    if (!file) {
+        std::cerr << "brimmora: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+int playHeadless(engine::HeadlessApp& app, const Options& o, double seconds) {
     engine::ReplayScript script;
-    if (!o.replay.empty()) {
-        std::ifstream in(o.replay);
-        if (!in) {
-            std::cerr << "brimmora: cannot read " << o.replay << "\n";
-            return 2;
-        }
-        std::string error;
-        auto parsed = engine::parseReplay(in, error);
-        if (!parsed) {
-            std::cerr << "brimmora: " << o.replay << ": " << error << "\n";
-            return 2;
-        }
-        script = std::move(*parsed);
-    }
     std::ofstream file;
-    if (!o.trace.empty()) {
-        file.open(o.trace, std::ios::trunc);
-        if (!file) {
-            std::cerr << "brimmora: cannot write " << o.trace << "\n";
-            return 2;
-        }
-    }
+    if (!readReplay(o.replay, script) || !openTrace(o.trace, file)) return 2;
     std::ostream null(nullptr);
-    auto app = makeHeadless(o);
-    if (!app) return 2;
     engine::ReplayRun run;
-    run.seconds = o.seconds.value_or(0);
+    run.seconds = seconds;
     run.probe = writeTraceFields;
-    run.start = [&] { startHeadless(*app, o); };
-    engine::playReplay(*app, script, run,
-                       o.trace.empty() ? null : static_cast<std::ostream&>(file));
+    run.start = [&] { startHeadless(app, o); };
+    engine::playReplay(app, script, run, o.trace.empty() ? null : static_cast<std::ostream&>(file));
     if (file.is_open() && !file) {
         std::cerr << "brimmora: writing " << o.trace << " failed\n";
         return 1;
     }
     return 0;
+}
+
+int runHeadless(const Options& o) {
+    auto app = makeHeadless(o);
+    if (!app) return 2;
+    return playHeadless(*app, o, o.seconds.value_or(0));
 }
 
 }  // namespace brimmora::app

@@ -20,5 +20,9 @@ int runScreenshot(const Options& options);
 std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& options);
 // Starts the options' scene (the bootstrap when none).
 void startHeadless(engine::HeadlessApp& app, const Options& options);
+// Starts the app and plays the options' replay (if any) into it for `seconds` of game time,
+// writing the options' trace (if any). 0 when done; 2 when the replay cannot be read or the trace
+// not opened (reported on stderr), 1 when writing the trace failed.
+int playHeadless(engine::HeadlessApp& app, const Options& options, double seconds);
 
 }  // namespace brimmora::app

@@ -4,7 +4,6 @@
 #include "app/run_modes.h"
 #include "platform/desktop_motion.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/replay_player.h"
 #include "platform/sdl/sdl_app.h"
 
 namespace brimmora::app {
@@ -14,11 +13,11 @@ int runScreenshot(const Options& options) {
     if (o.scene.empty()) o.scene = "Game";
     auto app = makeHeadless(o);
     if (!app) return 2;
-    // The phone held at the tilt for the whole run, as a player would hold it; the frames are
-    // those of a headless run of the same length, so its trace tells what the picture shows.
+    // The phone held at the tilt for the whole run (until a replay's "accel" line), as a player
+    // would hold it; the frames are those of a headless run of the same length and replay, so
+    // its trace tells what the picture shows.
     app->setAcceleration(engine::accelerationForTilt(static_cast<float>(o.tilt)));
-    startHeadless(*app, o);
-    app->step(engine::replayFrames(o.seconds.value_or(3.0), app->frameSeconds()));
+    if (int failed = playHeadless(*app, o, o.seconds.value_or(3.0))) return failed;
     std::string sprites = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
     if (!engine::saveSdlScreenshot(app->world(), o.screenshot, sprites)) return 1;
     return 0;

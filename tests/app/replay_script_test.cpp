@@ -34,6 +34,12 @@ TEST(ReplayScript, ReadsEveryEventForm) {
     ASSERT_TRUE(tap) << error;
     EXPECT_EQ(tap->kind, Kind::Tap);
     EXPECT_EQ(tap->name, "BackButton");
+    EXPECT_EQ(tap->index, 0);
+    auto second = engine::parseReplayLine(R"x({"t":2,"tap":"Ingredient_ice(Clone)","index":1})x",
+                                          1, error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(second->name, "Ingredient_ice(Clone)");
+    EXPECT_EQ(second->index, 1);
 
     auto touch = engine::parseReplayLine(R"({"t":1,"touch":"moved","x":540,"y":960})", 1, error);
     ASSERT_TRUE(touch) << error;
@@ -85,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"AccelNotNumbers", R"({"t":1,"accel":[0,"1",0]})", "must be a number"},
         BadLine{"AccelHuge", R"({"t":1,"accel":[0,1e9,0]})", "within"},
         BadLine{"EmptyTap", R"({"t":1,"tap":""})", "needs an object name"},
+        BadLine{"TapIndexNegative", R"({"t":1,"tap":"A","index":-1})", "\"index\" must be"},
+        BadLine{"TapIndexFraction", R"({"t":1,"tap":"A","index":1.5})", "\"index\" must be"},
+        BadLine{"TapIndexText", R"({"t":1,"tap":"A","index":"1"})", "\"index\" must be"},
+        BadLine{"IndexWithoutTap", R"({"t":1,"key":"F","index":1})", "unexpected key \"index\""},
         BadLine{"TouchPhase", R"({"t":1,"touch":"pressed","x":1,"y":1})", "unknown touch phase"},
         BadLine{"TouchWithoutY", R"({"t":1,"touch":"began","x":1})", "\"x\" and \"y\""},
         BadLine{"TouchOffScreen", R"({"t":1,"touch":"began","x":1081,"y":5})", "1080 x 1920"},

@@ -81,4 +81,37 @@ TEST_F(UiDriverTest, MissingOrInactiveObjectIsLogged) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(UiDriverTest, IndexPicksTheKthActiveUiObjectOfTheNameInHierarchyOrder) {
+    // Copies of one template: the first inactive, then two active ones (one nested deeper), and an
+    // object of the same name off every canvas.
+    int hits[3] = {0, 0, 0};
+    auto copy = [&](SceneObject& parent, float x, int* counter) -> SceneObject& {
+        SceneObject& o = world.createObject("Ingredient_ice(Clone)", &parent);
+        o.addComponent<RectTransform>().place({0.5f, 0.5f}, {x, -300}, {100, 100});
+        o.addComponent<Image>();
+        o.addComponent<Button>().onClick.subscribe([counter] { ++*counter; });
+        return o;
+    };
+    copy(*canvas, -400, &hits[0]).setActive(false);
+    copy(*canvas, -200, &hits[1]);
+    SceneObject& row = world.createObject("Row", canvas);
+    row.addComponent<RectTransform>().stretch();
+    copy(row, 200, &hits[2]);
+    world.createObject("Ingredient_ice(Clone)");
+
+    struct Case {
+        int index;
+        int hit;  // which counter clicks; -1: none
+    };
+    for (Case c : {Case{0, 1}, Case{1, 2}, Case{2, -1}}) {
+        SCOPED_TRACE(c.index);
+        int before[3] = {hits[0], hits[1], hits[2]};
+        LogCapture log;
+        EXPECT_EQ(tapByName(app, "Ingredient_ice(Clone)", c.index), c.hit >= 0);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(hits[i] - before[i], i == c.hit ? 1 : 0);
+        if (c.hit < 0) EXPECT_TRUE(log.contains(LogLevel::Warning, "#2"));
+    }
+    EXPECT_EQ(uiObjectNamed(world, "Ingredient_ice(Clone)", 1)->parent(), &row);
+}
+
 }  // namespace

@@ -36,10 +36,11 @@ engine::SceneObject& addSheet(engine::World& w, const char* name, engine::SceneO
     return sheet;
 }
 
-engine::Image& addCard(engine::World& w, const char* name, engine::SceneObject& parent, Vec2 at,
-                       Vec2 size) {
+// A card whose picture has the card's own proportions, so its corners stay round.
+engine::Image& addCard(engine::World& w, const char* name, engine::SceneObject& parent,
+                       const char* sprite, Vec2 at, Vec2 size) {
     auto& card = uiObject(w, name, parent, at, size).addComponent<engine::Image>();
-    card.sprite = engine::makeSprite("panel_bg", {256, 256});
+    card.sprite = engine::makeSprite(sprite, size);
     return card;
 }
 
@@ -70,7 +71,7 @@ void addPurchaseDialog(engine::World& w) {
     auto& dialog = root.addComponent<popupInitText>();
 
     engine::SceneObject& body = addSheet(w, "bodyObject", root);
-    engine::Image& card = addCard(w, "DialogCard", body, {0, 40}, {900, 720});
+    engine::Image& card = addCard(w, "DialogCard", body, "dialog_card", {0, 40}, {900, 720});
     engine::SceneObject& cardObject = card.object();
     auto& coin = uiObject(w, "DialogCoin", cardObject, {0, 360}, {170, 170})
                      .addComponent<engine::Image>();
@@ -94,7 +95,7 @@ void addPurchaseDialog(engine::World& w) {
 
     engine::SceneObject& license = addSheet(w, "LicensePopUpObjects", root);
     engine::SceneObject& licenseCard =
-        addCard(w, "LicenseCard", license, {0, 0}, {940, 1300}).object();
+        addCard(w, "LicenseCard", license, "license_card", {0, 0}, {940, 1300}).object();
     dialog.licenseText =
         addText(w, "licenseText", licenseCard, {0, -20}, {820, 1140}, 44, kCardText, false);
     dialog.licenseText->alignment = engine::TextAlign::UpperCenter;

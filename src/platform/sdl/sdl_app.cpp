@@ -8,6 +8,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/device_info.h"
 #include "platform/host/host.h"
+#include "platform/host/stand_in_native.h"
 #include "platform/log.h"
 #include "platform/render/window_screen.h"
 #include "platform/sdl/channel_settings.h"
@@ -15,6 +16,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_native.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/world.h"
 
@@ -139,6 +141,19 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
                         continue;
                     }
                 }
+                // So does an alert of the native support, above the host's overlay.
+                if (StandInNative* native = sdlStandInNative(world); native && native->alert()) {
+                    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+                        sdlNativePointer(*native,
+                                         eventPoint(draw, ratio, e.button.x, e.button.y),
+                                         e.type == SDL_MOUSEBUTTONDOWN);
+                        continue;
+                    }
+                    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) {
+                        if (!e.key.repeat) native->dismissAlert();
+                        continue;
+                    }
+                }
                 sdlInputEvent(input, e, draw.box, ratio, world.input());
             }
             Uint64 now = SDL_GetPerformanceCounter();
@@ -149,6 +164,7 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
 
             sdlDrawWorld(draw, world);
             host.draw(draw);
+            if (const StandInNative* native = sdlStandInNative(world)) sdlDrawNative(draw, *native);
             SDL_RenderPresent(w.renderer);
         }
         // The world's sources stop before the mixer closes.

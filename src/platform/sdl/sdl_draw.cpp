@@ -36,8 +36,30 @@ SDL_Vertex vertex(Vec2 drawable, Color color, Vec2 uv = {}) {
 
 // A textured (or plain) quad; corners in drawable pixels, counter-clockwise on screen from the
 // bottom left, with texture coordinates for each.
+// Drawable pixels a textured quad may cover in one piece: SDL's software renderer (the offscreen
+// screenshots) maps the texture of larger triangles wrongly, so a larger quad is drawn as four.
+constexpr float kMaxTexturedQuadArea = 250000;
+
 void drawQuad(SDL_Renderer* r, SDL_Texture* texture, const std::array<Vec2, 4>& corners,
               const std::array<Vec2, 4>& uvs, Color color) {
+    const Vec2 a = corners[1] - corners[0], b = corners[3] - corners[0];
+    if (texture && std::fabs(a.x * b.y - a.y * b.x) > kMaxTexturedQuadArea) {
+        // The quads come from rectangles (parallelograms on screen), so the corners and texture
+        // coordinates of the four parts interpolate exactly.
+        auto mix = [](const std::array<Vec2, 4>& q, float s, float t) {
+            return q[0] + (q[1] - q[0]) * s + (q[3] - q[0]) * t;
+        };
+        for (float s0 : {0.0f, 0.5f})
+            for (float t0 : {0.0f, 0.5f}) {
+                auto part = [&](const std::array<Vec2, 4>& q) {
+                    return std::array<Vec2, 4>{mix(q, s0, t0), mix(q, s0 + 0.5f, t0),
+                                               mix(q, s0 + 0.5f, t0 + 0.5f),
+                                               mix(q, s0, t0 + 0.5f)};
+                };
+                drawQuad(r, texture, part(corners), part(uvs), color);
+            }
+        return;
+    }
     std::array<SDL_Vertex, 4> v{};
     for (std::size_t i = 0; i < 4; ++i) v[i] = vertex(corners[i], color, uvs[i]);
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -225,7 +247,8 @@ void drawUi(SdlDraw& d, World& world, const SDL_Rect& viewport) {
             int align = static_cast<int>(text->alignment);
             const SdlTextTexture* t =
                 sdlTextTexture(d.text, text->text, static_cast<int>(std::lround(px * d.box.scale)),
-                               text->bold, static_cast<int>(screen.width * d.box.scale));
+                               text->bold, static_cast<int>(screen.width * d.box.scale),
+                               static_cast<SdlLineAlign>(align % 3));
             if (t) {
                 float w = static_cast<float>(t->width) / d.box.scale;
                 float h = static_cast<float>(t->height) / d.box.scale;
@@ -279,7 +302,7 @@ void sdlDrawText(SdlDraw& d, const std::string& utf8, Rect screen, float fontSiz
                  bool bold) {
     const SdlTextTexture* t =
         sdlTextTexture(d.text, utf8, static_cast<int>(std::lround(fontSize * d.box.scale)), bold,
-                       static_cast<int>(screen.width * d.box.scale));
+                       static_cast<int>(screen.width * d.box.scale), SdlLineAlign::Center);
     if (!t) return;
     float w = static_cast<float>(t->width) / d.box.scale,
           h = static_cast<float>(t->height) / d.box.scale;

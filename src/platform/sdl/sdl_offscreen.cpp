@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_draw.h"
+#include "platform/sdl/sdl_native.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ bool SdlOffscreen::ok() const {
 void SdlOffscreen::draw(World& world) {
     if (!ok()) return;
     sdlDrawWorld(state_->draw, world);
+    if (const StandInNative* native = sdlStandInNative(world)) sdlDrawNative(state_->draw, *native);
     SDL_RenderPresent(state_->renderer);
 }
 

@@ -102,10 +102,10 @@ void sdlTextEndFrame(SdlText& t) {
 }
 
 const SdlTextTexture* sdlTextTexture(SdlText& t, const std::string& utf8, int pixelSize, bool bold,
-                                     int wrapWidth) {
+                                     int wrapWidth, SdlLineAlign lines) {
     if (utf8.empty() || t.latinFile.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, 512);
-    auto key = std::make_tuple(utf8, pixelSize, bold, wrapWidth);
+    auto key = std::make_tuple(utf8, pixelSize, bold, wrapWidth, static_cast<int>(lines));
     if (auto it = t.cache.find(key); it != t.cache.end()) {
         it->second.lastUsed = t.frame;
         return &it->second;
@@ -118,6 +118,7 @@ const SdlTextTexture* sdlTextTexture(SdlText& t, const std::string& utf8, int pi
     }
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
+    TTF_SetFontWrappedAlign(f, static_cast<int>(lines));
     SDL_Surface* surface =
         wrapWidth > 0
             ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(wrapWidth))

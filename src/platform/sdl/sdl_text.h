@@ -27,8 +27,8 @@ struct SdlText {
     std::string latinFile, latinBoldFile, cjkFile;
     // Open fonts by (file, pixel size).
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    // Rendered texts by (text, pixel size, bold, wrap width).
-    std::map<std::tuple<std::string, int, bool, int>, SdlTextTexture> cache;
+    // Rendered texts by (text, pixel size, bold, wrap width, line alignment).
+    std::map<std::tuple<std::string, int, bool, int, int>, SdlTextTexture> cache;
     std::uint64_t frame = 0;
     bool warnedNoFont = false;
 };
@@ -38,9 +38,13 @@ bool sdlTextInit(SdlText& text, SDL_Renderer* renderer);
 void sdlTextShutdown(SdlText& text);
 // Drops textures unused for some frames; call once a frame.
 void sdlTextEndFrame(SdlText& text);
+// How the lines of a wrapped text line up with each other.
+enum class SdlLineAlign { Left = 0, Center = 1, Right = 2 };
+
 // A white rendering of the string (tint it with a colour mod), wrapped at wrapWidth pixels
 // (0: one line). nullptr for an empty string or without a font.
 const SdlTextTexture* sdlTextTexture(SdlText& text, const std::string& utf8, int pixelSize,
-                                     bool bold, int wrapWidth);
+                                     bool bold, int wrapWidth,
+                                     SdlLineAlign lines = SdlLineAlign::Left);
 
 }  // namespace engine
