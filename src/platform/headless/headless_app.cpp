@@ -1,10 +1,13 @@
 #include "platform/headless/headless_app.h"
 
+#include "platform/camera/cameras.h"
+
 namespace engine {
 
 HeadlessApp::HeadlessApp(HeadlessSettings settings)
     : settings_(settings), world_(std::make_unique<World>()) {
     world_->random().setSeed(settings_.seed);
+    Cameras::of(*world_).setSetup(settings_.camera);
 }
 
 HeadlessApp::~HeadlessApp() = default;

@@ -2,10 +2,12 @@
 // The headless backend: runs registered scenes with no window. A test (or a --headless run)
 // advances frames at a chosen length, sets the accelerometer, presses keys, touches, and reads
 // any state. Same seed and same steps give the same run.
+// Its world offers the test camera (see HeadlessSettings::camera).
 
 #include <functional>
 #include <memory>
 
+#include "platform/camera/camera_backend.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -13,6 +15,9 @@ namespace engine {
 struct HeadlessSettings {
     float frameSeconds = 1.0f / 60.0f;
     std::uint64_t seed = 1;
+    // The cameras the world offers: by default the test camera only (front-facing, 1280 x 720,
+    // upright). Whether its pictures have arrived yet never changes what the game does.
+    CameraSetup camera{.systemDevices = false, .testDevice = TestCameraSettings{}};
 };
 
 class HeadlessApp {

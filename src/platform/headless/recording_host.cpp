@@ -23,6 +23,18 @@ HostCallResult RecordingHost::call(const std::string& method, const std::string&
     return {};
 }
 
+void RecordingHost::requestPermission(const std::string& permission) {
+    permissions_.push_back(permission);
+    unanswered_ = permission;
+}
+
+bool RecordingHost::answerPermission(bool granted) {
+    if (!unanswered_) return false;
+    HostActivity::answerPermission(*unanswered_, granted);
+    unanswered_.reset();
+    return true;
+}
+
 RecordingHost::Command RecordingHost::last() const {
     return commands_.empty() ? Command{} : commands_.back();
 }
@@ -30,6 +42,7 @@ RecordingHost::Command RecordingHost::last() const {
 void RecordingHost::clear() {
     commands_.clear();
     failed_.clear();
+    permissions_.clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 //   auto& host = engine::RecordingHost::of(app.world());
 //   ... ; EXPECT_EQ(host.last().method, "TestADShowVideo");
 //   host.answerMsg("ok");  app.step();   // delivered at the start of that frame
+// Permission requests wait until the test answers them with answerPermission(granted).
 
 #include <optional>
 #include <set>
@@ -30,6 +31,7 @@ public:
     static RecordingHost& of(World& world);
 
     HostCallResult call(const std::string& method, const std::string& argument) override;
+    void requestPermission(const std::string& permission) override;
 
     // Every command called, oldest first (refused ones included).
     const std::vector<Command>& commands() const { return commands_; }
@@ -44,11 +46,18 @@ public:
     void answerMsg(std::string info) { reply("callMsg", std::move(info)); }
     void answerFail(std::string info) { reply("callFail", std::move(info)); }
     void answerChannel(std::string json) { reply("callChannel", std::move(json)); }
+    // Answers the latest permission request not answered yet (delivered next frame); false when
+    // there is none.
+    bool answerPermission(bool granted);
+    // Every permission asked for, oldest first.
+    const std::vector<std::string>& permissionRequests() const { return permissions_; }
 
 private:
     std::optional<std::set<std::string>> known_;
     std::vector<Command> commands_;
     std::vector<Command> failed_;
+    std::vector<std::string> permissions_;
+    std::optional<std::string> unanswered_;
 };
 
 }  // namespace engine

@@ -45,7 +45,8 @@ void apply(HeadlessApp& app, const ReplayEvent& e, std::optional<Vec2>& releaseN
             app.world().postMessage(std::string(kHostReceiver), e.name, e.arg);
             break;
         case ReplayEvent::Kind::Permission:
-            Log::info("replay: permission " + e.name + " (no permission request is pending)");
+            if (!RecordingHost::of(app.world()).answerPermission(e.grant))
+                Log::info("replay: permission " + e.name + " (no permission request is pending)");
             break;
     }
 }
@@ -71,7 +72,7 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
 
     const double dt = app.frameSeconds();
     const int frames = replayFrames(run.seconds, dt);
-    std::size_t next = 0, hostSeen = 0;
+    std::size_t next = 0, hostSeen = 0, permissionsSeen = 0;
     std::optional<Vec2> releaseNext;
     auto applyDue = [&](double frameTime) {
         if (releaseNext) {
@@ -95,6 +96,12 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
                 sent.push_back({commands[i].method, commands[i].argument});
             record["host"] = sent;
             hostSeen = commands.size();
+        }
+        const auto& permissions = host.permissionRequests();
+        if (permissions.size() > permissionsSeen) {
+            record["permission"] = std::vector<std::string>(
+                permissions.begin() + static_cast<std::ptrdiff_t>(permissionsSeen), permissions.end());
+            permissionsSeen = permissions.size();
         }
         if (!stored.empty()) record["stored"] = stored;
         if (!logLines.empty()) record["log"] = logLines;

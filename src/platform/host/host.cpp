@@ -2,6 +2,7 @@
 
 #include "platform/guarded.h"
 #include "platform/headless/recording_host.h"
+#include "platform/log.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -35,6 +36,48 @@ HostCallResult Host::call(const std::string& method, const std::string& argument
                    result = {HostCallStatus::Failed, what};
                });
     return result;
+}
+
+void Host::requestPermission(const std::string& permission, std::function<void()> granted,
+                             std::function<void()> refused) {
+    pending_ = PermissionRequest{permission, std::move(granted), std::move(refused)};
+    if (!activity_) {
+        queuePermissionAnswer(permission, false);
+        return;
+    }
+    runGuarded([&] { activity_->requestPermission(permission); },
+               [&](const char* what) {
+                   Log::error("Host: the permission request for " + permission + " failed: " + what);
+                   queuePermissionAnswer(permission, false);
+               });
+}
+
+std::optional<std::string> Host::pendingPermission() const {
+    if (!pending_) return std::nullopt;
+    return pending_->permission;
+}
+
+void Host::queuePermissionAnswer(const std::string& permission, bool granted) {
+    answers_.emplace_back(permission, granted);
+}
+
+void Host::beginFrame(World&) {
+    auto answers = std::exchange(answers_, {});
+    for (auto& [permission, granted] : answers) {
+        if (!pending_ || pending_->permission != permission) {
+            Log::info("Host: permission " + permission + (granted ? " granted" : " refused") +
+                      " with no request pending; ignored");
+            continue;
+        }
+        PermissionRequest request = std::move(*pending_);
+        pending_.reset();
+        auto& answer = granted ? request.granted : request.refused;
+        if (answer)
+            runGuarded(answer, [&](const char* what) {
+                Log::error("Host: the answer to the permission request for " + permission +
+                           " failed: " + what);
+            });
+    }
 }
 
 void Host::lateFrame(World& world, float) {

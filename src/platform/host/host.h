@@ -4,8 +4,11 @@
 // With no activity set, commands go to a RecordingHost (headless). Reach the service through of(),
 // which ties it to its world (the world its activity's replies go to).
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/host_activity.h"
 #include "platform/system.h"
@@ -28,11 +31,28 @@ class Host : public System {
     // reported as a failure.
     HostCallResult call(const std::string& method, const std::string& argument);
 
+    // Asks the host for a runtime permission ("CAMERA"). Exactly one of the two is called later,
+    // on the main thread, with the host's answer. A new request replaces the callbacks of a
+    // pending one, which are then never called. With no host attached the answer is a refusal.
+    void requestPermission(const std::string& permission, std::function<void()> granted,
+                           std::function<void()> refused);
+    // The permission asked for and not answered yet, or none.
+    std::optional<std::string> pendingPermission() const;
+    // Engine use: an answer from the activity, delivered at the start of the next frame.
+    void queuePermissionAnswer(const std::string& permission, bool granted);
+
+    void beginFrame(World& world) override;
     void lateFrame(World& world, float deltaTime) override;
 
   private:
     World* world_ = nullptr;
     std::unique_ptr<HostActivity> activity_;
+    struct PermissionRequest {
+        std::string permission;
+        std::function<void()> granted, refused;
+    };
+    std::optional<PermissionRequest> pending_;
+    std::vector<std::pair<std::string, bool>> answers_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/host/host_activity.h"
 
+#include "platform/host/host.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -11,6 +12,15 @@ void HostActivity::reply(std::string method, std::string argument) {
         return;
     }
     world_->postMessage(std::string(kHostReceiver), std::move(method), std::move(argument));
+}
+
+void HostActivity::answerPermission(const std::string& permission, bool granted) {
+    if (!world_) {
+        Log::warning("Host: permission answer for " + permission +
+                     " dropped: the host is not attached to a world");
+        return;
+    }
+    Host::of(*world_).queuePermissionAnswer(permission, granted);
 }
 
 }  // namespace engine

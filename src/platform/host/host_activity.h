@@ -8,6 +8,10 @@
 // answers through reply(), from the main thread only, at any time after the command (usually from
 // its update(), a later frame). A host that shows something of its own (a video, a page) draws it
 // from update() and its own renderer hook; the game is not told and keeps running.
+//
+// Runtime permissions ("CAMERA"): the game asks through Host::requestPermission; the host gets
+// requestPermission() and answers, now or later, with answerPermission(), which reaches the game
+// on the main thread at the start of the next frame.
 
 #include <string>
 #include <string_view>
@@ -43,6 +47,10 @@ class HostActivity {
     // Once per frame, after the frame ticks, with the unscaled frame length: time for the host to
     // run what it shows and to answer.
     virtual void update(float /*unscaledSeconds*/) {}
+    // Asks the player for a runtime permission. A host with no way to ask refuses.
+    virtual void requestPermission(const std::string& permission) {
+        answerPermission(permission, false);
+    }
 
     // Engine use: the world the replies go to (set when the host is attached; none when detached).
     void attach(World* world) { world_ = world; }
@@ -51,6 +59,8 @@ class HostActivity {
     // Sends a callback message to the receiver; it arrives at the start of the next frame. Dropped
     // (with a log line) when no world is attached.
     void reply(std::string method, std::string argument);
+    // The player's answer to a permission request; delivered at the start of the next frame.
+    void answerPermission(const std::string& permission, bool granted);
     World* world() const { return world_; }
 
   private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/host/channel_settings_text.h"
 #include "platform/log.h"
@@ -90,9 +91,34 @@ void StandInHost::finishVideo(bool watched) {
         reply("callFail", "closed");
 }
 
+void StandInHost::requestPermission(const std::string& permission) {
+    if (granted_.contains(permission)) {
+        answerPermission(permission, true);
+        return;
+    }
+    // A new request replaces the one on the prompt, whose answer the game no longer waits for.
+    prompt_ = permission;
+    overlay_ = Overlay::Permission;
+}
+
+std::string StandInHost::promptText() const {
+    if (prompt_ == "CAMERA") return "Allow Brimmora to take pictures and record video?";
+    return "Allow Brimmora the permission " + prompt_ + "?";
+}
+
+void StandInHost::answerPrompt(bool allow) {
+    if (overlay_ != Overlay::Permission) return;
+    std::string permission = std::exchange(prompt_, {});
+    overlay_ = Overlay::None;
+    if (allow) granted_.insert(permission);
+    answerPermission(permission, allow);
+}
+
 void StandInHost::close() {
     if (overlay_ == Overlay::Video)
         finishVideo(false);
+    else if (overlay_ == Overlay::Permission)
+        answerPrompt(false);
     else
         overlay_ = Overlay::None;
 }

@@ -7,10 +7,13 @@
 //   - the privacy policy and the more-games page are simple pages until closed;
 //   - quit asks the application to end, logout returns to the title scene;
 //   - the channel information comes from a settings file (absent: the defaults);
-//   - the other commands of the game are only logged; any other name is an unknown command.
+//   - the other commands of the game are only logged; any other name is an unknown command;
+//   - a runtime permission ("CAMERA") is asked with an allow/deny prompt; a grant is kept for the
+//     run, so a later request of the same permission is granted without asking.
 // What it shows is state a backend draws (DesktopHost); the game keeps running underneath.
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/host/host_activity.h"
@@ -26,18 +29,26 @@ struct StandInHostSettings {
 
 class StandInHost : public HostActivity {
   public:
-    enum class Overlay { None, Video, Page };
+    enum class Overlay { None, Video, Page, Permission };
 
     explicit StandInHost(StandInHostSettings settings = {});
 
     HostCallResult call(const std::string& method, const std::string& argument) override;
     void update(float unscaledSeconds) override;
+    void requestPermission(const std::string& permission) override;
 
     // What covers the game (it takes the game's input while it does).
     Overlay overlay() const { return overlay_; }
     bool blocking() const { return overlay_ != Overlay::None; }
-    // Closes what covers the game: a video closed early answers callFail.
+    // Closes what covers the game: a video closed early answers callFail, a permission prompt
+    // closed is a refusal.
     void close();
+    // The player's answer on the permission prompt (ignored when none is shown).
+    void answerPrompt(bool allow);
+    // The permission the prompt asks for ("" when none is shown).
+    const std::string& promptPermission() const { return prompt_; }
+    // The prompt's question for the player.
+    std::string promptText() const;
     // The back key: closes what covers the game; true when it took the key.
     bool back();
 
@@ -63,6 +74,8 @@ class StandInHost : public HostActivity {
     std::string alert_;
     float alertLeft_ = 0;
     float clock_ = 0;
+    std::string prompt_;
+    std::set<std::string> granted_;
 };
 
 }  // namespace engine

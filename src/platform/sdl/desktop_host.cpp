@@ -16,14 +16,21 @@ constexpr Vec2 kScreen{1080, 1920};
 DesktopHost::DesktopHost(std::filesystem::path channelFile)
     : StandInHost(StandInHostSettings{.channelFile = std::move(channelFile)}) {}
 
+Rect DesktopHost::allowButton() const { return {kScreen.x / 2 + 30, 760, 340, 130}; }
+
 Rect DesktopHost::closeButton() const {
     if (overlay() == Overlay::Video) return {kScreen.x - 170, kScreen.y - 170, 120, 120};
+    // On the permission prompt "close" is the Deny button.
+    if (overlay() == Overlay::Permission) return {kScreen.x / 2 - 370, 760, 340, 130};
     return {kScreen.x / 2 - 200, 300, 400, 130};
 }
 
 bool DesktopHost::pointer(Vec2 screen, bool down) {
     if (!blocking()) return false;
-    if (!down && closeButton().contains(screen)) close();
+    if (!down && overlay() == Overlay::Permission && allowButton().contains(screen))
+        answerPrompt(true);
+    else if (!down && closeButton().contains(screen))
+        close();
     return true;
 }
 
@@ -61,6 +68,17 @@ void DesktopHost::draw(SdlDraw& d) const {
         Rect b = closeButton();
         sdlFillRect(d, b, {0.95f, 0.55f, 0.2f, 1});
         sdlDrawText(d, "Close", b, 56, Color::white(), true);
+    }
+    if (overlay() == Overlay::Permission) {
+        sdlFillRect(d, full, {0, 0, 0, 0.55f});
+        sdlFillRect(d, {90, 700, kScreen.x - 180, 560}, {0.98f, 0.97f, 0.95f, 1});
+        sdlDrawText(d, promptText(), {150, 960, kScreen.x - 300, 240}, 54, {0.15f, 0.15f, 0.18f, 1},
+                    true);
+        Rect deny = closeButton(), allow = allowButton();
+        sdlFillRect(d, deny, {0.85f, 0.85f, 0.86f, 1});
+        sdlDrawText(d, "Deny", deny, 56, {0.2f, 0.2f, 0.22f, 1}, true);
+        sdlFillRect(d, allow, {0.16f, 0.62f, 0.55f, 1});
+        sdlDrawText(d, "Allow", allow, 56, Color::white(), true);
     }
     if (alertSecondsLeft() > 0 && !alertText().empty()) {
         float a = std::clamp(alertSecondsLeft() / 0.4f, 0.0f, 1.0f);

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop host activity: the stand-in publisher drawn in the window. A rewarded video is a
 // short on-screen clip with a countdown and a close button, an alert a message card, the privacy
-// policy and the more-games page simple pages with a close button.
+// policy and the more-games page simple pages with a close button, a permission request a card
+// with Deny and Allow buttons.
 
 #include <filesystem>
 
@@ -24,6 +25,7 @@ class DesktopHost : public StandInHost {
 
   private:
     Rect closeButton() const;
+    Rect allowButton() const;
 };
 
 }  // namespace engine
