@@ -29,6 +29,7 @@ const char* usageText() {
            "  brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt "
            "DEGREES]\n"
            "           [--replay IN.jsonl] [--trace OUT.jsonl]\n"
+           "  any mode: --camera WIDTHxHEIGHT[,ANGLE][,mirrored][,back]   a test camera\n"
            "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
            "             Escape is back\n";
 }
@@ -85,6 +86,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(v)) return std::nullopt;
             if (!toDouble(v, o.tilt) || std::fabs(o.tilt) > 180)
                 return error = "--tilt must be between -180 and 180 degrees", std::nullopt;
+        } else if (a == "--camera") {
+            if (!value(v)) return std::nullopt;
+            std::string why;
+            o.camera = engine::parseTestCamera(v, why);
+            if (!o.camera) return error = "--camera: " + why, std::nullopt;
         } else if (a == "--window-height") {
             if (!value(v)) return std::nullopt;
             if (!toInt(v, o.windowHeight) || o.windowHeight < 240 || o.windowHeight > 4000)

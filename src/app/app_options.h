@@ -4,11 +4,16 @@
 //   brimmora --headless --scene NAME [--drink N] [--seed S] [--frame-dt SECONDS] --seconds T
 //            [--replay IN.jsonl] [--trace OUT.jsonl]
 //   brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt DEGREES]
+//            [--replay IN.jsonl]
+// Every mode takes --camera WIDTHxHEIGHT[,ANGLE][,mirrored][,back]: the test camera (in the
+// window beside the machine's cameras; headless it replaces the default test camera).
 // Bad values are reported and the run stops before anything starts.
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/camera/camera_backend.h"
 
 namespace brimmora::app {
 
@@ -23,6 +28,7 @@ struct Options {
     std::string replay, trace, screenshot;
     double tilt = 0;
     int windowHeight = 0;
+    std::optional<engine::TestCameraSettings> camera;
 };
 
 // Parses argv; none (with `error` set) when an argument is unknown or a value is bad.

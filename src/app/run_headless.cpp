@@ -16,6 +16,7 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o) {
     engine::HeadlessSettings settings;
     settings.frameSeconds = static_cast<float>(o.frameDt);
     settings.seed = o.seed;
+    if (o.camera) settings.camera.testDevice = o.camera;
     auto app = std::make_unique<engine::HeadlessApp>(settings);
     app->world().setStore(engine::KeyValueStore::inMemory());
     content::registerAll(app->world());

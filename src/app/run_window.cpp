@@ -1,6 +1,7 @@
 #include "app/content/content.h"
 #include "app/game_probe.h"
 #include "app/run_modes.h"
+#include "platform/camera/cameras.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_app.h"
@@ -20,6 +21,8 @@ int runWindow(const Options& options) {
             return 2;
         }
     }
+    // The machine's cameras, and the test camera when one is asked for.
+    engine::Cameras::of(world).setSetup({.systemDevices = true, .testDevice = options.camera});
     engine::SdlWindowSettings settings;
     settings.height = options.windowHeight;
     settings.spriteFolder = std::string(BRIMMORA_ASSET_DIR) + "/sprites";

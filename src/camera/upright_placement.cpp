@@ -10,7 +10,7 @@ namespace brimmora {
 UprightPlacement uprightPlacement(int rotationAngle, bool verticallyMirrored) {
     const auto a = static_cast<float>(rotationAngle);
     if (verticallyMirrored) return {180 - a, {1, 0, -1, 1}};
-    return {-a, {0, 0, 1, 1}};
+    return {0.0f - a, {0, 0, 1, 1}};  // 0 - a: no negative zero for an upright camera
 }
 
 float cameraAspect(const engine::CameraTexture& texture) {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Camera;
+class SceneObject;
 class SpriteRenderer;
 class World;
 }  // namespace engine
@@ -27,6 +28,10 @@ void addServiceObjects(engine::World& world);  // service_objects.cpp
 void addPurchaseDialog(engine::World& world);
 // The native features facade (native_featues_object.cpp).
 void addNativeFeatues(engine::World& world);
+
+// The camera picture behind the drink and the camera button on the display's canvas
+// (camera_background.cpp).
+void addCameraBackground(engine::World& world, engine::SceneObject& hudCanvas);
 
 // Canvas order of the dialog: above every screen's panels (alerts and toasts of the host and the
 // native support are drawn by the backend above all UI).

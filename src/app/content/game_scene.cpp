@@ -94,6 +94,8 @@ void addHud(engine::World& w) {
     engine::SceneObject& back = uiObject(w, "Back", canvasObject, {0, 1}, {110, -110}, {128, 128});
     addImage(back, "button_back", {128, 128}, true);
     ui.Back = back.addComponent<engine::Button>();
+
+    addCameraBackground(w, canvasObject);
 }
 
 }  // namespace

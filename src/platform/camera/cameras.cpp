@@ -1,6 +1,8 @@
 #include "platform/camera/cameras.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/world.h"
 
@@ -64,6 +66,21 @@ std::vector<std::shared_ptr<CameraTexture>> Cameras::textures() const {
 
 void Cameras::beginFrame(World&) {
     for (const auto& t : textures()) t->pump();
+}
+
+bool Cameras::awaitPictures(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        bool all = true;
+        for (const auto& t : textures()) {
+            if (!t->isPlaying() || !t->frame().empty()) continue;
+            t->pump();
+            all = all && (!t->isPlaying() || !t->frame().empty());
+        }
+        if (all) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 }  // namespace engine

@@ -41,6 +41,9 @@ class Cameras : public System {
     std::vector<std::shared_ptr<CameraTexture>> textures() const;
 
     void beginFrame(World& world) override;
+    // Waits, in real time up to `seconds`, until every playing texture holds a picture (for a
+    // screenshot of what a run shows; the frame loop never waits). False when one has none.
+    bool awaitPictures(double seconds);
 
   private:
     CameraBackend* backend();

@@ -144,7 +144,8 @@ class GstCameraStream : public CameraStream {
     void stop() override {
         // Going to NULL joins GStreamer's streaming threads: no picture comes after this.
         gst_element_set_state(pipeline_, GST_STATE_NULL);
-        gst_app_sink_set_callbacks(GST_APP_SINK(sink_), nullptr, nullptr, nullptr);
+        GstAppSinkCallbacks none{};
+        gst_app_sink_set_callbacks(GST_APP_SINK(sink_), &none, nullptr, nullptr);
         started_ = false;
         slot_ = nullptr;
     }

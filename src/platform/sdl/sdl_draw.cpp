@@ -213,23 +213,46 @@ void drawImage(SdlDraw& d, const Image& image, Rect screen) {
     sdlDrawSprite(d, image.sprite->name, screen, image.color);
 }
 
-void drawRawImage(SdlDraw& d, const RawImage& raw, Rect screen) {
-    SDL_Texture* t =
-        sdlValidSpriteName(raw.texture)
-            ? sdlSprite(d.sprites, raw.texture,
-                        screen.width * d.box.scale / std::max(std::abs(raw.uvRect.width), 0.01f))
-            : nullptr;
+void drawRawImage(SdlDraw& d, World& world, const RawImage& raw, Rect screen) {
+    SDL_Texture* t = nullptr;
+    if (raw.texture.starts_with("camera:")) {
+        // A live camera picture; nothing is drawn until its first picture has come.
+        t = sdlCameraTexture(d.cameras, d.renderer, world, raw.texture);
+        if (!t) return;
+    } else if (sdlValidSpriteName(raw.texture)) {
+        t = sdlSprite(d.sprites, raw.texture,
+                      screen.width * d.box.scale / std::max(std::abs(raw.uvRect.width), 0.01f));
+    }
     if (!t) return sdlFillRect(d, screen, raw.color);
     Rect uv = raw.uvRect;
-    drawQuad(d.renderer, t, quadOf(d, screen),
-             {Vec2{uv.x, 1 - uv.y}, Vec2{uv.x + uv.width, 1 - uv.y},
-              Vec2{uv.x + uv.width, 1 - uv.y - uv.height}, Vec2{uv.x, 1 - uv.y - uv.height}},
-             raw.color);
+    // A copy of the UV rectangle's texels, turned about the rectangle's centre: exact in every
+    // renderer, also for a picture far larger than the screen (a camera picture covering it).
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const float u0 = std::min(uv.x, uv.x + uv.width), v1 = std::max(uv.y, uv.y + uv.height);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((1 - v1) * static_cast<float>(th))),
+                       static_cast<int>(std::lround(std::abs(uv.width) * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(std::abs(uv.height) * static_cast<float>(th)))};
+    const Vec2 topLeft = d.box.toDrawable({screen.x, screen.y + screen.height});
+    const SDL_FRect dst{topLeft.x, topLeft.y, screen.width * d.box.scale,
+                        screen.height * d.box.scale};
+    const int flip = (uv.width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (uv.height < 0 ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Color tint = toSdl(raw.color);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    // The object turns counter-clockwise with the y axis up; SDL turns clockwise on screen.
+    SDL_RenderCopyExF(d.renderer, t, &src, &dst, -static_cast<double>(raw.object().rotation()),
+                      nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
 }
 
-void drawUi(SdlDraw& d, World& world, const SDL_Rect& viewport) {
-    layoutUI(world);
-    for (const UiDrawItem& item : collectUiDrawList(world)) {
+// The UI items of the canvases drawn behind the scene, or of the others.
+void drawUi(SdlDraw& d, World& world, const std::vector<UiDrawItem>& items, bool behindScene,
+            const SDL_Rect& viewport) {
+    for (const UiDrawItem& item : items) {
+        if ((item.canvas && item.canvas->behindScene) != behindScene) continue;
         float s = item.canvas ? item.canvas->scaleFactor() : 1.0f;
         Rect screen = scaled(item.rect, s);
         if (item.clipped) {
@@ -240,7 +263,7 @@ void drawUi(SdlDraw& d, World& world, const SDL_Rect& viewport) {
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
             drawImage(d, *image, screen);
         } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
-            drawRawImage(d, *raw, screen);
+            drawRawImage(d, world, *raw, screen);
         } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
             float px = text->fontSize * s;
             // Alignment: the texture is placed inside the rectangle by the text's anchor.
@@ -261,7 +284,6 @@ void drawUi(SdlDraw& d, World& world, const SDL_Rect& viewport) {
         }
         if (item.clipped) SDL_RenderSetClipRect(d.renderer, &viewport);
     }
-    SDL_RenderSetClipRect(d.renderer, nullptr);
 }
 
 }  // namespace
@@ -276,6 +298,7 @@ bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFo
 }
 
 void sdlDrawShutdown(SdlDraw& d) {
+    sdlCameraTexturesShutdown(d.cameras);
     sdlTextShutdown(d.text);
     sdlSpritesShutdown(d.sprites);
 }
@@ -319,6 +342,8 @@ void sdlDrawWorld(SdlDraw& d, World& world) {
 
     const double time = world.clock().time();
     std::vector<DrawItem> items = collectDrawItems(world);
+    layoutUI(world);
+    const std::vector<UiDrawItem> ui = collectUiDrawList(world);
     SDL_Rect viewport = toSdlRect(d, {0, 0, d.box.reference.x, d.box.reference.y});
     SDL_RenderSetClipRect(r, &viewport);
     // Every camera draws the whole screen, so one that clears hides all drawn before it.
@@ -326,6 +351,7 @@ void sdlDrawWorld(SdlDraw& d, World& world) {
     auto firstShown = std::find_if(cameras.rbegin(), cameras.rend(),
                                    [](const Camera* c) { return c->clearBackground; });
     if (firstShown != cameras.rend()) cameras.erase(cameras.begin(), std::prev(firstShown.base()));
+    bool behindDrawn = false;
     for (const Camera* camera : cameras) {
         if (camera->clearBackground) {
             // An opaque clear of the viewport: a plain rectangle fill, much cheaper than geometry.
@@ -336,6 +362,11 @@ void sdlDrawWorld(SdlDraw& d, World& world) {
             SDL_RenderFillRect(r, &viewport);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         }
+        // What lies behind the scene goes over the clear, under the first sprite.
+        if (!behindDrawn) {
+            drawUi(d, world, ui, true, viewport);
+            behindDrawn = true;
+        }
         View view{d, *camera};
         for (const DrawItem& item : items) {
             if (item.sprite)
@@ -344,8 +375,11 @@ void sdlDrawWorld(SdlDraw& d, World& world) {
                 drawLiquid(view, *item.liquid, time);
         }
     }
-    drawUi(d, world, viewport);
+    if (!behindDrawn) drawUi(d, world, ui, true, viewport);
+    drawUi(d, world, ui, false, viewport);
+    SDL_RenderSetClipRect(r, nullptr);
     sdlTextEndFrame(d.text);
+    sdlCameraTexturesEndFrame(d.cameras);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // Its state is one struct: the renderer, the sprite cache, the text cache and the current fit.
 
 #include "platform/render/letterbox.h"
+#include "platform/sdl/sdl_camera_textures.h"
 #include "platform/sdl/sdl_sprites.h"
 #include "platform/sdl/sdl_text.h"
 
@@ -17,6 +18,7 @@ struct SdlDraw {
     SDL_Renderer* renderer = nullptr;
     SdlSprites sprites;
     SdlText text;
+    SdlCameraTextures cameras;
     Letterbox box;
     Color barColor{0.02f, 0.02f, 0.03f, 1};
 };

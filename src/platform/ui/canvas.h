@@ -13,6 +13,10 @@ public:
     // 0 matches the width, 1 the height, in between a blend in log space.
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+    // Drawn behind the scene: after the cameras clear the screen and before any sprite (a live
+    // camera picture behind the world). Give it the lowest sorting order as well, so the pointer
+    // meets it last.
+    bool behindScene = false;
 
     // Screen pixels per canvas pixel.
     float scaleFactor() const;

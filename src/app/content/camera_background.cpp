@@ -1,0 +1,49 @@
+// The live camera background of the game scene: a raw image behind the drink, filling the screen
+// with its aspect-ratio fitter, whose WebCamera uses the front-facing camera (the player holds the
+// phone facing them), and the camera button on the display that switches it on and off.
+
+#include "app/content/content.h"
+#include "camera/ui_camera_button.h"
+#include "camera/web_camera.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world.h"
+
+namespace brimmora::content {
+
+void addCameraBackground(engine::World& w, engine::SceneObject& hudCanvas) {
+    engine::SceneObject& canvasObject = w.createObject("CameraCanvas");
+    auto& canvas = canvasObject.addComponent<engine::Canvas>();
+    canvas.behindScene = true;
+    canvas.sortingOrder = -100;
+    canvasObject.addComponent<engine::RectTransform>();
+
+    engine::SceneObject& picture = w.createObject("WebCamera", &canvasObject);
+    picture.addComponent<engine::RectTransform>().stretch();
+    auto& raw = picture.addComponent<engine::RawImage>();
+    raw.raycastTarget = false;
+    picture.addComponent<engine::AspectRatioFitter>().aspectMode =
+        engine::AspectRatioFitter::AspectMode::EnvelopeParent;
+    auto& camera = picture.addComponent<WebCamera>();
+    camera.IsFrontFacing.setValue(true);
+
+    engine::SceneObject& button = w.createObject("UICameraButton", &hudCanvas);
+    button.addComponent<engine::RectTransform>().place({0, 1}, {110, -270}, {128, 128});
+    auto& image = button.addComponent<engine::Image>();
+    image.preserveAspect = true;
+    auto& pictures = button.addComponent<UICameraButton>();
+    pictures.Play = engine::makeSprite("button_camera_play", {128, 128});
+    pictures.Stop = engine::makeSprite("button_camera_stop", {128, 128});
+    image.sprite = pictures.Play;
+    engine::Handle<WebCamera> target(&camera);
+    button.addComponent<engine::Button>().onClick.subscribe([target] {
+        if (target) target->PlayStop();
+    });
+}
+
+}  // namespace brimmora::content
