@@ -109,7 +109,9 @@ TEST_F(UiDriverTest, IndexPicksTheKthActiveUiObjectOfTheNameInHierarchyOrder) {
         LogCapture log;
         EXPECT_EQ(tapByName(app, "Ingredient_ice(Clone)", c.index), c.hit >= 0);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(hits[i] - before[i], i == c.hit ? 1 : 0);
-        if (c.hit < 0) EXPECT_TRUE(log.contains(LogLevel::Warning, "#2"));
+        if (c.hit < 0) {
+            EXPECT_TRUE(log.contains(LogLevel::Warning, "#2"));
+        }
     }
     EXPECT_EQ(uiObjectNamed(world, "Ingredient_ice(Clone)", 1)->parent(), &row);
 }
