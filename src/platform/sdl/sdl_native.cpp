@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 constexpr Vec2 kScreen{1080, 1920};
-constexpr Rect kAlertCard{110, 660, kScreen.x - 220, 620};
-constexpr Rect kAlertButton{kScreen.x / 2 - 210, 700, 420, 140};
+constexpr Rect kAlertCard{90, 600, 900, 720};
+constexpr Rect kAlertButton{kScreen.x / 2 - 210, 680, 420, 140};
 const Color kCardText{0.36f, 0.2f, 0.12f, 1};
 
 }  // namespace
@@ -25,10 +25,10 @@ StandInNative* sdlStandInNative(World& world) {
 void sdlDrawNative(SdlDraw& d, const StandInNative& native) {
     if (const StandInNative::Alert* alert = native.alert()) {
         sdlFillRect(d, {0, 0, kScreen.x, kScreen.y}, {0.1f, 0.07f, 0.05f, 0.55f});
-        sdlDrawSprite(d, "panel_bg", kAlertCard, Color::white());
-        sdlDrawText(d, alert->title, {kAlertCard.x + 50, 1110, kAlertCard.width - 100, 130}, 58,
+        sdlDrawSprite(d, "dialog_card", kAlertCard, Color::white());
+        sdlDrawText(d, alert->title, {kAlertCard.x + 70, 1110, kAlertCard.width - 140, 140}, 58,
                     kCardText, true);
-        sdlDrawText(d, alert->message, {kAlertCard.x + 50, 870, kAlertCard.width - 100, 220}, 48,
+        sdlDrawText(d, alert->message, {kAlertCard.x + 70, 860, kAlertCard.width - 140, 230}, 48,
                     kCardText);
         sdlDrawSprite(d, "panel_bg", kAlertButton, {0.98f, 0.62f, 0.22f, 1});
         sdlDrawText(d, alert->button, kAlertButton, 60, Color::white(), true);
