@@ -18,6 +18,8 @@
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
 #include "platform/headless/ui_driver.h"
+#include "platform/host/host.h"
+#include "platform/host/stand_in_host.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -191,6 +193,30 @@ TEST_F(DialogTest, FreeCoinsVideoRewardsOnlyAWatchedVideoEvenWhenTheResultComesL
         EXPECT_EQ(audio().count("coins"), c.watched ? 1 : 0);
         EXPECT_EQ(host().last(), c.alert);
         EXPECT_FALSE(sent(kAdCom));
+    }
+}
+
+TEST_F(DialogTest, FreeCoinsThroughTheStandInHostsVideoAndItsAlert) {
+    startGame();
+    for (bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        auto owned = std::make_unique<engine::StandInHost>();
+        engine::StandInHost& standIn = *owned;
+        engine::Host::of(world).setActivity(std::move(owned));
+        GlobalStats::Scores(0);
+        openAndConfirm(popupType::main_need);
+        EXPECT_EQ(standIn.overlay(), engine::StandInHost::Overlay::Video);
+        if (watched) {
+            app.runFor(standIn.settings().videoSeconds + 0.5);
+        } else {
+            app.runFor(1);
+            standIn.close();
+            app.step(2);
+        }
+        EXPECT_EQ(standIn.overlay(), engine::StandInHost::Overlay::None);
+        EXPECT_EQ(coins(), watched ? 50 : 0);
+        EXPECT_EQ(standIn.alertText(), watched ? kRewardAlert.argument : kWatchAllAlert.argument);
+        EXPECT_GT(standIn.alertSecondsLeft(), 0);
     }
 }
 
