@@ -13,7 +13,9 @@
 #include "platform/render/liquid_geometry.h"
 #include "platform/render/liquid_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/sdl/sdl_color_picker.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/color_picker.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/raw_image.h"
@@ -262,6 +264,8 @@ void drawUi(SdlDraw& d, World& world, const std::vector<UiDrawItem>& items, bool
         }
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
             drawImage(d, *image, screen);
+        } else if (auto* picker = dynamic_cast<const ColorPicker*>(item.graphic)) {
+            sdlDrawColorPicker(d, *picker, screen);
         } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
             drawRawImage(d, world, *raw, screen);
         } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {

@@ -130,9 +130,12 @@ void EventSystem::press(World& world, int pointerId, Vec2 screen) {
     state.pressPosition = state.lastPosition = screen;
     state.pressTarget = pressTargetOf(target);
     state.dragTarget = dragTargetOf(target);
-    if (SceneObject* t = state.pressTarget.get()) {
-        PointerEventData data{screen, pointerId, screen, {}};
+    PointerEventData data{screen, pointerId, screen, {}};
+    if (SceneObject* t = state.pressTarget.get())
         toPointerHandlers(*t, "onPointerDown", [&](PointerHandler& h) { h.onPointerDown(data); });
+    if (DragHandler* drag = state.dragTarget.get(); drag && drag->dragsAtOnce()) {
+        state.dragging = true;
+        callHandler(*drag, "onBeginDrag", [&] { drag->onBeginDrag(data); });
     }
 }
 

@@ -1,0 +1,227 @@
+#include "decoration/decoration_catalogue.h"
+
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "ingredients/fruits.h"
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace brimmora {
+namespace {
+
+using nlohmann::json;
+
+struct BadEntry : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const json& field(const json& o, const char* key) {
+    static const json kNull;
+    auto it = o.find(key);
+    return it == o.end() ? kNull : *it;
+}
+
+std::string textOf(const json& o, const char* key, const std::string& fallback) {
+    const json& v = field(o, key);
+    if (v.is_null()) return fallback;
+    if (!v.is_string()) throw BadEntry(std::string("\"") + key + "\" is not a text");
+    return v.get<std::string>();
+}
+
+bool flagOf(const json& o, const char* key) {
+    const json& v = field(o, key);
+    if (v.is_null()) return false;
+    if (!v.is_boolean()) throw BadEntry(std::string("\"") + key + "\" is not true or false");
+    return v.get<bool>();
+}
+
+std::int32_t numberOf(const json& v, const char* what) {
+    if (!v.is_number_integer()) throw BadEntry(std::string(what) + " is not a whole number");
+    const auto n = v.get<long long>();
+    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+        throw BadEntry(std::string(what) + " is out of range");
+    return static_cast<std::int32_t>(n);
+}
+
+std::vector<std::int32_t> numbersOf(const json& v, const char* what) {
+    if (!v.is_array()) throw BadEntry(std::string(what) + " is not a list");
+    std::vector<std::int32_t> out;
+    for (const json& n : v) out.push_back(numberOf(n, what));
+    return out;
+}
+
+// Glasses and stickers are priced with the glass categories (or none).
+coastType categoryOf(const json& o) {
+    const std::string name = textOf(o, "price", "");
+    if (name == "glass_s_c") return coastType::glass_s_c;
+    if (name == "glass_m_c") return coastType::glass_m_c;
+    if (name == "glass_h_c") return coastType::glass_h_c;
+    if (name == "none") return coastType::none;
+    throw BadEntry("\"price\" must be glass_s_c, glass_m_c, glass_h_c or none");
+}
+
+engine::Sprite spriteOf(const json& o, const char* key, engine::Vec2 size) {
+    const std::string name = textOf(o, key, "");
+    if (name.empty()) throw BadEntry(std::string("missing \"") + key + "\"");
+    return engine::makeSprite(name, size);
+}
+
+Glasses parseGlass(const json& o, const std::string& prefix) {
+    if (!o.is_object()) throw BadEntry("not an object");
+    Glasses g;
+    g.NumericKey = numberOf(field(o, "number"), "\"number\"");
+    g.keyLock = prefix;
+    g.spriteInScene = spriteOf(o, "scene", {kGlassPictureWidth, kGlassPictureHeight});
+    g.SpriteButton = spriteOf(o, "button", {kGlassIconWidth, kGlassIconHeight});
+    g.coastType = categoryOf(o);
+    g.StartLOCKED = flagOf(o, "startLocked");
+    return g;
+}
+
+Stickers parseSticker(const json& o, const std::string& prefix) {
+    if (!o.is_object()) throw BadEntry("not an object");
+    Stickers s;
+    s.NumericKey = numberOf(field(o, "number"), "\"number\"");
+    s.keyLock = prefix;
+    s.Name = textOf(o, "name", "");
+    if (s.Name.empty()) throw BadEntry("missing \"name\"");
+    const json& pictures = field(o, "pictures");
+    if (!pictures.is_array() || pictures.empty())
+        throw BadEntry("\"pictures\" must list at least one picture");
+    for (const json& p : pictures) {
+        if (!p.is_string()) throw BadEntry("\"pictures\" holds a non-text");
+        s.spListToInstance.push_back(
+            engine::makeSprite(p.get<std::string>(), {kStickerPictureSize, kStickerPictureSize}));
+    }
+    s.buttonSprite = s.spListToInstance.front();
+    s.coastType = categoryOf(o);
+    s.StartLOCKED = flagOf(o, "startLocked");
+    s.DontneedSticker = flagOf(o, "hidden");
+    return s;
+}
+
+template <class Record, class Parse>
+std::vector<Record> parseList(const json& root, const char* key, const std::string& prefix,
+                              Parse&& parse) {
+    std::vector<Record> out;
+    const json& list = field(root, key);
+    if (!list.is_array()) {
+        engine::Log::error(std::string("Decoration catalogue: no \"") + key + "\" list");
+        return out;
+    }
+    std::set<std::int32_t> numbers;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        try {
+            Record r = parse(list[i], prefix);
+            // One number, one lock key: a second one would share the first one's lock state.
+            if (!numbers.insert(r.NumericKey).second)
+                throw BadEntry("number " + std::to_string(r.NumericKey) + " is taken");
+            out.push_back(std::move(r));
+        } catch (const BadEntry& e) {
+            engine::Log::error(std::string("Decoration catalogue: ") + key + " entry " +
+                               std::to_string(i) + " skipped: " + e.what());
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+DecorationCatalogue parseDecorationCatalogue(std::string_view source) {
+    DecorationCatalogue c;
+    const json root = json::parse(source, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        engine::Log::error("Decoration catalogue: not a JSON object; no glasses or stickers");
+        return c;
+    }
+    std::string glassPrefix = "glass_", stickerPrefix = "sticker_";
+    try {
+        glassPrefix = textOf(root, "glassKeyPrefix", glassPrefix);
+        stickerPrefix = textOf(root, "stickerKeyPrefix", stickerPrefix);
+        if (glassPrefix == stickerPrefix)
+            throw BadEntry("glasses and stickers need different key prefixes");
+    } catch (const BadEntry& e) {
+        engine::Log::error(std::string("Decoration catalogue: ") + e.what() +
+                           "; using glass_ and sticker_");
+        glassPrefix = "glass_";
+        stickerPrefix = "sticker_";
+    }
+    c.glasses = parseList<Glasses>(root, "glasses", glassPrefix, parseGlass);
+    c.stickers = parseList<Stickers>(root, "stickers", stickerPrefix, parseSticker);
+    try {
+        c.defaultGlasses.numeric_glass = numbersOf(field(root, "defaultGlasses"),
+                                                   "\"defaultGlasses\"");
+    } catch (const BadEntry& e) {
+        engine::Log::error(std::string("Decoration catalogue: ") + e.what());
+    }
+    const json& drinks = field(root, "drinkGlasses");
+    if (drinks.is_array()) {
+        for (std::size_t i = 0; i < drinks.size(); ++i) {
+            numericListFromGlass line = c.defaultGlasses;
+            try {
+                if (!drinks[i].is_object()) throw BadEntry("not an object");
+                line.numeric_glass = numbersOf(field(drinks[i], "glasses"), "\"glasses\"");
+            } catch (const BadEntry& e) {
+                engine::Log::error("Decoration catalogue: drink " + std::to_string(i) +
+                                   " gets the default glasses: " + e.what());
+            }
+            c.drinkGlasses.push_back(std::move(line));
+        }
+    }
+    return c;
+}
+
+DecorationCatalogue loadDecorationCatalogue(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Log::error("Decoration catalogue: cannot read " + file.string());
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseDecorationCatalogue(text.str());
+}
+
+std::filesystem::path defaultDecorationCataloguePath() {
+    return std::filesystem::path(BRIMMORA_ASSET_DIR) / "decoration.json";
+}
+
+const DecorationCatalogue& decorationCatalogue() {
+    static const DecorationCatalogue loaded =
+        loadDecorationCatalogue(defaultDecorationCataloguePath());
+    return loaded;
+}
+
+std::string stickerTemplatePath(const Stickers& sticker) {
+    return "Prefabs/Stickers/" + sticker.Name;
+}
+
+void fillDecoration(Fruits& fruits, const DecorationCatalogue& c, std::size_t drinkCount) {
+    const engine::World& world = fruits.world();
+    fruits.glassesList = c.glasses;
+    fruits.stickersList = c.stickers;
+    for (Stickers& s : fruits.stickersList) {
+        s.templateObjectToInstantiate = world.loadTemplate(stickerTemplatePath(s));
+        if (!s.templateObjectToInstantiate)
+            engine::Log::error("Decoration catalogue: no template for sticker \"" + s.Name + "\"");
+    }
+    fruits.gl_numeric = c.drinkGlasses;
+    if (fruits.gl_numeric.size() < drinkCount) fruits.gl_numeric.resize(drinkCount, c.defaultGlasses);
+    fruits.gl_ico.clear();
+    for (const Glasses& g : c.glasses) {
+        if (g.NumericKey < 0 || g.NumericKey > 1000) continue;
+        const auto at = static_cast<std::size_t>(g.NumericKey);
+        if (fruits.gl_ico.size() <= at) fruits.gl_ico.resize(at + 1);
+        fruits.gl_ico[at] = g.SpriteButton;
+    }
+    fruits.gl_sp.clear();
+    for (const Glasses& g : c.glasses) fruits.gl_sp.push_back(g.spriteInScene);
+    fruits.TemplateGlasses = world.loadTemplate("Prefabs/Glasses/GlassEntry");
+}
+
+}  // namespace brimmora
