@@ -1,0 +1,23 @@
+#pragma once
+// A sticker cell's button: as glass_button, for a sticker (dialog stick_s / stick_m / stick_h).
+
+#include "decoration/decoration_button.h"
+#include "decoration/glass_records.h"
+
+namespace brimmora {
+
+class sticker_button : public DecorationButton {
+  public:
+    Stickers* SickerInfo = nullptr;
+
+    void Init(Stickers& inStickers);
+
+  protected:
+    bool recordLocked() const override;
+    void storeLock(bool value) override;
+    void reportChoice() override;
+    popupType kindFor(GlobalStatsLib::coastType category) const override;
+    void handToDialog() override;
+};
+
+}  // namespace brimmora
