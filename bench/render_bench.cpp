@@ -1,7 +1,10 @@
 // The cost of drawing one frame of the game scene at the reference size with SDL's software
 // renderer: the liquid body with its surface (and bubbles or foam), ten floating things and the
 // display on top.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "app/content/content.h"
 #include "game/game.h"
@@ -52,5 +55,47 @@ void BM_DrawGameFrame(benchmark::State& state) {
 }
 // Water (plain), cola (bubbles), milk (foam).
 BENCHMARK(BM_DrawGameFrame)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The least a software frame of a full-screen picture costs with the same renderer on the same
+// 1080 x 1920 picture: a clear and one full-screen blended copy of a translucent texture.
+void BM_SoftwareFloor(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("SDL cannot start");
+        return;
+    }
+    constexpr int kWidth = 1080, kHeight = 1920;
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = picture ? SDL_CreateSoftwareRenderer(picture) : nullptr;
+    SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                        SDL_TEXTUREACCESS_STATIC, kWidth, kHeight)
+                                    : nullptr;
+    if (texture) {
+        // A translucent orange with some variation, so no copy can be skipped.
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0xEB20A0F0u ^ static_cast<Uint32>((i * 2654435761u) >> 27);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        for (auto _ : state) {
+            SDL_SetRenderDrawColor(renderer, 236, 240, 244, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+        }
+    } else {
+        state.SkipWithError("no software renderer");
+    }
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (picture) SDL_FreeSurface(picture);
+    SDL_Quit();
+}
+BENCHMARK(BM_SoftwareFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/liquid_geometry.h"
+#include "platform/render/liquid_pixels.h"
 #include "platform/render/liquid_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/sdl/sdl_color_picker.h"
+#include "platform/sdl/sdl_pixels.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/color_picker.h"
 #include "platform/ui/image.h"
@@ -109,6 +111,19 @@ struct View {
     }
 };
 
+// A sprite's quad drawn from its kept pixels straight into a software renderer's picture: many
+// times faster there than the renderer's textured triangles. False when it cannot be.
+bool drawSpritePixels(SdlDraw& d, const std::string& name, const std::array<Vec2, 4>& corners,
+                      const std::array<Vec2, 4>& uvs, Color tint) {
+    if (!d.sprites.keepPixels) return false;
+    const SdlSpritePixels* kept = sdlSpritePixels(d.sprites, name, distance(corners[0], corners[1]));
+    if (!kept) return false;
+    LockedPixels pixels(d);
+    return pixels.surface &&
+           fillImage(pixels.target, corners, uvs, {kept->pixels.data(), kept->width, kept->height},
+                     tint);
+}
+
 void drawSprite(const View& view, const SpriteRenderer& s) {
     const SpriteData& sprite = *s.sprite;
     Affine2 m = s.object().localToWorld();
@@ -119,6 +134,7 @@ void drawSprite(const View& view, const SpriteRenderer& s) {
     std::array<Vec2, 4> uv = kFullUv;
     if (s.flipX) std::swap(uv[0].x, uv[1].x), std::swap(uv[3].x, uv[2].x);
     if (s.flipY) std::swap(uv[0].y, uv[3].y), std::swap(uv[1].y, uv[2].y);
+    if (drawSpritePixels(view.draw, sprite.name, c, uv, s.color)) return;
     SDL_Texture* texture = sdlSprite(view.draw.sprites, sprite.name, distance(c[0], c[1]));
     if (!texture) return drawPlaceholder(view.draw.renderer, c, s.color);
     drawQuad(view.draw.renderer, texture, c, uv, s.color);
@@ -133,7 +149,21 @@ void drawBand(const View& view, const LiquidRenderer& l, float thickness, Color 
     fillPolygon(view.draw.renderer, d, {bottom, bottom, top, top});
 }
 
+// The camera's map of world points to drawable pixels.
+Affine2 worldToDrawable(const View& view) {
+    Vec2 o = view.toDrawable({0, 0}), x = view.toDrawable({1, 0}), y = view.toDrawable({0, 1});
+    return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+}
+
 void drawLiquid(const View& view, const LiquidRenderer& l, double time) {
+    if (LockedPixels pixels(view.draw); pixels.surface) {
+        SdlSprites& sprites = view.draw.sprites;
+        return drawLiquidPixels(pixels.target, l, worldToDrawable(view), time, [&](float width) {
+            const SdlSpritePixels* kept = sdlSpritePixels(sprites, "bubble", width);
+            return kept ? ImagePixels{kept->pixels.data(), kept->width, kept->height}
+                        : ImagePixels{};
+        });
+    }
     SDL_Renderer* r = view.draw.renderer;
     // About one flat band per 24 pixels of height: steps of a colour level or two, unseen.
     const float heightPixels = (l.topY() - l.bottomY()) * view.pixelsPerUnit();
@@ -292,8 +322,20 @@ void drawUi(SdlDraw& d, World& world, const std::vector<UiDrawItem>& items, bool
 
 }  // namespace
 
-bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFolder) {
+bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFolder,
+                 SDL_Surface* surface) {
     d.renderer = renderer;
+    SDL_RendererInfo info{};
+    d.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    d.surface = surface;
+    PixelTarget layout;
+    if (sdlSoftwareSurface(d, layout)) {
+        d.sprites.keepPixels = true;
+        d.sprites.rShift = layout.rShift;
+        d.sprites.gShift = layout.gShift;
+        d.sprites.bShift = layout.bShift;
+        d.sprites.aShift = layout.aShift;
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     sdlSpritesInit(d.sprites, renderer, spriteFolder);
     bool fonts = sdlTextInit(d.text, renderer);

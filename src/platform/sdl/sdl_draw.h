@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_text.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -21,10 +22,16 @@ struct SdlDraw {
     SdlCameraTextures cameras;
     Letterbox box;
     Color barColor{0.02f, 0.02f, 0.03f, 1};
+    // Whether the renderer draws in software; it then draws into `surface` (a picture's) or its
+    // window's surface, and liquids are filled straight into those pixels.
+    bool software = false;
+    SDL_Surface* surface = nullptr;
 };
 
-// Sets up the caches for a renderer; sprites come from `spriteFolder`.
-bool sdlDrawInit(SdlDraw& draw, SDL_Renderer* renderer, const std::string& spriteFolder);
+// Sets up the caches for a renderer; sprites come from `spriteFolder`. `surface` is the picture
+// a software renderer made for a surface draws into (a window's renderer finds its own).
+bool sdlDrawInit(SdlDraw& draw, SDL_Renderer* renderer, const std::string& spriteFolder,
+                 SDL_Surface* surface = nullptr);
 void sdlDrawShutdown(SdlDraw& draw);
 // Fits the reference screen into the renderer's output (call when the drawable size changes).
 void sdlDrawFit(SdlDraw& draw);

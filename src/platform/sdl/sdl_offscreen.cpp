@@ -30,7 +30,7 @@ SdlOffscreen::SdlOffscreen(int width, int height, const std::string& spriteFolde
         Log::error(std::string("offscreen: no software renderer: ") + SDL_GetError());
         return;
     }
-    sdlDrawInit(state_->draw, state_->renderer, spriteFolder);
+    sdlDrawInit(state_->draw, state_->renderer, spriteFolder, state_->surface);
 }
 
 SdlOffscreen::~SdlOffscreen() {

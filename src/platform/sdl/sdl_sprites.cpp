@@ -20,6 +20,7 @@ void sdlSpritesInit(SdlSprites& s, SDL_Renderer* renderer, std::string folder) {
 void sdlSpritesShutdown(SdlSprites& s) {
     for (auto& [key, texture] : s.textures) SDL_DestroyTexture(texture);
     s.textures.clear();
+    s.pixels.clear();
     s.svgText.clear();
     s.missing.clear();
 }
@@ -53,7 +54,41 @@ const std::string* svgSource(SdlSprites& s, const std::string& name) {
     return &s.svgText.emplace(name, text.str()).first->second;
 }
 
+// Keeps a premultiplied copy of a rasterised sprite in the layout of the picture drawn into.
+void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return;
+    SdlSpritePixels kept;
+    kept.width = rgba->w;
+    kept.height = rgba->h;
+    // With a transparent border all round, so sampling near the edge reads no further checks.
+    const std::size_t pitch = static_cast<std::size_t>(rgba->w) + 2;
+    kept.pixels.assign(pitch * (static_cast<std::size_t>(rgba->h) + 2), 0);
+    if (SDL_LockSurface(rgba) == 0) {
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+                const Uint8* p = row + 4 * x;
+                const std::uint32_t a = p[3];
+                auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+                kept.pixels[(static_cast<std::size_t>(y) + 1) * pitch + static_cast<std::size_t>(x) + 1] =
+                    pre(p[0]) << s.rShift | pre(p[1]) << s.gShift | pre(p[2]) << s.bShift |
+                    a << s.aShift;
+            }
+        }
+        SDL_UnlockSurface(rgba);
+        s.pixels.emplace(key, std::move(kept));
+    }
+    SDL_FreeSurface(rgba);
+}
+
 }  // namespace
+
+const SdlSpritePixels* sdlSpritePixels(SdlSprites& s, const std::string& name, float pixelWidth) {
+    if (!s.keepPixels || !sdlSprite(s, name, pixelWidth)) return nullptr;
+    auto it = s.pixels.find(std::make_pair(name, sdlSpriteBucket(pixelWidth)));
+    return it == s.pixels.end() ? nullptr : &it->second;
+}
 
 SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth) {
     if (s.missing.contains(name)) return nullptr;
@@ -73,6 +108,7 @@ SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth)
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) return fail(std::string("cannot rasterise: ") + SDL_GetError());
+    if (s.keepPixels) keepSpritePixels(s, key, surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(s.renderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) return fail(std::string("cannot make a texture: ") + SDL_GetError());

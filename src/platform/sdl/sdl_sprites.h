@@ -4,15 +4,24 @@
 // (name, bucket). Loaded lazily; a sprite that cannot be loaded is logged once and reported as
 // missing so the caller draws a placeholder.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+// A rasterised sprite's own pixels, premultiplied, in the layout of the picture drawn into, with
+// a border of one transparent pixel all round.
+struct SdlSpritePixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
 
 struct SdlSprites {
     SDL_Renderer* renderer = nullptr;
@@ -20,12 +29,21 @@ struct SdlSprites {
     std::map<std::pair<std::string, int>, SDL_Texture*> textures;
     std::map<std::string, std::string> svgText;  // file contents by name
     std::set<std::string> missing;
+    // For a renderer drawing in software: every rasterised sprite's pixels are kept as well, with
+    // each channel at these bit shifts, for drawing them without the renderer.
+    bool keepPixels = false;
+    int rShift = 0, gShift = 8, bShift = 16, aShift = 24;
+    std::map<std::pair<std::string, int>, SdlSpritePixels> pixels;
 };
 
 void sdlSpritesInit(SdlSprites& sprites, SDL_Renderer* renderer, std::string folder);
 void sdlSpritesShutdown(SdlSprites& sprites);
 // The texture of a sprite drawn about `pixelWidth` pixels wide, or nullptr if it is missing.
 SDL_Texture* sdlSprite(SdlSprites& sprites, const std::string& name, float pixelWidth);
+// The kept pixels of a sprite drawn about `pixelWidth` pixels wide, or nullptr if it is missing
+// or pixels are not kept.
+const SdlSpritePixels* sdlSpritePixels(SdlSprites& sprites, const std::string& name,
+                                       float pixelWidth);
 // The width bucket a drawn width rasterises at.
 int sdlSpriteBucket(float pixelWidth);
 // A sprite name is letters, digits, '_' and '-' only: it never reaches outside the folder.

@@ -1,0 +1,397 @@
+#include "platform/render/span_fill.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+
+// x * f / 255, rounded, for each of the four bytes of x (f in 0..255).
+inline std::uint32_t scaleBytes(std::uint32_t x, std::uint32_t f) {
+    std::uint32_t rb = (x & kLanes) * f + 0x00800080u;
+    std::uint32_t ag = ((x >> 8) & kLanes) * f + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+    ag = (ag + ((ag >> 8) & kLanes)) & ~kLanes;
+    return rb | ag;
+}
+
+// A source colour ready to blend: premultiplied and packed in the target's layout (alpha byte
+// = alpha), with 255 - alpha.
+struct Source {
+    std::uint32_t packed = 0;
+    std::uint32_t inverse = 255;
+};
+
+inline std::uint32_t over(std::uint32_t dst, const Source& s) {
+    return s.packed + scaleBytes(dst, s.inverse);
+}
+
+// `n` pixels from `p` on, all under the same source: four at a time where the processor can.
+void overRun(std::uint32_t* p, int n, const Source& s) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i inverse = _mm_set1_epi16(static_cast<short>(s.inverse));
+    const __m128i source = _mm_set1_epi32(static_cast<int>(s.packed));
+    auto scaled = [&](__m128i x) {
+        x = _mm_add_epi16(_mm_mullo_epi16(x, inverse), half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        d = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero)), scaled(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_add_epi8(d, source));
+    }
+#endif
+    for (; i < n; ++i) p[i] = over(p[i], s);
+}
+
+// The source at a coverage of c / 255.
+inline Source covered(const Source& s, std::uint32_t c, int aShift) {
+    std::uint32_t p = scaleBytes(s.packed, c);
+    return {p, 255u - ((p >> aShift) & 0xFFu)};
+}
+
+inline int byte(float v) {
+    return static_cast<int>(std::lround(clamp01(v) * 255.0f));
+}
+
+Source sourceOf(const PixelTarget& t, Color c) {
+    const float a = clamp01(c.a);
+    const int alpha = byte(a);
+    return {t.pack(byte(c.r * a), byte(c.g * a), byte(c.b * a), alpha),
+            static_cast<std::uint32_t>(255 - alpha)};
+}
+
+inline std::uint32_t coverageByte(float c) {
+    return static_cast<std::uint32_t>(clamp01(c) * 255.0f + 0.5f);
+}
+
+// The rows and columns a drawing may touch.
+struct Clip {
+    int x0, y0, x1, y1;
+    explicit Clip(const PixelTarget& t)
+        : x0(std::max(t.clipX0, 0)),
+          y0(std::max(t.clipY0, 0)),
+          x1(std::min(t.clipX1, t.width)),
+          y1(std::min(t.clipY1, t.height)) {}
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    // A float column bound turned into a column index inside [x0, x1].
+    int column(float x) const {
+        return static_cast<int>(std::clamp(x, static_cast<float>(x0), static_cast<float>(x1)));
+    }
+};
+
+// An edge of a convex polygon as a signed distance, positive inside: d(p) = n . p + k.
+struct Edge {
+    float nx, ny, k;
+    float at(float x, float y) const { return nx * x + ny * y + k; }
+};
+
+std::vector<Edge> inwardEdges(const std::vector<Vec2>& p) {
+    std::vector<Edge> edges;
+    const std::size_t n = p.size();
+    if (n < 3) return edges;
+    float twiceArea = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % n];
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    if (!(std::fabs(twiceArea) > 1e-6f)) return edges;
+    const float sign = twiceArea > 0 ? 1.0f : -1.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % n];
+        float ex = b.x - a.x, ey = b.y - a.y;
+        float len = std::sqrt(ex * ex + ey * ey);
+        if (!(len > 1e-6f)) continue;
+        float nx = -ey * sign / len, ny = ex * sign / len;
+        edges.push_back({nx, ny, -(nx * a.x + ny * a.y)});
+    }
+    return edges;
+}
+
+float coverageAt(const std::vector<Edge>& edges, float x, float y) {
+    float c = 1;
+    for (const Edge& e : edges) c *= clamp01(e.at(x, y) + 0.5f);
+    return c;
+}
+
+// The gradient as 256 ready sources from `from` to `to`.
+std::array<Source, 256> gradientTable(const PixelTarget& t, const LinearPaint& paint) {
+    std::array<Source, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        float s = static_cast<float>(i) / 255.0f;
+        table[static_cast<std::size_t>(i)] =
+            sourceOf(t, {lerp(paint.from.r, paint.to.r, s), lerp(paint.from.g, paint.to.g, s),
+                         lerp(paint.from.b, paint.to.b, s), lerp(paint.from.a, paint.to.a, s)});
+    }
+    return table;
+}
+
+inline std::size_t level(float s) {
+    return static_cast<std::size_t>(std::clamp(s, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+std::uint32_t PixelTarget::pack(int r, int g, int b, int a) const {
+    return static_cast<std::uint32_t>(r) << rShift | static_cast<std::uint32_t>(g) << gShift |
+           static_cast<std::uint32_t>(b) << bShift | static_cast<std::uint32_t>(a) << aShift;
+}
+
+Color PixelTarget::unpack(std::uint32_t p) const {
+    auto c = [p](int shift) { return static_cast<float>((p >> shift) & 0xFFu); };
+    return {c(rShift), c(gShift), c(bShift), c(aShift)};
+}
+
+LinearPaint LinearPaint::between(Vec2 a, Color from, Vec2 b, Color to) {
+    Vec2 d = b - a;
+    float len2 = d.x * d.x + d.y * d.y;
+    if (!(len2 > 1e-12f)) return flat(from);
+    Vec2 g{d.x / len2, d.y / len2};
+    return {from, to, g, -(g.x * a.x + g.y * a.y)};
+}
+
+float convexCoverage(const std::vector<Vec2>& polygon, int x, int y) {
+    std::vector<Edge> edges = inwardEdges(polygon);
+    if (edges.empty()) return 0;
+    return coverageAt(edges, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+}
+
+namespace {
+
+// One row of a convex polygon: pixels [start, end) may be touched, [fullStart, fullEnd) lie
+// wholly inside.
+struct Span {
+    int row;
+    float y;  // the row's pixel centres
+    int start, fullStart, fullEnd, end;
+};
+
+// Calls `fn(span)` for each row of the clip the polygon (given by its edges) touches.
+template <typename Fn>
+void forEachSpan(const Clip& clip, const std::vector<Edge>& edges,
+                 const std::vector<Vec2>& polygon, Fn fn) {
+    float minY = polygon[0].y, maxY = polygon[0].y;
+    for (Vec2 p : polygon) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    if (!std::isfinite(minY) || !std::isfinite(maxY)) return;
+    const int rowStart = std::max(clip.y0, static_cast<int>(std::floor(std::max(minY, -1.0f))));
+    const int rowEnd = std::min(clip.y1, static_cast<int>(std::ceil(std::min(maxY, 1e8f))) + 1);
+    constexpr float kFar = 1e9f;
+    for (int row = rowStart; row < rowEnd; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        // Where along the row (pixel centres) any part, and all, of a pixel is inside every edge.
+        float lo = -kFar, hi = kFar, fullLo = -kFar, fullHi = kFar;
+        bool none = false;
+        for (const Edge& e : edges) {
+            const float k = e.ny * y + e.k;
+            if (std::fabs(e.nx) < 1e-7f) {
+                if (k <= -0.5f) none = true;
+                if (k < 0.5f) fullLo = kFar;
+                continue;
+            }
+            const float touch = (-0.5f - k) / e.nx, inside = (0.5f - k) / e.nx;
+            if (e.nx > 0) {
+                lo = std::max(lo, touch);
+                fullLo = std::max(fullLo, inside);
+            } else {
+                hi = std::min(hi, touch);
+                fullHi = std::min(fullHi, inside);
+            }
+        }
+        if (none || lo >= hi) continue;
+        Span span{row, y, clip.column(std::floor(lo - 0.5f)), 0, 0,
+                  clip.column(std::ceil(hi - 0.5f) + 1)};
+        span.fullStart = std::clamp(clip.column(std::ceil(fullLo - 0.5f + 1e-3f)), span.start,
+                                    span.end);
+        span.fullEnd = std::clamp(clip.column(std::floor(fullHi - 0.5f - 1e-3f) + 1),
+                                  span.fullStart, span.end);
+        fn(span);
+    }
+}
+
+}  // namespace
+
+void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const LinearPaint& paint) {
+    const Clip clip(t);
+    std::vector<Edge> edges = inwardEdges(polygon);
+    if (clip.empty() || edges.empty()) return;
+    const bool flat = paint.from == paint.to;
+    const std::array<Source, 256> table = gradientTable(t, paint);
+    const Source flatSource = table[0];
+    const float gx = paint.gradient.x;
+
+    forEachSpan(clip, edges, polygon, [&](const Span& span) {
+        std::uint32_t* line = &t.at(0, span.row);
+        const float s0 = paint.gradient.y * span.y + paint.offset;
+        auto sourceAt = [&](int x) -> const Source& {
+            if (flat) return flatSource;
+            return table[level(gx * (static_cast<float>(x) + 0.5f) + s0)];
+        };
+        auto edgePixel = [&](int x) {
+            const std::uint32_t c =
+                coverageByte(coverageAt(edges, static_cast<float>(x) + 0.5f, span.y));
+            if (c == 0) return;
+            line[x] = over(line[x], c >= 255 ? sourceAt(x) : covered(sourceAt(x), c, t.aShift));
+        };
+        for (int x = span.start; x < span.fullStart; ++x) edgePixel(x);
+        if (flat) {
+            overRun(line + span.fullStart, span.fullEnd - span.fullStart, flatSource);
+        } else {
+            // Runs of one gradient level: the level changes every 1/255 of the way.
+            float s = gx * (static_cast<float>(span.fullStart) + 0.5f) + s0;
+            for (int x = span.fullStart; x < span.fullEnd;) {
+                const std::size_t at = level(s);
+                int runEnd = span.fullEnd;
+                const bool last = gx > 0 ? at == 255 : at == 0;
+                if (std::fabs(gx) > 1e-9f && !last) {
+                    const float next =
+                        (static_cast<float>(at) + (gx > 0 ? 0.5f : -0.5f)) / 255.0f;
+                    const float steps = std::ceil((next - s) / gx);
+                    runEnd = x + static_cast<int>(
+                                     std::clamp(steps, 1.0f, static_cast<float>(span.fullEnd - x)));
+                }
+                overRun(line + x, runEnd - x, table[at]);
+                s += gx * static_cast<float>(runEnd - x);
+                x = runEnd;
+            }
+        }
+        for (int x = span.fullEnd; x < span.end; ++x) edgePixel(x);
+    });
+}
+
+bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
+               const std::array<Vec2, 4>& uvs, const ImagePixels& image, Color tint) {
+    if (!image.pixels || image.width <= 0 || image.height <= 0) return false;
+    const Vec2 e1 = corners[1] - corners[0], e3 = corners[3] - corners[0];
+    const float det = e1.x * e3.y - e1.y * e3.x;
+    const float size = e1.length() + e3.length();
+    if (!(std::fabs(det) > 1e-6f) || distance(corners[0] + e1 + e3, corners[2]) > 0.01f * size)
+        return false;  // not a parallelogram: the caller draws it another way
+    const Clip clip(t);
+    const std::vector<Vec2> polygon(corners.begin(), corners.end());
+    std::vector<Edge> edges = inwardEdges(polygon);
+    if (clip.empty() || edges.empty() || tint.a <= 0) return true;
+
+    // Pixel -> (a, b) along the two sides -> texel coordinates (centres at + 0.5).
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    const Vec2 du = (uvs[1] - uvs[0]), dv = (uvs[3] - uvs[0]);
+    const Vec2 da{e3.y / det, -e3.x / det}, db{-e1.y / det, e1.x / det};
+    // Texel steps from one pixel to the next along a row.
+    const float txX = (du.x * da.x + dv.x * db.x) * w, tyX = (du.y * da.x + dv.y * db.x) * h;
+    auto texelAt = [&](float px, float py) {
+        const float ox = px - corners[0].x, oy = py - corners[0].y;
+        const float a = da.x * ox + da.y * oy, b = db.x * ox + db.y * oy;
+        return Vec2{(uvs[0].x + du.x * a + dv.x * b) * w - 0.5f,
+                    (uvs[0].y + du.y * a + dv.y * b) * h - 0.5f};
+    };
+
+    const Color tc{clamp01(tint.r), clamp01(tint.g), clamp01(tint.b), clamp01(tint.a)};
+    const bool white = tc == Color{1, 1, 1, 1};
+    const std::uint32_t tr = coverageByte(tc.r), tg = coverageByte(tc.g), tb = coverageByte(tc.b),
+                        ta = coverageByte(tc.a);
+    // Texel positions in 16.16 fixed point on the bordered image (its first pixel at 1, 1).
+    const auto width = static_cast<std::uint32_t>(image.width);
+    const auto height = static_cast<std::uint32_t>(image.height);
+    const std::ptrdiff_t pitch = image.width + 2;
+    auto fixed = [](float v) {
+        return static_cast<std::int32_t>(std::clamp((v + 1) * 65536.0f, -1.0e9f, 1.0e9f));
+    };
+    auto mix = [](std::uint32_t p, std::uint32_t q, std::uint32_t f) {
+        const std::uint32_t g = 256 - f;
+        const std::uint32_t rb = ((p & kLanes) * g + (q & kLanes) * f) >> 8;
+        const std::uint32_t ag = ((p >> 8) & kLanes) * g + ((q >> 8) & kLanes) * f;
+        return (rb & kLanes) | (ag & ~kLanes);
+    };
+    // Bilinear sample of premultiplied texels; beyond the border all is transparent.
+    auto sample = [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
+        const auto x0 = static_cast<std::uint32_t>(x >> 16), y0 = static_cast<std::uint32_t>(y >> 16);
+        if (x < 0 || y < 0 || x0 > width || y0 > height) return 0;
+        const std::uint32_t* p = image.pixels + static_cast<std::ptrdiff_t>(y0) * pitch + x0;
+        const std::uint32_t a = p[0], b = p[1], c = p[pitch], d = p[pitch + 1];
+        if ((a | b | c | d) == 0) return 0;
+        const auto fx = static_cast<std::uint32_t>(x >> 8) & 0xFFu;
+        const auto fy = static_cast<std::uint32_t>(y >> 8) & 0xFFu;
+        return mix(mix(a, b, fx), mix(c, d, fx), fy);
+    };
+    auto tinted = [&](std::uint32_t p) -> std::uint32_t {
+        if (white) return p;
+        auto channel = [&](int shift, std::uint32_t f) {
+            return (((p >> shift) & 0xFFu) * f + 127) / 255 << shift;
+        };
+        // The alpha byte scales by the tint's alpha, each colour by its channel and the alpha.
+        return channel(t.rShift, tr * ta / 255) | channel(t.gShift, tg * ta / 255) |
+               channel(t.bShift, tb * ta / 255) | channel(t.aShift, ta);
+    };
+
+    forEachSpan(clip, edges, polygon, [&](const Span& span) {
+        std::uint32_t* line = &t.at(0, span.row);
+        const Vec2 tex = texelAt(static_cast<float>(span.start) + 0.5f, span.y);
+        std::int32_t tx = fixed(tex.x), ty = fixed(tex.y);
+        const std::int32_t stepX = fixed(txX) - fixed(0), stepY = fixed(tyX) - fixed(0);
+        for (int x = span.start; x < span.end; ++x, tx += stepX, ty += stepY) {
+            std::uint32_t p = sample(tx, ty);
+            if (p == 0) continue;
+            p = tinted(p);
+            if (x < span.fullStart || x >= span.fullEnd) {
+                const std::uint32_t c =
+                    coverageByte(coverageAt(edges, static_cast<float>(x) + 0.5f, span.y));
+                if (c == 0) continue;
+                if (c < 255) p = scaleBytes(p, c);
+            }
+            const std::uint32_t alpha = (p >> t.aShift) & 0xFFu;
+            if (alpha == 0) continue;
+            line[x] = p + scaleBytes(line[x], 255 - alpha);
+        }
+    });
+    return true;
+}
+
+namespace {
+
+// Runs `shade(x, y, dx, dy)` -> Color for every pixel of the square around a centre; the colour
+// is blended over the pixel.
+template <typename Shade>
+void shadeSquare(const PixelTarget& t, Vec2 center, float half, Shade shade) {
+    const Clip clip(t);
+    if (clip.empty() || !(half > 0) || !std::isfinite(center.x) || !std::isfinite(center.y))
+        return;
+    auto bound = [](float v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+    };
+    const int x0 = bound(std::floor(center.x - half - 1), clip.x0, clip.x1);
+    const int x1 = bound(std::ceil(center.x + half + 1), clip.x0, clip.x1);
+    const int y0 = bound(std::floor(center.y - half - 1), clip.y0, clip.y1);
+    const int y1 = bound(std::ceil(center.y + half + 1), clip.y0, clip.y1);
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* line = &t.at(0, y);
+        const float dy = static_cast<float>(y) + 0.5f - center.y;
+        for (int x = x0; x < x1; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - center.x;
+            Color c = shade(dx, dy);
+            if (c.a <= 0.5f / 255.0f) continue;
+            line[x] = over(line[x], sourceOf(t, c));
+        }
+    }
+}
+
+}  // namespace
+
+void fillDisc(const PixelTarget& t, Vec2 center, float radius, Color color) {
+    if (!(radius > 0) || color.a <= 0) return;
+    shadeSquare(t, center, radius, [&](float dx, float dy) {
+        Color c = color;
+        c.a *= clamp01(radius + 0.5f - std::sqrt(dx * dx + dy * dy));
+        return c;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+// The software span fill on small pictures: how much of each pixel an edge covers, rows and
+// columns outside the shape or the clip left alone, tilted and upside-down shapes, the blend
+// itself, images, and a liquid filled through a turned view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <array>
+#include <vector>
+
+#include "platform/render/liquid_pixels.h"
+#include "platform/render/liquid_renderer.h"
+#include "platform/render/span_fill.h"
+#include "platform/world.h"
+
+namespace {
+
+using engine::Color;
+using engine::PixelTarget;
+using engine::Vec2;
+
+constexpr float kPi = 3.14159265f;
+
+// A picture of w x h pixels (red in the low byte, alpha in the high one), all one colour.
+struct Picture {
+    std::vector<std::uint32_t> pixels;
+    PixelTarget target;
+    Picture(int w, int h, std::uint32_t fill = 0) : pixels(static_cast<std::size_t>(w * h), fill) {
+        target.pixels = pixels.data();
+        target.width = w;
+        target.height = h;
+        target.pitch = w;
+    }
+    Color at(int x, int y) const { return target.unpack(target.at(x, y)); }
+    // Coverage of an opaque white fill over transparent black.
+    float coverage(int x, int y) const { return at(x, y).r / 255.0f; }
+    float coveredArea() const {
+        float sum = 0;
+        for (int y = 0; y < target.height; ++y)
+            for (int x = 0; x < target.width; ++x) sum += coverage(x, y);
+        return sum;
+    }
+};
+
+std::vector<Vec2> rectangle(float x0, float y0, float x1, float y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+// A rectangle of the given size turned about its centre.
+std::vector<Vec2> turned(Vec2 center, float w, float h, float degrees) {
+    const float c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
+    std::vector<Vec2> out;
+    for (Vec2 p : rectangle(-w / 2, -h / 2, w / 2, h / 2))
+        out.push_back({center.x + p.x * c - p.y * s, center.y + p.x * s + p.y * c});
+    return out;
+}
+
+const engine::LinearPaint kWhite = engine::LinearPaint::flat(Color::white());
+
+struct EdgeCase {
+    const char* name;
+    std::vector<Vec2> polygon;
+    int x, y;
+    float coverage;
+};
+
+TEST(SpanFill, CoversEdgePixelsByTheShareInside) {
+    const std::vector<EdgeCase> cases = {
+        {"inside", rectangle(2, 2, 6.25f, 6), 3, 3, 1},
+        {"right edge through the pixel centre", rectangle(2, 2, 6.5f, 6), 6, 3, 0.5f},
+        {"a quarter of the pixel", rectangle(2, 2, 6.25f, 6), 6, 3, 0.25f},
+        {"three quarters, top edge", rectangle(2, 2.25f, 6, 6), 3, 2, 0.75f},
+        {"just past the edge", rectangle(2, 2, 6, 6), 6, 3, 0},
+        {"diagonal through the centre", {{0, 0}, {10, 0}, {0, 10}}, 4, 5, 0.5f},
+        {"reversed winding", {{0, 10}, {10, 0}, {0, 0}}, 4, 5, 0.5f},
+        {"corner of two edges", rectangle(2, 2, 6.5f, 6.5f), 6, 6, 0.25f},
+    };
+    for (const EdgeCase& c : cases) {
+        Picture p(10, 10);
+        engine::fillConvex(p.target, c.polygon, kWhite);
+        EXPECT_NEAR(p.coverage(c.x, c.y), c.coverage, 1.5f / 255) << c.name;
+        EXPECT_NEAR(engine::convexCoverage(c.polygon, c.x, c.y), c.coverage, 1e-4f) << c.name;
+    }
+}
+
+TEST(SpanFill, LeavesRowsAndColumnsOutsideTheShapeAndTheClipAlone) {
+    constexpr std::uint32_t kMark = 0xFF123456u;
+    struct Case {
+        const char* name;
+        std::vector<Vec2> polygon;
+        int clipY0, clipY1;
+    };
+    const std::vector<Case> cases = {
+        {"shape in the middle rows", rectangle(1, 3, 9, 6), 0, 12},
+        {"shape reaching above and below the picture", rectangle(1, -40, 9, 50), 3, 6},
+        {"shape entirely above", rectangle(1, -9, 9, -1), 0, 12},
+        {"shape entirely below", rectangle(1, 13, 9, 30), 0, 12},
+        {"huge shape", rectangle(-1e7f, -1e7f, 1e7f, 1e7f), 3, 6},
+    };
+    for (const Case& c : cases) {
+        Picture p(10, 12, kMark);
+        p.target.clipX0 = 2;
+        p.target.clipX1 = 8;
+        p.target.clipY0 = c.clipY0;
+        p.target.clipY1 = c.clipY1;
+        engine::fillConvex(p.target, c.polygon, kWhite);
+        float top = 1e9f, bottom = -1e9f;
+        for (Vec2 v : c.polygon) top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const bool inClip = x >= 2 && x < 8 && y >= c.clipY0 && y < c.clipY1;
+                const bool inShape = static_cast<float>(y + 1) > top && static_cast<float>(y) < bottom;
+                if (inClip && inShape)
+                    EXPECT_EQ(p.target.at(x, y), 0xFFFFFFFFu) << c.name << " " << x << "," << y;
+                else
+                    EXPECT_EQ(p.target.at(x, y), kMark) << c.name << " " << x << "," << y;
+            }
+    }
+}
+
+// However far a shape leans, or whichever way round it is, the coverage adds up to its area and
+// its middle is solid.
+TEST(SpanFill, TiltedAndUpsideDownShapesCoverTheirArea) {
+    for (float degrees : {0.0f, 12.0f, 45.0f, 70.0f, 85.0f, 89.5f, 90.0f, 135.0f, 180.0f, 268.0f}) {
+        Picture p(40, 40);
+        engine::fillConvex(p.target, turned({20, 20}, 24, 9, degrees), kWhite);
+        EXPECT_NEAR(p.coveredArea(), 24 * 9, 2.5f) << degrees;
+        EXPECT_FLOAT_EQ(p.coverage(20, 20), 1) << degrees;
+        EXPECT_EQ(p.coverage(0, 0), 0) << degrees;
+    }
+    // A sliver thinner than a pixel still shows about its area.
+    Picture thin(40, 40);
+    engine::fillConvex(thin.target, turned({20, 20}, 30, 0.4f, 80), kWhite);
+    EXPECT_NEAR(thin.coveredArea(), 30 * 0.4f, 3.0f);
+    // No area, or too few corners: nothing.
+    Picture none(10, 10);
+    engine::fillConvex(none.target, {{1, 1}, {5, 5}, {8, 8}}, kWhite);
+    engine::fillConvex(none.target, {{1, 1}, {5, 5}}, kWhite);
+    EXPECT_EQ(none.coveredArea(), 0);
+}
+
+TEST(SpanFill, BlendsOverWhatIsThereAndFollowsTheGradient) {
+    // Half-transparent red over opaque blue, on a run long enough for the wide path and a tail.
+    Picture p(13, 3, 0xFFFF0000u);  // blue, opaque
+    engine::fillConvex(p.target, rectangle(0, 0, 13, 3), engine::LinearPaint::flat({1, 0, 0, 0.5f}));
+    for (int x = 0; x < 13; ++x) {
+        const Color c = p.at(x, 1);
+        EXPECT_NEAR(c.r, 128, 1) << x;
+        EXPECT_NEAR(c.b, 127, 1) << x;
+        EXPECT_EQ(c.g, 0) << x;
+        EXPECT_EQ(c.a, 255) << x;
+    }
+    // Over a transparent picture the alpha is the source's.
+    Picture clear(4, 4);
+    engine::fillConvex(clear.target, rectangle(0, 0, 4, 4), engine::LinearPaint::flat({0, 1, 0, 0.25f}));
+    EXPECT_NEAR(clear.at(1, 1).a, 64, 1);
+    EXPECT_NEAR(clear.at(1, 1).g, 64, 1);  // kept premultiplied as a blend leaves it
+
+    // From black at the left to white at the right, across a tilted shape too.
+    Picture g(64, 8);
+    const auto paint = engine::LinearPaint::between({0, 0}, Color::black(), {64, 0}, Color::white());
+    engine::fillConvex(g.target, {{0, 0}, {64, 0}, {64, 8}, {0, 8}}, paint);
+    for (int x : {0, 15, 31, 47, 63}) EXPECT_NEAR(g.at(x, 4).r, (static_cast<float>(x) + 0.5f) * 255 / 64, 1.5f) << x;
+    for (int x = 1; x < 64; ++x) EXPECT_GE(g.at(x, 4).r, g.at(x - 1, 4).r) << x;
+}
+
+TEST(SpanFill, DiscsStayInsideTheirRadius) {
+    Picture p(32, 32);
+    engine::fillDisc(p.target, {16, 16}, 6, Color::white());
+    EXPECT_NEAR(p.coveredArea(), kPi * 36, 2.0f);
+    EXPECT_FLOAT_EQ(p.coverage(16, 16), 1);
+    EXPECT_EQ(p.coverage(16, 23), 0);
+}
+
+TEST(SpanFill, DrawsImagesMappedAndMirrored) {
+    // A 2 x 2 image (red, green / blue, white) inside its transparent border.
+    PixelTarget layout;
+    const std::uint32_t red = layout.pack(255, 0, 0, 255), green = layout.pack(0, 255, 0, 255),
+                        blue = layout.pack(0, 0, 255, 255), white = layout.pack(255, 255, 255, 255);
+    const std::vector<std::uint32_t> image = {0, 0, 0, 0, 0, red, green, 0,
+                                              0, blue, white, 0, 0, 0, 0, 0};
+    const engine::ImagePixels pixels{image.data(), 2, 2};
+    struct Case {
+        const char* name;
+        std::array<Vec2, 4> uv;
+        std::uint32_t topLeft, bottomRight;
+    };
+    const std::vector<Case> cases = {
+        {"as it is", {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}, red, white},
+        {"mirrored", {Vec2{1, 1}, Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}}, green, blue},
+        {"upside down", {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, blue, green},
+    };
+    for (const Case& c : cases) {
+        Picture p(4, 4);
+        // Corners from the bottom left, anticlockwise on screen, one pixel per texel.
+        const std::array<Vec2, 4> corners{Vec2{1, 3}, Vec2{3, 3}, Vec2{3, 1}, Vec2{1, 1}};
+        ASSERT_TRUE(engine::fillImage(p.target, corners, c.uv, pixels, Color::white())) << c.name;
+        EXPECT_EQ(p.target.at(1, 1), c.topLeft) << c.name;
+        EXPECT_EQ(p.target.at(2, 2), c.bottomRight) << c.name;
+        EXPECT_EQ(p.target.at(0, 0), 0u) << c.name;
+        EXPECT_EQ(p.target.at(3, 3), 0u) << c.name;
+    }
+    // A tint multiplies; a shape that is no parallelogram is left to the caller.
+    Picture tinted(4, 4);
+    engine::fillImage(tinted.target, {Vec2{1, 3}, Vec2{3, 3}, Vec2{3, 1}, Vec2{1, 1}},
+                      cases[0].uv, pixels, {1, 1, 1, 0.5f});
+    EXPECT_NEAR(tinted.at(2, 2).a, 128, 1);
+    Picture skewed(4, 4);
+    EXPECT_FALSE(engine::fillImage(skewed.target, {Vec2{1, 3}, Vec2{3, 3}, Vec2{3.9f, 0}, Vec2{1, 1}},
+                                   cases[0].uv, pixels, Color::white()));
+    EXPECT_EQ(skewed.coveredArea(), 0);
+}
+
+// A half-full vessel seen through a view turned upright and upside down: the deep colour is at
+// the world's bottom, the surface line at the level, on whichever side of the picture they are.
+TEST(SpanFill, LiquidFollowsTheWorldThroughATurnedView) {
+    engine::World world;
+    auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();
+    liquid.bodyColor = {0, 0, 1, 1};
+    liquid.deepColor = {1, 0, 0, 1};
+    liquid.surfaceColor = {0, 1, 0, 1};
+    liquid.surfaceWidth = 0.5f;
+    liquid.fillBelowLevel({{-4, -8}, {4, -8}, {4, 8}, {-4, 8}}, 0);
+    ASSERT_TRUE(liquid.hasSurface);
+    struct View {
+        const char* name;
+        engine::Affine2 worldToPixels;
+        int deepRow, surfaceRow, emptyRow;
+    };
+    // 2 pixels per unit, y down, centred on a 20 x 40 picture; and the same turned half round.
+    const std::vector<View> views = {
+        {"upright", {2, 0, 0, -2, 10, 20}, 35, 20, 5},
+        {"upside down", {-2, 0, 0, 2, 10, 20}, 4, 19, 34},
+    };
+    for (const View& v : views) {
+        Picture p(20, 40, 0xFF000000u);
+        engine::drawLiquidPixels(p.target, liquid, v.worldToPixels, 0);
+        EXPECT_GT(p.at(10, v.deepRow).r, 200) << v.name;
+        EXPECT_LT(p.at(10, v.deepRow).b, 40) << v.name;
+        EXPECT_GT(p.at(10, v.surfaceRow).g, 200) << v.name;
+        EXPECT_EQ(p.target.at(10, v.emptyRow), 0xFF000000u) << v.name;
+        // Halfway down the body, halfway between the colours.
+        const int middle = (v.deepRow + v.surfaceRow) / 2;
+        EXPECT_NEAR(p.at(10, middle).r, p.at(10, middle).b, 40) << v.name;
+    }
+}
+
+}  // namespace
