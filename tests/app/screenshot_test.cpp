@@ -81,10 +81,16 @@ bool isJuice(const Rgb& c) {
     return c.r > 200 && c.g > 100 && c.g < 215 && c.b < 120;
 }
 
+// The dock of controls along the bottom edge: the drink shows above it.
+constexpr int kDockRows = 210;
+
+// The share of the screen above the dock that shows juice.
 double juiceShare(const Picture& p) {
+    const int rows = std::max(0, p.height - kDockRows);
     std::size_t juice = 0;
-    for (const Rgb& c : p.pixels) juice += isJuice(c);
-    return static_cast<double>(juice) / static_cast<double>(p.pixels.size());
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < p.width; ++x) juice += isJuice(p.at(x, y));
+    return rows == 0 ? 0 : static_cast<double>(juice) / (static_cast<double>(rows) * p.width);
 }
 
 // The surface's lean on screen in degrees (clockwise from level, as the picture's y grows
@@ -165,7 +171,9 @@ TEST_P(ScreenshotFill, ShareOfJuiceFollowsRelativeSpace) {
     ASSERT_FALSE(shot.picture.pixels.empty());
     ASSERT_TRUE(shot.drink.contains("relativeSpace")) << shot.drink;
     const double full = shot.drink["relativeSpace"].get<double>();
-    const double expected = std::clamp((full * 11.2 - 0.6) / 10.0, 0.0, 1.0);
+    const double level = std::clamp((full * 11.2 - 0.6) / 10.0, 0.0, 1.0);
+    const double dock = kDockRows / 1920.0;
+    const double expected = std::max(0.0, level - dock) / (1 - dock);
     // Floating things and the display cover a little of the drink.
     EXPECT_NEAR(juiceShare(shot.picture), expected, 0.04) << "relativeSpace " << full;
 }

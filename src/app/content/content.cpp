@@ -9,6 +9,7 @@ void registerAll(engine::World& world) {
     registerStartScene(world);
     registerGameScene(world);
     registerDrinkTemplates(world);
+    registerIngredientTemplates(world);
 }
 
 }  // namespace brimmora::content

@@ -6,6 +6,7 @@ namespace engine {
 class Camera;
 class SceneObject;
 class SpriteRenderer;
+class Template;
 class World;
 }  // namespace engine
 
@@ -19,6 +20,15 @@ void registerBootstrapScene(engine::World& world);  // bootstrap.cpp
 void registerStartScene(engine::World& world);      // start_scene.cpp
 void registerGameScene(engine::World& world);       // game_scene.cpp
 void registerDrinkTemplates(engine::World& world);  // drink_templates.cpp
+// Floating things, ingredient buttons, the panel's row and the blender's slice.
+void registerIngredientTemplates(engine::World& world);  // ingredient_templates.cpp
+// The catalogue object Fruits, placed with the service objects (ingredient_templates.cpp).
+void addCatalogue(engine::World& world);
+// The row template of the ingredient panel (ingredient_templates.cpp).
+const engine::Template* ingredientRowTemplate(engine::World& world);
+// The game scene's ingredient and glass panels, their tabs, the blender and the free-coins
+// button, under the display's canvas (ingredient_panels.cpp).
+void addIngredientControls(engine::World& world, engine::SceneObject& hudCanvas);
 
 // The objects every screen carries (sound controller, channel receiver, language manager, the
 // purchase dialog, the native features facade):

@@ -50,7 +50,7 @@ void addWorld(engine::World& w) {
     gameObject.addComponent<Gamedate>();
 }
 
-void addHud(engine::World& w) {
+engine::SceneObject& addHud(engine::World& w) {
     engine::SceneObject& canvasObject = w.createObject("GameCanvas");
     canvasObject.addComponent<engine::Canvas>();
     canvasObject.addComponent<engine::RectTransform>();
@@ -96,6 +96,7 @@ void addHud(engine::World& w) {
     ui.Back = back.addComponent<engine::Button>();
 
     addCameraBackground(w, canvasObject);
+    return canvasObject;
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void registerGameScene(engine::World& world) {
         addServiceObjects(w);
         w.service<engine::EventSystem>();
         addWorld(w);
-        addHud(w);
+        addIngredientControls(w, addHud(w));
     });
 }
 

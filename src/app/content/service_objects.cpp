@@ -29,6 +29,7 @@ void addServiceObjects(engine::World& world) {
 
     world.createObject(std::string(ClientIdeMessage::kObjectName)).addComponent<ClientIdeMessage>();
     world.createObject("LanguageManager").addComponent<LanguageManager>(sceneLanguage(world));
+    addCatalogue(world);
     addPurchaseDialog(world);
     addNativeFeatues(world);
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Small builders for the UI pieces of the game scene's panels.
+
+#include <string>
+
+#include "platform/math.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+
+namespace brimmora::content::ui {
+
+// A UI object of fixed size with its pivot at `at` from an anchor point of the parent.
+inline engine::SceneObject& object(engine::World& world, const char* name,
+                                   engine::SceneObject& parent, engine::Vec2 anchor,
+                                   engine::Vec2 at, engine::Vec2 size) {
+    engine::SceneObject& o = world.createObject(name, &parent);
+    o.addComponent<engine::RectTransform>().place(anchor, at, size);
+    return o;
+}
+
+// A picture (none: a plain rectangle of its colour) keeping its aspect.
+inline engine::Image& image(engine::SceneObject& o, const char* sprite, engine::Vec2 pictureSize,
+                            bool catchesPointer) {
+    auto& image = o.addComponent<engine::Image>();
+    if (sprite) image.sprite = engine::makeSprite(sprite, pictureSize);
+    image.preserveAspect = true;
+    image.raycastTarget = catchesPointer;
+    return image;
+}
+
+inline engine::Text& text(engine::SceneObject& o, std::string text, float size, engine::Color color,
+                          engine::TextAlign align, bool bold = true) {
+    auto& t = o.addComponent<engine::Text>();
+    t.text = std::move(text);
+    t.fontSize = size;
+    t.color = color;
+    t.alignment = align;
+    t.bold = bold;
+    return t;
+}
+
+}  // namespace brimmora::content::ui

@@ -1,0 +1,47 @@
+#pragma once
+// The ingredient catalogue, read once at start from assets/ingredients.json: the buttons of the
+// ingredient panel's rows and top row with their price category, lock default, ice flag, base
+// value and the floating things they spawn; the slice pictures of the blender. The unlock kind
+// of each drink comes from assets/drinks.json ("unlock"), or else from the selection screen's
+// page rule. A bad entry is logged and skipped; the rest still loads.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/global_stats.h"
+#include "platform/math.h"
+
+namespace brimmora {
+
+struct IngredientButtonData {
+    std::string name;  // short name: the template is "Ingredient_" or "Top_" + name
+    GlobalStatsLib::coastType price = GlobalStatsLib::coastType::fruit;
+    bool locked = true;
+    bool ice = false;
+    double stockScores = 1;
+    std::vector<std::string> things;  // thing kinds of the drink catalogue
+    std::string icon;                 // sprite; empty: the first thing's
+};
+
+struct IngredientCatalogue {
+    std::vector<std::string> sliceSprites;
+    engine::Vec2 sliceSize{0.55f, 0.55f};
+    std::vector<IngredientButtonData> buttons;
+    std::vector<IngredientButtonData> top;
+};
+
+IngredientCatalogue parseIngredientCatalogue(std::string_view json);
+IngredientCatalogue loadIngredientCatalogue(const std::filesystem::path& file);
+std::filesystem::path defaultIngredientCataloguePath();
+
+// How drink `index` of `count` is unlocked on the selection screen: its first page (indexes
+// below count / 2) has free drinks 0-2 and 6-8 and video drinks otherwise; the second page free
+// drinks 12-14 and 18-20 and coin drinks otherwise.
+coctailType selectionUnlockKind(int index, int count);
+// The unlock kind of every drink of a drink catalogue text, in index order: each drink's
+// "unlock" ("free", "ads", "coins") or, without one, the selection screen's kind.
+std::vector<coctailType> drinkUnlockKinds(std::string_view drinksJson);
+
+}  // namespace brimmora

@@ -1,0 +1,115 @@
+#include "ingredients/inst_fruit_button.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "economy/number_text.h"
+#include "ingredients/pop_fruit_handdler.h"
+#include "ingredients/purchase.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/random_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+#include "sound/sound_player.h"
+
+namespace brimmora {
+namespace {
+
+// "True" or "False" in any letter case, blanks around ignored; none for anything else.
+std::optional<bool> parseStoredBool(std::string text) {
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+popFruitHanddler* InstFruitButton::initiater() const {
+    return popFruitHanddler::inst.get();
+}
+
+double InstFruitButton::price() const {
+    return GlobalStats::GetPrceForType(coastType);
+}
+
+std::string InstFruitButton::lockKey() const {
+    return object().name() + kKeySuffix;
+}
+
+void InstFruitButton::Unlock() {
+    engine::KeyValueStore& store = world().store();
+    const std::string key = lockKey();
+    if (store.hasKey(key)) {
+        const std::string stored = store.getString(key);
+        if (auto value = parseStoredBool(stored))
+            isLock = *value;
+        else
+            engine::Log::error("InstFruitButton: stored lock state \"" + stored + "\" under " +
+                               key + " is not a bool; the button keeps its default");
+    } else {
+        store.setString(key, isLock ? "True" : "False");
+    }
+    if (engine::SceneObject* overlay = lockObject.get()) overlay->setActive(isLock);
+}
+
+void InstFruitButton::SetUpLockStatus(bool value) {
+    world().store().setString(lockKey(), value ? "True" : "False");
+    Unlock();
+}
+
+void InstFruitButton::start() {
+    Unlock();
+    if (engine::Text* label = coastText.get()) label->text = numberText(price());
+    if (auto* button = object().getComponent<engine::Button>())
+        button->onClick.subscribe([this] { press(); });
+}
+
+void InstFruitButton::press() {
+    if (SoundPlayer* player = world().findFirst<SoundPlayer>()) player->PlayClick();
+    if (isLock) {
+        if (!canAfford(GlobalStats::Scores(), price())) {
+            openIngredientDialog(IngredientDialog::need, nullptr);
+            return;
+        }
+        switch (coastType) {
+            case GlobalStatsLib::coastType::fruit:
+                openIngredientDialog(IngredientDialog::buy, this);
+                return;
+            case GlobalStatsLib::coastType::fruitMedium:
+                openIngredientDialog(IngredientDialog::buyMedium, this);
+                return;
+            case GlobalStatsLib::coastType::fruitHard:
+                openIngredientDialog(IngredientDialog::buyHard, this);
+                return;
+            case GlobalStatsLib::coastType::none:
+                openIngredientDialog(IngredientDialog::handOnly, this);
+                return;
+            default:
+                engine::Log::error("InstFruitButton '" + object().name() + "': price category " +
+                                   std::to_string(static_cast<int>(coastType)) +
+                                   " is out of range for an ingredient");
+                return;
+        }
+    }
+    if (InstObjects.empty()) {
+        engine::Log::warning("InstFruitButton '" + object().name() + "': nothing to spawn");
+        return;
+    }
+    popFruitHanddler* panel = initiater();
+    if (!panel) {
+        engine::Log::error("InstFruitButton '" + object().name() + "': no ingredient panel");
+        return;
+    }
+    const int at = engine::Random::range(0, static_cast<int>(InstObjects.size()));
+    panel->Inst(InstObjects[static_cast<std::size_t>(at)], TipeAddingScores::one, stockScores,
+                isIce);
+}
+
+}  // namespace brimmora

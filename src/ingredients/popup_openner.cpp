@@ -1,0 +1,32 @@
+#include "ingredients/popup_openner.h"
+
+#include "ingredients/purchase.h"
+#include "platform/ui/button.h"
+#include "sound/sound_controller.h"
+
+namespace brimmora {
+
+bool popupOpenner::status() const {
+    const engine::SceneObject* popup = ObjPOPUP.get();
+    return popup && popup->activeSelf();
+}
+
+void popupOpenner::status(bool shown) {
+    if (engine::SceneObject* popup = ObjPOPUP.get()) popup->setActive(shown);
+}
+
+void popupOpenner::start() {
+    if (auto* button = object().getComponent<engine::Button>())
+        button->onClick.subscribe([this] { status(!status()); });
+}
+
+void popupOpenInGame::start() {
+    if (auto* button = object().getComponent<engine::Button>()) {
+        button->onClick.subscribe([] {
+            if (SoundController* sound = SoundController::Instance.get()) sound->Play("click");
+            openFreeCoinsOffer();
+        });
+    }
+}
+
+}  // namespace brimmora
