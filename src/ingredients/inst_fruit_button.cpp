@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "economy/number_text.h"
+#include "economy/popup_init_text.h"
 #include "ingredients/pop_fruit_handdler.h"
-#include "ingredients/purchase.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
@@ -74,22 +75,23 @@ void InstFruitButton::start() {
 void InstFruitButton::press() {
     if (SoundPlayer* player = world().findFirst<SoundPlayer>()) player->PlayClick();
     if (isLock) {
+        popupInitText* dialog = popupInitText::Instance.get();
         if (!canAfford(GlobalStats::Scores(), price())) {
-            openIngredientDialog(IngredientDialog::need, nullptr);
+            if (dialog) dialog->Init(popupType::main_need);
             return;
         }
+        const auto open = [&](popupType kind) {
+            if (!dialog) return;
+            dialog->Init(kind);
+            dialog->gameInit(this);
+        };
         switch (coastType) {
-            case GlobalStatsLib::coastType::fruit:
-                openIngredientDialog(IngredientDialog::buy, this);
-                return;
-            case GlobalStatsLib::coastType::fruitMedium:
-                openIngredientDialog(IngredientDialog::buyMedium, this);
-                return;
-            case GlobalStatsLib::coastType::fruitHard:
-                openIngredientDialog(IngredientDialog::buyHard, this);
-                return;
+            case GlobalStatsLib::coastType::fruit: open(popupType::game_bay); return;
+            case GlobalStatsLib::coastType::fruitMedium: open(popupType::game_bay_m); return;
+            case GlobalStatsLib::coastType::fruitHard: open(popupType::game_bay_h); return;
             case GlobalStatsLib::coastType::none:
-                openIngredientDialog(IngredientDialog::handOnly, this);
+                // Nothing to ask: only handed over, no dialog opens.
+                if (dialog) dialog->gameInit(this);
                 return;
             default:
                 engine::Log::error("InstFruitButton '" + object().name() + "': price category " +

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/global_stats.h"
+#include "economy/purchasable_item.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/scene_object.h"
@@ -22,7 +23,7 @@ namespace brimmora {
 
 class popFruitHanddler;
 
-class InstFruitButton : public engine::Component {
+class InstFruitButton : public PurchasableItem {
   public:
     bool isLock = true;
     engine::Handle<engine::SceneObject> lockObject;
@@ -35,7 +36,7 @@ class InstFruitButton : public engine::Component {
     static constexpr const char* kKeySuffix = "_itsfruitCall";
 
     popFruitHanddler* initiater() const;
-    double price() const;
+    double price() const override;
     // The store key of the lock state.
     std::string lockKey() const;
 
@@ -43,7 +44,7 @@ class InstFruitButton : public engine::Component {
     // overlay exactly while locked.
     void Unlock();
     // Stores the lock state, then refreshes (the purchase dialog unlocks with false).
-    void SetUpLockStatus(bool value);
+    void SetUpLockStatus(bool value) override;
     void press();
 
   protected:

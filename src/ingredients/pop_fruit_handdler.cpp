@@ -1,5 +1,6 @@
 #include "ingredients/pop_fruit_handdler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "game/thing.h"
 #include "ingredients/fruits.h"
 #include "ingredients/mixer_handler.h"
-#include "ingredients/toast.h"
 #include "localization/localization.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "sound/sound_controller.h"
+#include "util/native_featues.h"
 
 namespace brimmora {
 
@@ -224,7 +225,8 @@ void popFruitHanddler::showLimitMessage() {
     const double now = engine::Time::time();
     if (now - actualDate < kMessageSpacing) return;
     actualDate = now;
-    showLongToast(Localization::inst().GetString("errFruits"));
+    if (NativeFeatues* native = NativeFeatues::inst.get())
+        native->ShowLongToast(Localization::inst().GetString("errFruits"));
 }
 
 }  // namespace brimmora

@@ -1,6 +1,6 @@
 #include "ingredients/popup_openner.h"
 
-#include "ingredients/purchase.h"
+#include "economy/popup_init_text.h"
 #include "platform/ui/button.h"
 #include "sound/sound_controller.h"
 
@@ -24,7 +24,8 @@ void popupOpenInGame::start() {
     if (auto* button = object().getComponent<engine::Button>()) {
         button->onClick.subscribe([] {
             if (SoundController* sound = SoundController::Instance.get()) sound->Play("click");
-            openFreeCoinsOffer();
+            if (popupInitText* dialog = popupInitText::Instance.get())
+                dialog->Init(popupType::main_add);
         });
     }
 }

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "ingredient_fixture.h"
-#include "platform/log.h"
+#include "platform/host/stand_in_native.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ingredient_testing {
@@ -17,14 +17,13 @@ using brimmora::TipeAddingScores;
 
 constexpr std::size_t kRowLength = popFruitHanddler::kRowLength;
 
-// Counts the long toasts the limit message shows.
-struct ToastCount {
+// The long toasts of the limit message asked for so far.
+int limitToasts(engine::World& world) {
     int count = 0;
-    int sink = engine::Log::addSink([this](const engine::LogLine& line) {
-        if (line.text.find("Maximum fruit reached!") != std::string::npos) ++count;
-    });
-    ~ToastCount() { engine::Log::removeSink(sink); }
-};
+    for (const auto& toast : engine::StandInNative::of(world).toastsAsked())
+        count += toast.isLong && toast.text == "Maximum fruit reached!";
+    return count;
+}
 
 TEST(IngredientPicks, CountsFollowTheDrawnBounds) {
     struct Case {
@@ -163,7 +162,6 @@ TEST_F(IngredientScene, SpawnLimitCountsThingsAndSlices) {
     tap("f_button");
     popFruitHanddler& p = *panel();
     ASSERT_EQ(p.MaxFruitCount, 10);
-    ToastCount toasts;
     const auto spawn = [&] { p.Inst(thing("lemon_slice"), TipeAddingScores::one, 1, false); };
     for (int i = 0; i < 6; ++i) spawn();
     app.step();
@@ -186,7 +184,7 @@ TEST_F(IngredientScene, SpawnLimitCountsThingsAndSlices) {
     spawn();
     app.step();
     EXPECT_EQ(world.findAll<brimmora::Thing>().size(), before);
-    EXPECT_EQ(toasts.count, 1) << "refusals within 5 s show the message once";
+    EXPECT_EQ(limitToasts(world), 1) << "refusals within 5 s show the message once";
 
     // Ten in the blender alone refuse too.
     mixer().sliceList.assign(10, {});
@@ -201,17 +199,16 @@ TEST_F(IngredientScene, LimitMessageAtMostEveryFiveSeconds) {
     tap("f_button");
     popFruitHanddler& p = *panel();
     mixer().sliceList.assign(10, {});
-    ToastCount toasts;
     const auto refuse = [&] { p.Inst(thing("lemon_slice"), TipeAddingScores::one, 1); };
     const double t0 = engine::Time::time();
     refuse();
-    EXPECT_EQ(toasts.count, 1) << "the first refusal of a scene always shows it";
+    EXPECT_EQ(limitToasts(world), 1) << "the first refusal of a scene always shows it";
     app.runUntil([&] { return engine::Time::time() >= t0 + 3; }, 5);
     refuse();
-    EXPECT_EQ(toasts.count, 1);
+    EXPECT_EQ(limitToasts(world), 1);
     app.runUntil([&] { return engine::Time::time() >= t0 + 6; }, 5);
     refuse();
-    EXPECT_EQ(toasts.count, 2);
+    EXPECT_EQ(limitToasts(world), 2);
 }
 
 TEST_F(IngredientScene, SpawnValueAndSoundFollowTheGlassAndTheKind) {

@@ -16,6 +16,7 @@ constexpr std::array kFields = std::to_array<TraceField>({
     traceDialog,
     traceToasts,
     traceCamera,
+    traceIngredients,
 });
 
 }  // namespace

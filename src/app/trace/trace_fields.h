@@ -40,5 +40,8 @@ void traceToasts(engine::World& world, nlohmann::json& record);
 // "camera" on every record where a WebCamera exists: whether a camera plays, the turn of its
 // rectangle, its raw image's UV rectangle and its fitter's aspect ratio (camera_trace.cpp).
 void traceCamera(engine::World& world, nlohmann::json& record);
+// "panel" (the panel switcher's status) where it exists; "blender" (on) and "slices" (slice
+// objects in the scene) where the blender exists (ingredients_trace.cpp).
+void traceIngredients(engine::World& world, nlohmann::json& record);
 
 }  // namespace brimmora::app
