@@ -51,7 +51,9 @@ TEST(Fruits, EveryNewCatalogueUnlocksTheGlassOnceItsKeyExists) {
         w.app.step(2);
         const bool has = w.world.store().hasKey(Fruits::kReunlockedGlassKey);
         EXPECT_EQ(has, c.after != nullptr);
-        if (c.after) EXPECT_EQ(w.world.store().getString(Fruits::kReunlockedGlassKey), c.after);
+        if (c.after) {
+            EXPECT_EQ(w.world.store().getString(Fruits::kReunlockedGlassKey), c.after);
+        }
     }
 }
 

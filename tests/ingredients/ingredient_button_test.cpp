@@ -92,8 +92,9 @@ TEST_F(IngredientScene, LockedPressOpensTheDialogOfItsCategoryOrTheFreeCoinsOffe
         click(world, c.name);
         EXPECT_EQ(dialog.isOpen(), c.opens) << c.name;
         EXPECT_EQ(dialog.actualType, c.kind) << c.name << " with " << c.coins;
-        if (c.kind != popupType::main_need)
+        if (c.kind != popupType::main_need) {
             EXPECT_EQ(dialog.fruit_object.get(), button(world, c.name)) << "handed over";
+        }
         EXPECT_EQ(world.findAll<brimmora::Thing>().size(), things) << "a locked press spawns nothing";
         EXPECT_DOUBLE_EQ(coins(), c.coins) << "nothing paid by the press";
         dialog.thisClose();

@@ -48,7 +48,9 @@ TEST(IngredientPicks, CountsFollowTheDrawnBounds) {
         }
         EXPECT_EQ(*seen.begin(), c.min);
         EXPECT_LE(*seen.rbegin(), c.max);
-        if (c.allSeen) EXPECT_EQ(seen.size(), c.max - c.min + 1);
+        if (c.allSeen) {
+            EXPECT_EQ(seen.size(), c.max - c.min + 1);
+        }
     }
     // A catalogue thinner than the pick ends it early.
     engine::HeadlessApp app;
