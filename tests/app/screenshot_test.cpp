@@ -199,6 +199,80 @@ INSTANTIATE_TEST_SUITE_P(Degrees, ScreenshotTilt, testing::Values(-30.0, -12.0, 
                              return (d < 0 ? "Right" : "Left") + std::to_string(std::abs(d));
                          });
 
+// The colour bars of the test camera's pattern that an upright 16:9 picture covering the portrait
+// screen shows: cyan, green and magenta, none of which the game draws itself.
+struct BarShares {
+    double cyan = 0, green = 0, magenta = 0;
+};
+
+BarShares barSharesAboveTheDrink(const Picture& p) {
+    BarShares s;
+    std::size_t n = 0;
+    // Below the display's top row and above the liquid, which fills about the lower half.
+    for (int y = 400; y < 700; y += 2)
+        for (int x = 0; x < p.width; x += 2) {
+            const Rgb& c = p.at(x, y);
+            ++n;
+            s.cyan += c.r < 60 && c.g > 180 && c.b > 180;
+            s.green += c.r < 60 && c.g > 180 && c.b < 60;
+            s.magenta += c.r > 180 && c.g < 60 && c.b > 180;
+        }
+    s.cyan /= static_cast<double>(n);
+    s.green /= static_cast<double>(n);
+    s.magenta /= static_cast<double>(n);
+    return s;
+}
+
+// The camera button tapped and the permission granted: the test camera's bars fill the
+// background behind the drink, and the trace of the same run says the camera plays.
+TEST(ScreenshotCamera, TheTestPatternShowsBehindTheDrink) {
+    ScratchDir dir("screenshot_camera");
+    const auto script = dir.write("camera.jsonl",
+                                  "{\"t\":0.3,\"tap\":\"UICameraButton\"}\n"
+                                  "{\"t\":0.4,\"permission\":\"grant\"}\n");
+    const std::vector<std::string> common{"--scene", "Game", "--drink",
+                                          std::to_string(kOrangeJuice), "--seconds", "1"};
+    auto withCamera = [&](std::vector<std::string> args) {
+        args.insert(args.end(), common.begin(), common.end());
+        return args;
+    };
+    const auto on = dir / "on.bmp", off = dir / "off.bmp";
+    ExeResult shot =
+        runBrimmora(withCamera({"--screenshot", on.string(), "--replay", script.string()}), dir);
+    ASSERT_EQ(shot.exitCode, 0) << shot.errors;
+    ExeResult plain = runBrimmora(withCamera({"--screenshot", off.string()}), dir);
+    ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+
+    const BarShares seen = barSharesAboveTheDrink(Picture::read(readFile(on)));
+    EXPECT_GT(seen.cyan, 0.1);
+    EXPECT_GT(seen.green, 0.2);
+    EXPECT_GT(seen.magenta, 0.1);
+    const BarShares none = barSharesAboveTheDrink(Picture::read(readFile(off)));
+    EXPECT_EQ(none.cyan + none.green + none.magenta, 0);
+
+    // The headless run of the same script: the same trace every time, whenever the camera's
+    // pictures arrive, with the request and the playing camera in it.
+    std::string traces[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto trace = dir / ("trace" + std::to_string(i) + ".jsonl");
+        ExeResult run = runBrimmora(
+            withCamera({"--headless", "--replay", script.string(), "--trace", trace.string()}), dir);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        traces[i] = readFile(trace);
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+    auto records = readTrace(dir / "trace0.jsonl");
+    ASSERT_FALSE(records.empty());
+    int requests = 0;
+    for (const auto& r : records) requests += r.contains("permission");
+    EXPECT_EQ(requests, 1);
+    const nlohmann::json camera = records.back()["camera"];
+    EXPECT_EQ(camera["playing"], true) << camera;
+    EXPECT_EQ(camera["rotation"], 0.0) << camera;
+    EXPECT_EQ(camera["uv"], nlohmann::json::parse("[0,0,1,1]")) << camera;
+    EXPECT_NEAR(camera["aspect"].get<double>(), 1.7778, 1e-3) << camera;
+}
+
 }  // namespace
 
 #endif  // BRIMMORA_EXE

@@ -8,6 +8,7 @@ void registerAll(engine::World& world) {
     registerBootstrapScene(world);
     registerStartScene(world);
     registerGameScene(world);
+    registerCameraCheckScene(world);
     registerDrinkTemplates(world);
     registerIngredientTemplates(world);
 }

@@ -19,6 +19,7 @@ void registerAll(engine::World& world);
 void registerBootstrapScene(engine::World& world);  // bootstrap.cpp
 void registerStartScene(engine::World& world);      // start_scene.cpp
 void registerGameScene(engine::World& world);       // game_scene.cpp
+void registerCameraCheckScene(engine::World& world);  // camera_check_scene.cpp
 void registerDrinkTemplates(engine::World& world);  // drink_templates.cpp
 // Floating things, ingredient buttons, the panel's row and the blender's slice.
 void registerIngredientTemplates(engine::World& world);  // ingredient_templates.cpp

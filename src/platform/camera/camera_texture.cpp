@@ -20,18 +20,21 @@ CameraTexture::~CameraTexture() {
     if (stream_) stream_->stop();
 }
 
+std::string CameraTexture::who() const {
+    return "camera \"" + (device_.empty() ? std::string("default") : device_) + "\"";
+}
+
 void CameraTexture::play() {
     if (playing_) return;
-    const std::string who = "camera \"" + (device_.empty() ? std::string("default") : device_) + "\"";
     if (!stream_) {
-        Log::error(who + " cannot start: " + openError_);
+        Log::error(who() + " cannot start: " + openError_);
         return;
     }
     slot_.clear();
     std::string error;
     if (!stream_->start(slot_, error)) {
         stream_->stop();
-        Log::error(who + " cannot start: " + (error.empty() ? std::string("unknown error") : error));
+        Log::error(who() + " cannot start: " + (error.empty() ? std::string("unknown error") : error));
         return;
     }
     playing_ = true;
@@ -43,8 +46,7 @@ void CameraTexture::stop() {
 }
 
 void CameraTexture::fault(const std::string& why) {
-    Log::error("camera \"" + (device_.empty() ? std::string("default") : device_) +
-               "\" stopped: " + why);
+    Log::error(who() + " stopped: " + why);
     stop();
 }
 
@@ -61,7 +63,7 @@ void CameraTexture::pump() {
     // A picture of another size: the part that fits is shown, nothing is written past the
     // texture.
     if (!sizeWarned_) {
-        Log::warning("camera \"" + device_ + "\": a picture of " + std::to_string(incoming_.width) +
+        Log::warning(who() + ": a picture of " + std::to_string(incoming_.width) +
                      "x" + std::to_string(incoming_.height) + " for a texture of " +
                      std::to_string(format_.width) + "x" + std::to_string(format_.height) +
                      "; showing the part that fits");

@@ -45,6 +45,8 @@ class CameraTexture {
     // Once a frame: takes a fault or the newest picture from the capture side.
     void pump();
     void fault(const std::string& why);
+    // "camera \"NAME\"" for log lines.
+    std::string who() const;
 
     std::string name_, device_;
     std::unique_ptr<CameraStream> stream_;  // none: the device could not be opened
