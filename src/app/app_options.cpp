@@ -24,12 +24,14 @@ const char* usageText() {
     return "usage:\n"
            "  brimmora [--scene NAME] [--drink N] [--seed S] [--window-height PIXELS]\n"
            "                                   play in a window\n"
-           "  brimmora --headless --scene NAME [--drink N] [--seed S] [--frame-dt SECONDS]\n"
+           "  brimmora --headless [--scene NAME] [--drink N] [--seed S] [--frame-dt SECONDS]\n"
            "           --seconds T [--replay IN.jsonl] [--trace OUT.jsonl]\n"
            "  brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt "
            "DEGREES]\n"
            "           [--replay IN.jsonl] [--trace OUT.jsonl]\n"
            "  any mode: --camera WIDTHxHEIGHT[,ANGLE][,mirrored][,back]   a test camera\n"
+           "every mode: [--language English|Chinese] (default: the system language);\n"
+           "            without --scene the game starts at its first scene\n"
            "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
            "             Escape is back\n";
 }
@@ -91,6 +93,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             std::string why;
             o.camera = engine::parseTestCamera(v, why);
             if (!o.camera) return error = "--camera: " + why, std::nullopt;
+        } else if (a == "--language") {
+            if (!value(o.language)) return std::nullopt;
+            if (o.language != "English" && o.language != "Chinese")
+                return error = "--language must be English or Chinese", std::nullopt;
         } else if (a == "--window-height") {
             if (!value(v)) return std::nullopt;
             if (!toInt(v, o.windowHeight) || o.windowHeight < 240 || o.windowHeight > 4000)
@@ -104,7 +110,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return error = "--headless and --screenshot exclude each other", std::nullopt;
     if (headless) {
         o.mode = Options::Mode::Headless;
-        if (o.scene.empty()) return error = "--headless needs --scene NAME", std::nullopt;
         if (!o.seconds) return error = "--headless needs --seconds T", std::nullopt;
     } else if (!o.screenshot.empty()) {
         o.mode = Options::Mode::Screenshot;

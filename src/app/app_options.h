@@ -1,8 +1,10 @@
 #pragma once
 // The command line of the game:
 //   brimmora [--scene NAME] [--drink N] [--seed S] [--window-height PIXELS]   the game in a window
-//   brimmora --headless --scene NAME [--drink N] [--seed S] [--frame-dt SECONDS] --seconds T
+//   brimmora --headless [--scene NAME] [--drink N] [--seed S] [--frame-dt SECONDS] --seconds T
 //            [--replay IN.jsonl] [--trace OUT.jsonl]
+// Every mode also takes --language English|Chinese (default: from the system language) and
+// starts in the bootstrap scene when no --scene is given.
 //   brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt DEGREES]
 //            [--replay IN.jsonl]
 // Every mode takes --camera WIDTHxHEIGHT[,ANGLE][,mirrored][,back]: the test camera (in the
@@ -29,6 +31,8 @@ struct Options {
     double tilt = 0;
     int windowHeight = 0;
     std::optional<engine::TestCameraSettings> camera;
+    // The run's language; empty: chosen from the system language.
+    std::string language;
 };
 
 // Parses argv; none (with `error` set) when an argument is unknown or a value is bad.

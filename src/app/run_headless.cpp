@@ -19,6 +19,7 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o) {
     if (o.camera) settings.camera.testDevice = o.camera;
     auto app = std::make_unique<engine::HeadlessApp>(settings);
     app->world().setStore(engine::KeyValueStore::inMemory());
+    content::setLanguageSetting(o.language);
     content::registerAll(app->world());
     if (o.drink && !selectDrink(app->world(), *o.drink)) return nullptr;
     if (!o.scene.empty() && !app->world().hasScene(o.scene)) {

@@ -10,8 +10,7 @@
 namespace brimmora::app {
 
 int runScreenshot(const Options& options) {
-    Options o = options;
-    if (o.scene.empty()) o.scene = "Game";
+    const Options& o = options;
     auto app = makeHeadless(o);
     if (!app) return 2;
     // The phone held at the tilt for the whole run (until a replay's "accel" line), as a player

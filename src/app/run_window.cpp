@@ -13,6 +13,7 @@ int runWindow(const Options& options) {
     engine::World world;
     world.setStore(engine::KeyValueStore::open(engine::KeyValueStore::defaultPath()));
     world.random().setSeed(options.seed);
+    content::setLanguageSetting(options.language);
     content::registerAll(world);
     if (options.drink && !selectDrink(world, *options.drink)) return 2;
     if (!options.scene.empty()) {

@@ -98,6 +98,7 @@ DrinkRecipe parseDrink(int index, const json& j, const DrinkCatalogue& catalogue
     DrinkRecipe r;
     r.index = index;
     r.name = text(j, "name", "", true);
+    r.nameChinese = text(j, "nameChinese", "");
     r.pourSound = text(j, "pourSound", "", true);
     r.outflowSound = text(j, "outflowSound", r.outflowSound);
     r.bubblesSound = text(j, "bubblesSound", "");

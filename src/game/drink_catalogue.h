@@ -41,6 +41,7 @@ struct BuiltInThing {
 struct DrinkRecipe {
     int index = 0;  // position in the catalogue: the drink index of the selection screen
     std::string name;
+    std::string nameChinese;  // empty: the English name
     std::string pourSound;
     std::string outflowSound = "outflow";
     std::string bubblesSound;  // empty: none

@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--headless", "--scene", "Game", "--seconds", "1", "--drink", "42"},
                    "no drink 42"},
         BadCommand{
-            "UnknownDrinkScreenshot", {"--screenshot", "x.png", "--drink", "8"}, "no drink 8"}),
+            "UnknownDrinkScreenshot", {"--screenshot", "x.png", "--drink", "24"}, "no drink 24"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game_scene_fixture.h"
 #include "platform/headless/recording_audio.h"
+#include "platform/headless/ui_driver.h"
 #include "sound/sound_controller.h"
 
 namespace game_testing {
@@ -246,9 +247,12 @@ TEST_F(GameScene, ShakeSoundWhileHoldingAboveThreeTenths) {
 TEST_F(GameScene, DrinkSourcesFollowTheMuteSwitch) {
     startFilled(0);
     brimmora::Drink& d = *drink();
+    // The screen's mute button holds the state: each click flips it.
     for (const bool muted : {true, false}) {
-        brimmora::SoundController::Instance->isMute(muted);
-        app.step();
+        ASSERT_TRUE(engine::tapByName(app, "soumdMuteButton"));
+        app.step(2);  // the press, then the release that clicks
+        app.step();   // the drink follows within a frame
+        EXPECT_EQ(brimmora::SoundController::Instance->isMute(), muted);
         EXPECT_EQ(d.inAudioSource->mute(), muted);
         EXPECT_EQ(d.outAudioSource->mute(), muted);
         EXPECT_EQ(d.shakeAudioSource->mute(), muted);

@@ -156,6 +156,7 @@ TEST_F(GameScene, BackKeyAndBackButtonLeaveForTheTitle) {
         ASSERT_TRUE(audio.isSounding("idle"));
         host.clear();
         const int clicks = audio.count("click");
+        const int idles = audio.count("idle");
         if (button) {
             ASSERT_TRUE(engine::tapByName(app, "Back"));
             app.step();  // the release, and the click, come in the second frame
@@ -163,11 +164,15 @@ TEST_F(GameScene, BackKeyAndBackButtonLeaveForTheTitle) {
             app.pressKey(engine::Key::Escape);
             app.step();
         }
-        EXPECT_FALSE(audio.isSounding("idle")) << button;
         EXPECT_EQ(audio.count("click"), clicks + 1) << button;
         ASSERT_FALSE(host.commands().empty());
         EXPECT_EQ(host.commands().front(), (engine::RecordingHost::Command{"ADShowNative", "106"}));
         EXPECT_EQ(world.sceneName(), "Start") << button;
+        // Every sound stopped; on its first frame the title's mute button starts the music again
+        // from its beginning.
+        app.step();
+        EXPECT_EQ(audio.count("idle"), idles + 1) << button;
+        EXPECT_TRUE(audio.isSounding("idle")) << button;
     }
 }
 

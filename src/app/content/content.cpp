@@ -7,10 +7,12 @@ namespace brimmora::content {
 void registerAll(engine::World& world) {
     registerBootstrapScene(world);
     registerStartScene(world);
+    registerSelectScene(world);
     registerGameScene(world);
     registerCameraCheckScene(world);
     registerDrinkTemplates(world);
     registerIngredientTemplates(world);
+    registerDrinkPictures(world);
 }
 
 }  // namespace brimmora::content

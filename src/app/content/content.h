@@ -2,6 +2,8 @@
 // The game's content: every scene and object template, registered with a world.
 // The executable, the tests and the benchmarks all build their worlds from here.
 
+#include <string>
+
 namespace engine {
 class Camera;
 class SceneObject;
@@ -9,6 +11,10 @@ class SpriteRenderer;
 class Template;
 class World;
 }  // namespace engine
+
+namespace brimmora {
+struct DrinkCatalogue;
+}
 
 namespace brimmora::content {
 
@@ -30,6 +36,12 @@ const engine::Template* ingredientRowTemplate(engine::World& world);
 // The game scene's ingredient and glass panels, their tabs, the blender and the free-coins
 // button, under the display's canvas (ingredient_panels.cpp).
 void addIngredientControls(engine::World& world, engine::SceneObject& hudCanvas);
+void registerSelectScene(engine::World& world);     // select_scene.cpp
+// The drink pictures "Prefabs/Items/Min/Min_NN", one per drink template (drink_pictures.cpp).
+void registerDrinkPictures(engine::World& world);
+
+// The drink catalogue of this build, read once (drink_templates.cpp).
+const DrinkCatalogue& drinkCatalogue();
 
 // The objects every screen carries (sound controller, channel receiver, language manager, the
 // purchase dialog, the native features facade):
@@ -47,6 +59,9 @@ void addCameraBackground(engine::World& world, engine::SceneObject& hudCanvas);
 // Canvas order of the dialog: above every screen's panels (alerts and toasts of the host and the
 // native support are drawn by the backend above all UI).
 inline constexpr int kDialogSortingOrder = 100;
+// The run's language for the scenes' language managers: "English" or "Chinese"; empty (the
+// default) chooses it from the device's system language.
+void setLanguageSetting(const std::string& language);
 
 // The main camera of a screen: orthographic, 10 world units tall, centred on (0, 0) (backdrop.cpp).
 engine::Camera& addMainCamera(engine::World& world);

@@ -57,6 +57,8 @@ std::string builtInPath(int drinkIndex, std::size_t entry, const std::string& ki
 
 }  // namespace
 
+const DrinkCatalogue& drinkCatalogue() { return loadedCatalogue().catalogue; }
+
 void registerDrinkTemplates(engine::World& world) {
     const LoadedCatalogue& loaded = loadedCatalogue();
     for (const LoadedDrink& d : loaded.drinks) {

@@ -2,6 +2,7 @@
 // chosen drink, and the heads-up display (coins, shake hint, back button) with swipe watching.
 
 #include "app/content/content.h"
+#include "app/content/ui_kit.h"
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/gamedate.h"
@@ -11,11 +12,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/event_system_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "util/frag_threshold_util.h"
 
 namespace brimmora::content {
 namespace {
@@ -96,6 +99,7 @@ engine::SceneObject& addHud(engine::World& w) {
     ui.Back = back.addComponent<engine::Button>();
 
     addCameraBackground(w, canvasObject);
+    addMuteButton(w, canvasObject, {0, 1}, {260, -110});
     return canvasObject;
 }
 
@@ -105,6 +109,10 @@ void registerGameScene(engine::World& world) {
     world.registerScene("Game", [](engine::World& w) {
         addServiceObjects(w);
         w.service<engine::EventSystem>();
+        // The panels' rows scroll: their drag threshold follows the screen's density.
+        engine::SceneObject& events = w.createObject("EventSystem");
+        events.addComponent<engine::EventSystemObject>();
+        events.addComponent<FragThresholdUtil>();
         addWorld(w);
         addIngredientControls(w, addHud(w));
     });

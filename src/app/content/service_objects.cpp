@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include "app/content/content.h"
 #include "bridge/client_ide_message.h"
@@ -16,12 +17,22 @@ constexpr std::array<const char*, 11> kSoundNames = {
     "p_show", "p_hide", "coktail_splash", "coctail_empty", "empty_ice",
 };
 
-// The scene setting of the run's language: Chinese on a Chinese device, English elsewhere.
+std::string& languageSetting() {
+    static std::string setting;
+    return setting;
+}
+
+// The scene setting of the run's language: as set for the run, otherwise Chinese on a Chinese
+// device and English elsewhere.
 Language sceneLanguage(engine::World& world) {
-    return world.device().systemLanguage == "Chinese" ? Language::Chinese : Language::English;
+    const std::string& chosen =
+        languageSetting().empty() ? world.device().systemLanguage : languageSetting();
+    return chosen == "Chinese" ? Language::Chinese : Language::English;
 }
 
 }  // namespace
+
+void setLanguageSetting(const std::string& language) { languageSetting() = language; }
 
 void addServiceObjects(engine::World& world) {
     auto& sound = world.createObject("SoundController").addComponent<SoundController>();

@@ -1,41 +1,163 @@
-// The title scene "Start": the café backdrop, the game's name and a Play button that opens the
-// game scene. A stand-in until the full title screen with its publisher views takes its place.
+// The title scene "Start": the café backdrop, the game's name, the play button to the selection
+// screen, the sound licence and the mute button, and the publisher's elements (policy, more
+// games, logout, e-mail line, ad icon, exit and logout panels) as the channel information asks.
 
 #include "app/content/content.h"
+#include "app/content/ui_kit.h"
+#include "bridge/publisher_views.h"
+#include "economy/popup_init_text.h"
+#include "economy/start_ui.h"
+#include "localization/language_manager.h"
+#include "localization/localize_text.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/scene_object.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "sound/sound_controller.h"
 
 namespace brimmora::content {
-
 namespace {
 
 using engine::Vec2;
 
-engine::SceneObject& uiObject(engine::World& world, const char* name, engine::SceneObject& parent) {
-    engine::SceneObject& o = world.createObject(name, &parent);
-    o.addComponent<engine::RectTransform>();
-    return o;
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr Vec2 kBottom{0.5f, 0};
+
+void click() {
+    if (auto* sound = SoundController::Instance.get()) sound->Play("click");
 }
 
-engine::Text& addText(engine::World& world, const char* name, engine::SceneObject& parent,
-                      const char* text, float size, engine::Color color, Vec2 at, Vec2 box,
-                      bool bold) {
-    engine::SceneObject& o = uiObject(world, name, parent);
-    o.getComponent<engine::RectTransform>()->place({0.5f, 0.5f}, at, box);
-    auto& t = o.addComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.bold = bold;
-    return t;
+// Binds a scene button to an operation of a component, with the click every menu button makes.
+template <class T>
+void bind(engine::Button& button, T& target, void (T::*operation)()) {
+    engine::Handle<T> handle(&target);
+    button.onClick.subscribe([handle, operation] {
+        click();
+        if (auto* t = handle.get()) (t->*operation)();
+    });
+}
+
+void addTitle(engine::World& w, engine::SceneObject& canvas) {
+    engine::SceneObject& card = uiNode(w, "TitleCard", canvas, kCentre, {0, 470}, {880, 520});
+    addPicture(card, "panel_bg", {256, 256}, false).preserveAspect = false;
+    engine::SceneObject& title = uiNode(w, "Title", card, kCentre, {0, 70}, {840, 200});
+    addWords(title, "Brimmora", "Brimmora", 132, {0.55f, 0.22f, 0.12f, 1}, true);
+    engine::SceneObject& subtitle = uiNode(w, "Subtitle", card, kCentre, {0, -80}, {840, 90});
+    addWords(subtitle, "Tilt the glass, drink it dry", "倾斜杯子，一饮而尽", 52, palette::kSoftInk);
+    // A few of the drinks, standing on the card's lower edge.
+    const char* glasses[] = {"min_01", "min_02", "min_04", "min_05"};
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject& glass =
+            uiNode(w, "TitleGlass", card, {0.5f, 0}, {-240.0f + 160.0f * static_cast<float>(i), -10}, {150, 190});
+        addPicture(glass, glasses[i], {240, 300}, false);
+    }
+}
+
+// The publisher's buttons and e-mail line under the play button, and the exit and logout panels.
+void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
+    engine::SceneObject& views = uiNode(w, "AdShowView", canvas, kCentre, {0, -470}, {900, 520});
+    auto& view = views.addComponent<AdShowView>();
+
+    engine::Button& policy = addTextButton(w, "policyButton", views, kCentre, {0, 170}, {560, 120},
+                                           palette::kTeal, "Privacy Policy", "隐私政策", 50);
+    auto& policyLabel = *policy.object().findChild("Label")->getComponent<engine::Text>();
+    policy.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kPolicyRussian);
+    ui.policyButton = policy;
+    ui.PoliceText = policyLabel;
+    bind(policy, view, &AdShowView::OnClickPolicyButton);
+    view.policyButton = policy;
+
+    engine::Button& more = addTextButton(w, "moreButton", views, kCentre, {0, 30}, {560, 120},
+                                         palette::kTeal, "More Games", "更多游戏", 50);
+    ui.moreGamesButton = more;
+    bind(more, view, &AdShowView::OnClickMoreButton);
+    view.moreButton = more;
+
+    engine::Button& logout = addTextButton(w, "resButton", views, kCentre, {0, -110}, {560, 120},
+                                           palette::kQuiet, "Log Out", "退出登录", 50);
+    view.resButton = logout;
+
+    engine::SceneObject& mail = uiNode(w, "emailText", views, kCentre, {0, -220}, {900, 70});
+    // Its text comes from the channel answer, in the run's language.
+    auto& mailText = mail.addComponent<engine::Text>();
+    mailText.fontSize = 40;
+    mailText.color = palette::kSoftInk;
+    view.emailText = mailText;
+    // Hidden until the channel asks for them; the desktop's default channel shows none.
+    for (engine::SceneObject* o : {&policy.object(), &more.object(), &logout.object(), &mail})
+        o->setActive(false);
+
+    engine::SceneObject& icon = uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {120, 120});
+    addPicture(icon, "ad_icon", {128, 128}, false);
+    icon.addComponent<AdShowIcon>();
+    w.createObject("AdShowNotBtnView").addComponent<AdShowNotBtnView>();
+
+    // The exit panel, opened by the exit button.
+    engine::SceneObject& exit = addModalPanel(w, "ExitPanel", canvas, {820, 560});
+    auto& exitPanel = exit.addComponent<ExitPanel>();
+    engine::SceneObject& exitCard = *exit.findChild("Card");
+    engine::SceneObject& exitQuestion = uiNode(w, "ExitQuestion", exitCard, kCentre, {0, 120},
+                                               {740, 200});
+    addWords(exitQuestion, "Leave the café for now?", "现在离开咖啡馆吗?", 64, palette::kInk, true);
+    bind(addTextButton(w, "ExitPanelQuit", exitCard, kCentre, {-190, -130}, {330, 140},
+                       {0.91f, 0.45f, 0.31f, 1}, "Quit", "退出", 60),
+         exitPanel, &ExitPanel::QuitGame);
+    bind(addTextButton(w, "ExitPanelClose", exitCard, kCentre, {190, -130}, {330, 140},
+                       palette::kTeal, "Stay", "留下", 60),
+         exitPanel, &ExitPanel::HidePanel);
+    bind(addIconButton(w, "ExitButton", canvas, kTopLeft, {110, -110}, "button_exit"), exitPanel,
+         &ExitPanel::ShowPanel);
+
+    // The logout panel, opened by the logout button.
+    engine::SceneObject& out = addModalPanel(w, "LogoutPanel", canvas, {820, 560});
+    auto& logoutPanel = out.addComponent<LogoutPanel>();
+    engine::SceneObject& outCard = *out.findChild("Card");
+    engine::SceneObject& outQuestion = uiNode(w, "LogoutQuestion", outCard, kCentre, {0, 120},
+                                              {740, 200});
+    addWords(outQuestion, "Log out of your account?", "退出当前账号吗?", 64, palette::kInk, true);
+    bind(addTextButton(w, "LogoutPanelConfirm", outCard, kCentre, {-190, -130}, {330, 140},
+                       {0.91f, 0.45f, 0.31f, 1}, "Log Out", "退出", 60),
+         logoutPanel, &LogoutPanel::LogoutGame);
+    bind(addTextButton(w, "LogoutPanelClose", outCard, kCentre, {190, -130}, {330, 140},
+                       palette::kTeal, "Cancel", "取消", 60),
+         logoutPanel, &LogoutPanel::HidePanel);
+    bind(logout, logoutPanel, &LogoutPanel::ShowPanel);
+}
+
+// The credits of what the game is made of, shown by the licence pop-up.
+constexpr const char* kCreditsEnglish =
+    "Sound License\n\n"
+    "Sounds and music: made for Brimmora with its own synthesiser (tools/synth_sounds.cpp); "
+    "free to use with the game.\n\n"
+    "Fonts: DejaVu Sans (Bitstream Vera License, public domain changes); "
+    "WenQuanYi Micro Hei (Apache License 2.0).\n\n"
+    "Libraries: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib License); FreeType (FreeType "
+    "License); Fontconfig (MIT); Box2D (MIT); nlohmann/json (MIT); SQLite (public domain).\n\n"
+    "Pictures: drawn for Brimmora.";
+constexpr const char* kCreditsChinese =
+    "音效许可\n\n"
+    "音效与音乐：由 Brimmora 自带的合成器制作（tools/synth_sounds.cpp），随游戏免费使用。\n\n"
+    "字体：DejaVu Sans（Bitstream Vera 许可，修改部分属公共领域）；"
+    "文泉驿微米黑（Apache 许可证 2.0）。\n\n"
+    "程序库：SDL2、SDL2_image、SDL2_ttf、SDL2_mixer（zlib 许可证）；FreeType（FreeType "
+    "许可证）；Fontconfig（MIT）；Box2D（MIT）；nlohmann/json（MIT）；SQLite（公共领域）。\n\n"
+    "图片：为 Brimmora 绘制。";
+
+// The licence button opens the dialog's licence pop-up with the credits in the run's language.
+void addLicenceBinding(engine::Button& licence) {
+    licence.onClick.subscribe([] {
+        click();
+        popupInitText* dialog = popupInitText::Instance.get();
+        if (!dialog) return;
+        if (auto* text = dialog->licenseText.get())
+            text->text = LanguageManager::mLanguage == Language::Chinese ? kCreditsChinese
+                                                                         : kCreditsEnglish;
+        dialog->OpenLIcensePoUP();
+    });
 }
 
 }  // namespace
@@ -43,44 +165,26 @@ engine::Text& addText(engine::World& world, const char* name, engine::SceneObjec
 void registerStartScene(engine::World& world) {
     world.registerScene("Start", [](engine::World& w) {
         addServiceObjects(w);
-        w.service<engine::EventSystem>();
-
         addMainCamera(w).backgroundColor = {0.96f, 0.89f, 0.78f, 1};
         addBackground(w);
 
-        engine::SceneObject& canvasObject = w.createObject("Canvas");
-        canvasObject.addComponent<engine::Canvas>();
-        canvasObject.addComponent<engine::RectTransform>();
+        engine::SceneObject& canvas = addMenuCanvas(w, "Canvas");
+        auto& ui = canvas.addComponent<StartUI>();
+        addTitle(w, canvas);
 
-        // A warm card behind the title so it reads over the wall.
-        engine::SceneObject& card = uiObject(w, "TitleCard", canvasObject);
-        card.getComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, 430}, {860, 480});
-        auto& cardImage = card.addComponent<engine::Image>();
-        cardImage.sprite = engine::makeSprite("panel_bg", {256, 256});
-        cardImage.color = engine::Color::white();
-        cardImage.raycastTarget = false;
+        engine::Button& play = addTextButton(w, "playButton", canvas, kCentre, {0, -20},
+                                             {560, 200}, palette::kPlay, "Play", "开始", 100);
+        ui.playButton = play;
 
-        addText(w, "Title", canvasObject, "Brimmora", 124, {0.55f, 0.22f, 0.12f, 1}, {0, 480},
-                {860, 220}, true);
-        addText(w, "Subtitle", canvasObject, "Tilt the glass, drink it dry", 52,
-                {0.42f, 0.3f, 0.22f, 1}, {0, 330}, {860, 90}, false);
+        engine::Button& licence =
+            addTextButton(w, "LicenseButton", canvas, kBottom, {0, 130}, {520, 110},
+                          palette::kQuiet, "Sound License", "音效许可", 46);
+        licence.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kLicenseRussian);
+        ui.LicenseButton = licence;
+        addLicenceBinding(licence);
 
-        engine::SceneObject& drinkIcon = uiObject(w, "TitleLemon", canvasObject);
-        drinkIcon.getComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {300, 640},
-                                                               {190, 190});
-        auto& lemon = drinkIcon.addComponent<engine::Image>();
-        lemon.sprite = engine::makeSprite("lemon_slice", {1, 1});
-        lemon.raycastTarget = false;
-
-        engine::SceneObject& play = uiObject(w, "Play", canvasObject);
-        play.getComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, -420}, {520, 190});
-        auto& playImage = play.addComponent<engine::Image>();
-        playImage.sprite = engine::makeSprite("panel_bg", {256, 256});
-        playImage.color = {0.98f, 0.62f, 0.22f, 1};
-        auto& button = play.addComponent<engine::Button>();
-        addText(w, "PlayLabel", play, "Play", 96, engine::Color::white(), {0, 0}, {520, 190}, true);
-        engine::World* scene = &w;
-        button.onClick.subscribe([scene] { scene->loadScene("Game"); });
+        addMuteButton(w, canvas, kTopRight, {-110, -110});
+        addPublisher(w, canvas, ui);
     });
 }
 

@@ -17,6 +17,7 @@ constexpr std::array kFields = std::to_array<TraceField>({
     traceToasts,
     traceCamera,
     traceIngredients,
+    traceRun,
 });
 
 }  // namespace

@@ -43,5 +43,8 @@ void traceCamera(engine::World& world, nlohmann::json& record);
 // "panel" (the panel switcher's status) where it exists; "blender" (on) and "slices" (slice
 // objects in the scene) where the blender exists (ingredients_trace.cpp).
 void traceIngredients(engine::World& world, nlohmann::json& record);
+// "itemIndex" (the drink chosen) in the game scene; "quit": true once the game has asked to quit
+// (run_trace.cpp).
+void traceRun(engine::World& world, nlohmann::json& record);
 
 }  // namespace brimmora::app

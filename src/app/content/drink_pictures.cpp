@@ -1,0 +1,100 @@
+// The drink pictures of the selection screen, "Prefabs/Items/Min/Min_NN": a card with the drink's
+// picture (assets/sprites/min_NN.svg, drawn from the drink's colours by
+// tools/make_drink_pictures.py) and its name, and the lock overlay with what unlocks it: a video
+// badge on the first page, the price on the second. Each cell places itself in its page's grid.
+
+#include <cstdio>
+#include <string>
+
+#include "app/content/content.h"
+#include "app/content/ui_kit.h"
+#include "economy/locked_coast_text.h"
+#include "economy/select_item_button.h"
+#include "economy/select_ui.h"
+#include "game/drink_catalogue.h"
+#include "game/game.h"
+#include "platform/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+
+namespace brimmora::content {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kPerPage = 12;
+constexpr Vec2 kCellSize{240, 300};
+
+std::string twoDigits(int index) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", index);
+    return buffer;
+}
+
+// The cell's place in its page: three columns, four rows, from the top left.
+Vec2 gridPosition(int index) {
+    const int k = index % kPerPage;
+    const int column = k % 3, row = k / 3;
+    return {static_cast<float>(column - 1) * 260.0f, (1.5f - static_cast<float>(row)) * 320.0f};
+}
+
+void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
+    engine::World& w = root.world();
+    const int i = drink.index;
+    root.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, gridPosition(i), kCellSize);
+    addPicture(root, "panel_bg", {256, 256}, true).preserveAspect = false;
+    auto& button = root.addComponent<engine::Button>();
+    auto& cell = root.addComponent<SelectItemButton>();
+    cell.tform = root.getComponent<engine::RectTransform>();
+    cell.button = button;
+
+    engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 26}, {184, 230});
+    const std::string sprite = "min_" + twoDigits(i);
+    cell.image = addPicture(picture, sprite.c_str(), {240, 300}, false);
+
+    engine::SceneObject& name = uiNode(w, "Name", root, {0.5f, 0}, {0, 40}, {228, 56});
+    addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese, 26,
+             palette::kInk, true);
+
+    engine::SceneObject& lock = w.createObject("Lock", &root);
+    lock.addComponent<engine::RectTransform>().stretch();
+    addPicture(lock, "min_lock", {240, 300}, false).preserveAspect = false;
+    cell.lockedImage = lock;
+    if (SelectUI::alwaysFree(i, count)) return;
+    if (i < count / 2) {
+        engine::SceneObject& badge = uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -62}, {96, 72});
+        addPicture(badge, "video_badge", {128, 96}, false);
+        return;
+    }
+    engine::SceneObject& price = uiNode(w, "Price", lock, {0.5f, 0.5f}, {0, -62}, {170, 70});
+    addPicture(price, "button_face", {256, 128}, false, palette::kPlay).preserveAspect = false;
+    engine::SceneObject& coin = uiNode(w, "Coin", price, {0, 0.5f}, {34, 0}, {52, 52});
+    addPicture(coin, "coin", {128, 128}, false);
+    engine::SceneObject& amount = uiNode(w, "LockedCoastText", price, {0.5f, 0.5f}, {24, 0},
+                                         {110, 60});
+    auto& text = amount.addComponent<engine::Text>();
+    text.fontSize = 40;
+    text.bold = true;
+    amount.addComponent<LockedCoastText>(coastType::drink);
+}
+
+}  // namespace
+
+void registerDrinkPictures(engine::World& world) {
+    const DrinkCatalogue& catalogue = drinkCatalogue();
+    const int count = catalogue.drinks.empty() ? 0 : catalogue.drinks.back().index + 1;
+    for (const DrinkRecipe& drink : catalogue.drinks) {
+        // A drink without its template has no picture: its cell is left out.
+        if (!world.loadTemplate(Game::drinkTemplatePath(drink.index))) continue;
+        world.registerTemplate(std::string(SelectUI::kPicturesFolder) + "/Min_" +
+                                   twoDigits(drink.index),
+                               [drink, count](engine::SceneObject& root) {
+                                   buildCell(root, drink, count);
+                               });
+    }
+}
+
+}  // namespace brimmora::content

@@ -1,0 +1,64 @@
+#pragma once
+// The pieces the menu screens are built from, in one style: cards, labelled buttons, round icon
+// buttons, texts in both languages, the mute button and the screen's event system.
+
+#include <string>
+
+#include "platform/math.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class SceneObject;
+class Text;
+class World;
+}  // namespace engine
+
+namespace brimmora::content {
+
+// The menus' colours.
+namespace palette {
+inline constexpr engine::Color kInk{0.33f, 0.2f, 0.12f, 1};       // dark brown text
+inline constexpr engine::Color kSoftInk{0.47f, 0.34f, 0.24f, 1};  // secondary text
+inline constexpr engine::Color kPlay{0.98f, 0.6f, 0.2f, 1};       // the main action
+inline constexpr engine::Color kTeal{0.18f, 0.72f, 0.67f, 1};     // secondary actions
+inline constexpr engine::Color kQuiet{0.72f, 0.6f, 0.5f, 1};      // tertiary actions
+inline constexpr engine::Color kShade{0.12f, 0.08f, 0.06f, 0.62f};  // behind a modal panel
+}  // namespace palette
+
+// A UI object placed at an anchor of its parent, in canvas pixels.
+engine::SceneObject& uiNode(engine::World& world, const std::string& name,
+                            engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 at,
+                            engine::Vec2 size);
+// An image of a sprite (none: a plain rectangle of the colour).
+engine::Image& addPicture(engine::SceneObject& object, const char* sprite, engine::Vec2 pictureSize,
+                          bool catchesPointer, engine::Color color = {1, 1, 1, 1});
+// A text in the run's language: English and Chinese, the English shown until the language applies.
+engine::Text& addWords(engine::SceneObject& object, const std::string& english,
+                       const std::string& chinese, float size, engine::Color color,
+                       bool bold = false);
+// A text child filling its parent.
+engine::Text& addLabel(engine::World& world, engine::SceneObject& parent, const std::string& english,
+                       const std::string& chinese, float size, engine::Color color,
+                       bool bold = true);
+// A rounded button of a colour with a label in both languages.
+engine::Button& addTextButton(engine::World& world, const std::string& name,
+                              engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 at,
+                              engine::Vec2 size, engine::Color color, const std::string& english,
+                              const std::string& chinese, float fontSize);
+// A round picture button (128 x 128 pictures).
+engine::Button& addIconButton(engine::World& world, const std::string& name,
+                              engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 at,
+                              const char* sprite, float size = 128);
+// The mute button "soumdMuteButton" at a place of the parent.
+engine::SceneObject& addMuteButton(engine::World& world, engine::SceneObject& parent,
+                                   engine::Vec2 anchor, engine::Vec2 at);
+// A screen's canvas with its event system object.
+engine::SceneObject& addMenuCanvas(engine::World& world, const std::string& name);
+// A modal panel: a shade over the whole screen and a card in the middle, hidden at the start.
+// Returns the panel (the shade); its card is the child "Card".
+engine::SceneObject& addModalPanel(engine::World& world, const std::string& name,
+                                   engine::SceneObject& parent, engine::Vec2 cardSize);
+
+}  // namespace brimmora::content

@@ -1,0 +1,216 @@
+#include "economy/select_ui.h"
+
+#include "bridge/ad_show.h"
+#include "economy/global_stats.h"
+#include "economy/number_text.h"
+#include "economy/popup_init_text.h"
+#include "economy/select_item_button.h"
+#include "game/game.h"
+#include "platform/input.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/tween/tween.h"
+#include "platform/world.h"
+#include "sound/sound_controller.h"
+
+namespace brimmora {
+namespace {
+
+void playClick() {
+    if (auto* sound = SoundController::Instance.get()) sound->Play("click");
+}
+
+void setShown(engine::Handle<engine::Button>& button, bool shown) {
+    if (auto* b = button.get()) b->object().setActive(shown);
+}
+
+}  // namespace
+
+std::string SelectUI::lockKey(int index) { return "ItemLock_" + std::to_string(index); }
+
+bool SelectUI::alwaysFree(int index, int count) {
+    const int firstPage = count / 2;
+    if (index < firstPage) return index < 3 || (index >= 6 && index <= 8);
+    return index == 12 || index == 13 || index == 14 || index == 18 || index == 19 || index == 20;
+}
+
+bool SelectUI::storedLocked(int index) const {
+    const engine::KeyValueStore& store = world().store();
+    const std::string key = lockKey(index);
+    if (!store.hasKey(key)) return true;
+    // Two different fallbacks agree only when the stored value is an integer.
+    const int value = store.getInt(key, 0);
+    if (value != store.getInt(key, 1)) {
+        engine::Log::warning("SelectUI: \"" + key + "\" holds \"" + store.getString(key) +
+                             "\", not an integer; the drink stays locked");
+        return true;
+    }
+    return value > 0;
+}
+
+void SelectUI::start() {
+    world().device().sleepTimeout = engine::DeviceInfo::kNeverSleep;
+    InitItemsLayer();
+    engine::Handle<SelectUI> self(this);
+    if (auto* right = ButtonRight.get())
+        right->onClick.subscribe([self] {
+            if (self) self->showPage(true);
+        });
+    if (auto* left = ButtonLeft.get())
+        left->onClick.subscribe([self] {
+            if (self) self->showPage(false);
+        });
+    if (auto* back = Back.get())
+        back->onClick.subscribe([self] {
+            if (self) self->goBack();
+        });
+}
+
+void SelectUI::InitItemsLayer() {
+    engine::World& w = world();
+    // The list order is the drink index. A template named "Min_" and a number keeps that number
+    // as its index, so a missing picture leaves its own cell out instead of moving the later ones.
+    std::vector<const engine::Template*> pictures;
+    int position = 0;
+    for (const engine::Template* t : w.loadAllTemplates(kPicturesFolder)) {
+        const int index = pictureIndex(t->name(), position++);
+        if (index >= static_cast<int>(pictures.size())) pictures.resize(index + 1, nullptr);
+        pictures[index] = t;
+    }
+    const int n = static_cast<int>(pictures.size());
+    itemButtons.assign(pictures.size(), nullptr);
+    engine::Handle<SelectUI> self(this);
+    for (int i = 0; i < n; ++i) {
+        const bool firstPage = i < n / 2;
+        engine::RectTransform* frame = firstPage ? itemListFrame.get() : itemListFrame2.get();
+        if (!pictures[i] || !frame) continue;
+        const bool locked = !alwaysFree(i, n) && storedLocked(i);
+        engine::SceneObject& copy = w.instantiate(*pictures[i], frame->object());
+        auto* cell = copy.getComponent<SelectItemButton>();
+        if (!cell) {
+            engine::Log::warning("SelectUI: picture " + pictures[i]->name() +
+                                 " has no SelectItemButton; its cell is left out");
+            w.destroy(copy);
+            continue;
+        }
+        if (auto* overlay = cell->lockedImage.get()) overlay->setActive(locked);
+        if (auto* button = cell->button.get()) {
+            if (!locked)
+                attachPlay(*cell, i);
+            else if (firstPage)
+                button->onClick.subscribe([self, i] {
+                    if (self) self->offerVideo(i);
+                });
+            else
+                button->onClick.subscribe([self, i] {
+                    if (self) self->offerCoins(i);
+                });
+        }
+        itemButtons[i] = cell;
+    }
+}
+
+int SelectUI::pictureIndex(const std::string& name, int position) {
+    constexpr std::string_view prefix = "Min_";
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 3 ||
+        name.compare(0, prefix.size(), prefix) != 0)
+        return position;
+    int index = 0;
+    for (std::size_t k = prefix.size(); k < name.size(); ++k) {
+        if (name[k] < '0' || name[k] > '9') return position;
+        index = index * 10 + (name[k] - '0');
+    }
+    return index;
+}
+
+void SelectUI::attachPlay(SelectItemButton& cell, int index) {
+    engine::Handle<SelectUI> self(this);
+    if (auto* button = cell.button.get())
+        button->onClick.subscribe([self, index] {
+            if (self) self->playDrink(index);
+        });
+}
+
+void SelectUI::UnlockItem(int itemIndex) {
+    world().store().setInt(lockKey(itemIndex), 0);
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(itemButtons.size())) return;
+    SelectItemButton* cell = itemButtons[itemIndex].get();
+    if (!cell) return;
+    if (auto* overlay = cell->lockedImage.get()) overlay->setActive(false);
+    if (auto* button = cell->button.get()) button->onClick.clear();
+    attachPlay(*cell, itemIndex);
+}
+
+void SelectUI::playDrink(int index) {
+    AdShow::AdLoad();
+    Game::itemIndex = index;
+    playClick();
+    world().loadScene("Game");
+    AdShow::AdLoadEnd();
+}
+
+void SelectUI::offerVideo(int index) {
+    unlockingItemIndex = index;
+    openOffer(index, true, false);
+    playClick();
+}
+
+void SelectUI::offerCoins(int index) {
+    unlockingItemIndex = index;
+    openOffer(index, false, GlobalStats::Scores() >= GlobalStats::DrinkCoast);
+    playClick();
+}
+
+void SelectUI::showPage(bool second) {
+    auto* first = itemListFrame.get();
+    auto* other = itemListFrame2.get();
+    if (first) engine::tween::kill(first->object());
+    if (other) engine::tween::kill(other->object());
+    if (first) engine::tween::moveLocalX(first->object(), second ? -kPageOffset : 0, kSlideSeconds);
+    setShown(ButtonLeft, second);
+    if (other) engine::tween::moveLocalX(other->object(), second ? 0 : kPageOffset, kSlideSeconds);
+    setShown(ButtonRight, !second);
+    AdShow::AdLevelChoose();
+}
+
+void SelectUI::goBack() {
+    playClick();
+    world().loadScene("Start");
+    AdShow::AdHome();
+}
+
+void SelectUI::openOffer(int index, bool firstPage, bool affordable) {
+    popupInitText* dialog = popupInitText::Instance.get();
+    if (!dialog) return;
+    if (firstPage) {
+        dialog->Init(popupType::ShowAdDesc);
+        dialog->selectorIndex = index;
+    } else if (affordable) {
+        dialog->Init(popupType::selector_buy);
+        dialog->selectorIndex = index;
+    } else {
+        dialog->Init(popupType::main_need);
+    }
+}
+
+bool SelectUI::dialogOpen() {
+    const popupInitText* dialog = popupInitText::Instance.get();
+    return dialog && dialog->isOpen();
+}
+
+void SelectUI::closeDialog() {
+    if (auto* dialog = popupInitText::Instance.get()) dialog->thisClose();
+}
+
+void SelectUI::update() {
+    if (world().input().keyDown(engine::Key::Escape)) {
+        if (dialogOpen())
+            closeDialog();
+        else
+            goBack();
+    }
+    if (auto* text = ScoresText.get()) text->text = numberText(GlobalStats::Scores());
+}
+
+}  // namespace brimmora

@@ -1,0 +1,76 @@
+#pragma once
+// The drink selection screen: two pages of drink pictures (the templates under
+// "Prefabs/Items/Min", whose list order is the drink index), the coin balance, page arrows and a
+// back button. A tap on an unlocked drink plays it; a locked drink offers its unlock through the
+// dialog: a rewarded video on the first page, 50 coins on the second.
+//
+// Lock classes by index on each page of twelve: the first three and the third three are always
+// free (0-2, 6-8 and 12-14, 18-20); the others read "ItemLock_<index>" (absent or above 0:
+// locked).
+
+#include <string>
+#include <vector>
+
+#include "economy/drink_unlocker.h"
+#include "platform/handle.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace brimmora {
+
+class SelectItemButton;
+
+class SelectUI : public DrinkUnlocker {
+  public:
+    // Where the pictures are: every template under this folder, in list order.
+    static constexpr const char* kPicturesFolder = "Prefabs/Items/Min";
+    // How far apart the two pages' positions are, and how long a page slides.
+    static constexpr float kPageOffset = 800;
+    static constexpr float kSlideSeconds = 0.3f;
+
+    engine::Handle<engine::RectTransform> itemListFrame;
+    engine::Handle<engine::RectTransform> itemListFrame2;
+    // One cell per drink index; empty where a cell was left out.
+    std::vector<engine::Handle<SelectItemButton>> itemButtons;
+    int unlockingItemIndex = 0;
+    engine::Handle<engine::Text> ScoresText;
+    engine::Handle<engine::Button> ButtonLeft;
+    engine::Handle<engine::Button> ButtonRight;
+    engine::Handle<engine::Button> Back;
+
+    // Unlocks a drink for good: stores 0 under its key, hides its overlay, and its next tap plays.
+    void UnlockItem(int itemIndex) override;
+    // Builds both pages (run once, when the screen starts).
+    void InitItemsLayer();
+
+    // The key of a drink's lock state.
+    static std::string lockKey(int index);
+    // Whether the drink is always free on a screen of `count` pictures.
+    static bool alwaysFree(int index, int count);
+    // Whether a lockable drink is locked by its stored value (absent, above 0 or not an integer:
+    // locked; a value that is not an integer is logged).
+    bool storedLocked(int index) const;
+    // The drink index of a picture template: the number of a name "Min_N" (up to three digits),
+    // otherwise its position in the list.
+    static int pictureIndex(const std::string& name, int position);
+
+  protected:
+    void start() override;
+    void update() override;
+
+  private:
+    void attachPlay(SelectItemButton& cell, int index);
+    void playDrink(int index);
+    void offerVideo(int index);
+    void offerCoins(int index);
+    void showPage(bool second);
+    void goBack();
+    // The dialog of the run: an unlock offer for a drink (by video on the first page; on the
+    // second the purchase when affordable, else the free-coins offer), whether it is open, close.
+    void openOffer(int index, bool firstPage, bool affordable);
+    static bool dialogOpen();
+    static void closeDialog();
+};
+
+}  // namespace brimmora
