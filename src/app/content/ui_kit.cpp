@@ -5,6 +5,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/event_system_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -85,6 +86,7 @@ engine::SceneObject& addMuteButton(engine::World& world, engine::SceneObject& pa
 }
 
 engine::SceneObject& addMenuCanvas(engine::World& world, const std::string& name) {
+    world.service<engine::EventSystem>();
     world.createObject("EventSystem").addComponent<engine::EventSystemObject>();
     engine::SceneObject& canvas = world.createObject(name);
     canvas.addComponent<engine::Canvas>();
