@@ -273,6 +273,43 @@ TEST(ScreenshotCamera, TheTestPatternShowsBehindTheDrink) {
     EXPECT_NEAR(camera["aspect"].get<double>(), 1.7778, 1e-3) << camera;
 }
 
+// The selection screen of a fresh installation: the lock overlays darken exactly the locked cells
+// of the first page (3 to 5 and 9 to 11), measured on a strip of each cell's card beside its
+// picture. The cells sit three by four around the middle of the pages' window.
+TEST(ScreenshotSelect, LockOverlaysDarkenExactlyTheLockedCellsOfTheFirstPage) {
+    ScratchDir dir("screenshot_select");
+    const auto bmp = dir / "select.bmp";
+    ExeResult shot = runBrimmora({"--screenshot", bmp.string(), "--scene", "Select", "--seconds",
+                                  "0.5"},
+                                 dir);
+    ASSERT_EQ(shot.exitCode, 0) << shot.errors;
+    const Picture p = Picture::read(readFile(bmp));
+    ASSERT_EQ(p.width, 1080);
+    ASSERT_EQ(p.height, 1920);
+    auto brightness = [&](int cx, int cy) {
+        double sum = 0;
+        int n = 0;
+        for (int y = cy - 10; y <= cy + 10; ++y)
+            for (int x = cx - 4; x <= cx + 4; ++x, ++n) {
+                const Rgb& c = p.at(x, y);
+                sum += 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+            }
+        return sum / n;
+    };
+    constexpr int kWindowCentreX = 540, kWindowCentreY = 1920 / 2 + 110;  // from the top
+    for (int i = 0; i < 12; ++i) {
+        const int column = i % 3, row = i / 3;
+        const int cx = kWindowCentreX + (column - 1) * 260 - 104;
+        const int cy = kWindowCentreY - static_cast<int>((1.5 - row) * 320);
+        const bool locked = (i >= 3 && i <= 5) || (i >= 9 && i <= 11);
+        const double b = brightness(cx, cy);
+        if (locked)
+            EXPECT_LT(b, 150) << "cell " << i;
+        else
+            EXPECT_GT(b, 180) << "cell " << i;
+    }
+}
+
 }  // namespace
 
 #endif  // BRIMMORA_EXE

@@ -1,5 +1,6 @@
 #include "app/content/content.h"
 #include "economy/load.h"
+#include "economy/show_video_ad.h"
 #include "platform/world.h"
 
 namespace brimmora::content {
@@ -8,6 +9,8 @@ void registerBootstrapScene(engine::World& world) {
     world.registerScene("Bootstrap", [](engine::World& w) {
         addServiceObjects(w);
         w.createObject("load").addComponent<load>();
+        // The reward hooks of the run; nothing calls them.
+        w.createObject("ShowVideoAd").addComponent<ShowVideoAd>();
     });
 }
 
