@@ -59,7 +59,7 @@ void addTitle(engine::World& w, engine::SceneObject& canvas) {
 
 // The publisher's buttons and e-mail line under the play button, and the exit and logout panels.
 void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
-    engine::SceneObject& views = uiNode(w, "AdShowView", canvas, kCentre, {0, -470}, {900, 520});
+    engine::SceneObject& views = uiNode(w, "AdShowView", canvas, kCentre, {0, -520}, {900, 520});
     auto& view = views.addComponent<AdShowView>();
 
     engine::Button& policy = addTextButton(w, "policyButton", views, kCentre, {0, 170}, {560, 120},
@@ -85,7 +85,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     // Its text comes from the channel answer, in the run's language.
     auto& mailText = mail.addComponent<engine::Text>();
     mailText.fontSize = 40;
-    mailText.color = palette::kSoftInk;
+    mailText.color = {0.98f, 0.93f, 0.85f, 1};  // light, on the table
     view.emailText = mailText;
     // Hidden until the channel asks for them; the desktop's default channel shows none.
     for (engine::SceneObject* o : {&policy.object(), &more.object(), &logout.object(), &mail})
@@ -172,7 +172,7 @@ void registerStartScene(engine::World& world) {
         auto& ui = canvas.addComponent<StartUI>();
         addTitle(w, canvas);
 
-        engine::Button& play = addTextButton(w, "playButton", canvas, kCentre, {0, -20},
+        engine::Button& play = addTextButton(w, "playButton", canvas, kCentre, {0, -110},
                                              {560, 200}, palette::kPlay, "Play", "开始", 100);
         ui.playButton = play;
 
