@@ -87,6 +87,15 @@ IngredientCatalogue parseIngredientCatalogue(std::string_view text) {
         engine::Log::error("Ingredient catalogue: not a JSON object; no ingredients");
         return out;
     }
+    try {
+        out.thingMassScale = get<float>(root, "thingMassScale", 1);
+    } catch (const BadEntry& e) {
+        engine::Log::error(std::string("Ingredient catalogue: ") + e.what());
+    }
+    if (!(out.thingMassScale > 0 && out.thingMassScale <= 100)) {
+        engine::Log::error("Ingredient catalogue: \"thingMassScale\" out of range; 1 is used");
+        out.thingMassScale = 1;
+    }
     if (auto slice = root.find("slice"); slice != root.end() && slice->is_object()) {
         try {
             out.sliceSprites = get<std::vector<std::string>>(*slice, "sprites", {});

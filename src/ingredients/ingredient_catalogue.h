@@ -26,6 +26,8 @@ struct IngredientButtonData {
 };
 
 struct IngredientCatalogue {
+    // The things the buttons spawn weigh this many times their drink-catalogue mass.
+    float thingMassScale = 1;
     std::vector<std::string> sliceSprites;
     engine::Vec2 sliceSize{0.55f, 0.55f};
     std::vector<IngredientButtonData> buttons;

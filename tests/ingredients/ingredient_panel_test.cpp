@@ -121,14 +121,16 @@ TEST_F(IngredientScene, OpenPanelBuildsRowsTopRowAndSizes) {
         for (const auto& r : built) sizes.push_back(r.size());
         EXPECT_EQ(sizes, c.rowSizes) << c.entries;
         for (const auto& r : built) EXPECT_LE(r.size(), kRowLength);
-        if (!built.empty() && !built.front().empty())
+        if (!built.empty() && !built.front().empty()) {
             EXPECT_EQ(built.front().front(), list[1]->name() + "(Clone)");
+        }
 
         engine::SceneObject& scroll = *panel()->ScrollRectDown;
         EXPECT_EQ(scroll.activeSelf(), c.scrollShown) << c.entries;
-        if (c.scrollHeight > 0)
+        if (c.scrollHeight > 0) {
             EXPECT_FLOAT_EQ(scroll.getComponent<engine::RectTransform>()->sizeDelta.y,
                             c.scrollHeight);
+        }
         EXPECT_FLOAT_EQ(panelRect->sizeDelta.y, c.panelHeight > 0 ? c.panelHeight : sceneHeight)
             << c.entries;
 
@@ -229,7 +231,9 @@ TEST_F(IngredientScene, SpawnValueAndSoundFollowTheGlassAndTheKind) {
     };
     for (const Case& c : cases) {
         startFilled(0);
-        if (c.emptyGlass) ASSERT_TRUE(pourOut());
+        if (c.emptyGlass) {
+            ASSERT_TRUE(pourOut());
+        }
         tilt(0);
         tap("f_button");
         clearThings();

@@ -136,7 +136,8 @@ void registerThings(engine::World& world) {
     for (const auto* list : {&data.ingredients.buttons, &data.ingredients.top})
         for (const IngredientButtonData& b : *list) used.insert(b.things.begin(), b.things.end());
     for (const std::string& name : used) {
-        const ThingKind kind = *data.drinks.thing(name);
+        ThingKind kind = *data.drinks.thing(name);
+        kind.mass *= data.ingredients.thingMassScale;
         world.registerTemplate(kThingsFolder + name,
                                [kind](engine::SceneObject& root) { buildFloatingThing(root, kind); });
     }
