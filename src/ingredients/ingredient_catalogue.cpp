@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "economy/select_ui.h"
 #include "platform/log.h"
 
 namespace brimmora {
@@ -124,10 +125,8 @@ std::filesystem::path defaultIngredientCataloguePath() {
 }
 
 coctailType selectionUnlockKind(int index, int count) {
-    if (index < count / 2) return (index < 3 || (index >= 6 && index <= 8)) ? coctailType::free
-                                                                           : coctailType::ads;
-    const bool free = (index >= 12 && index <= 14) || (index >= 18 && index <= 20);
-    return free ? coctailType::free : coctailType::coins;
+    if (SelectUI::alwaysFree(index, count)) return coctailType::free;
+    return index < count / 2 ? coctailType::ads : coctailType::coins;
 }
 
 std::vector<coctailType> drinkUnlockKinds(std::string_view drinksJson) {

@@ -310,6 +310,34 @@ TEST(ScreenshotSelect, LockOverlaysDarkenExactlyTheLockedCellsOfTheFirstPage) {
     }
 }
 
+
+// The ingredient panel, opened by its tab, stands on the dock: its cream body fills the strip
+// beside its rows (left of the buttons) and its row of cards; closed, the drink shows there.
+TEST(ScreenshotIngredients, TheOpenPanelIsDrawnAboveTheDock) {
+    ScratchDir dir("screenshot_ingredients");
+    const auto script = dir.write("open.jsonl", "{\"t\":0.5,\"tap\":\"f_button\"}\n");
+    const auto creamShare = [&](bool open) {
+        const auto bmp = dir / (open ? "open.bmp" : "closed.bmp");
+        std::vector<std::string> args = {"--screenshot", bmp.string(), "--scene", "Game",
+                                         "--drink", std::to_string(kOrangeJuice), "--seconds", "1.5"};
+        if (open) args.insert(args.end(), {"--replay", script.string()});
+        ExeResult shot = runBrimmora(args, dir);
+        EXPECT_EQ(shot.exitCode, 0) << shot.errors;
+        const Picture p = Picture::read(readFile(bmp));
+        if (p.height != 1920) return -1.0;
+        // Left of the rows, from the top of one row down to the dock (rows from the top).
+        std::size_t cream = 0, all = 0;
+        for (int y = 1320; y < 1690; ++y)
+            for (int x = 16; x < 44; ++x, ++all) {
+                const Rgb& c = p.at(x, y);
+                cream += c.r > 240 && c.g > 235 && c.b > 215 && c.b < 245;
+            }
+        return static_cast<double>(cream) / static_cast<double>(all);
+    };
+    EXPECT_GT(creamShare(true), 0.9);
+    EXPECT_LT(creamShare(false), 0.1);
+}
+
 }  // namespace
 
 #endif  // BRIMMORA_EXE

@@ -1,7 +1,10 @@
 // The catalogue of the run: the first one survives scene loads, a later one removes itself, and
 // every new one unlocks the glass stored under "glass_4_itsglassCall" once that key exists.
 
+#include "app/content/content.h"
+#include "game/drink_catalogue.h"
 #include "ingredients/fruits.h"
+#include "ingredients/ingredient_catalogue.h"
 #include "platform/headless/headless_app.h"
 #include "platform/key_value_store.h"
 
@@ -55,6 +58,36 @@ TEST(Fruits, EveryNewCatalogueUnlocksTheGlassOnceItsKeyExists) {
             EXPECT_EQ(w.world.store().getString(Fruits::kReunlockedGlassKey), c.after);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every drink of the drink catalogue has its record, of the kind the selection screen sells it by.
+TEST(Fruits, EveryDrinkHasTheUnlockKindOfItsSelectionPage) {
+    using brimmora::coctailType;
+    engine::HeadlessApp app;
+    app.world().setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::registerAll(app.world());
+    app.start("Game");
+    const auto drinks = brimmora::loadDrinkCatalogue(brimmora::defaultDrinkCataloguePath());
+    const auto& records = Fruits::Instance->This_List;
+    ASSERT_EQ(records.size(), drinks.drinks.size());
+    ASSERT_EQ(records.size(), 24u) << "the table below is for two pages of twelve";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const bool free = i <= 2 || (i >= 6 && i <= 8) || (i >= 12 && i <= 14) || (i >= 18 && i <= 20);
+        const coctailType expected = free ? coctailType::free
+                                     : i < 12 ? coctailType::ads
+                                              : coctailType::coins;
+        EXPECT_EQ(records[i].thisTypeToStickers, expected) << "drink " << i;
+    }
+    // An explicit "unlock" wins; a bad one falls back to the page's kind (of four drinks, 0 and
+    // 1 are on the first page, 2 and 3 on the second).
+    const auto kinds = brimmora::drinkUnlockKinds(
+        R"({"drinks":[{"unlock":"coins"},{"unlock":"video"},{},{"unlock":"ads"}]})");
+    EXPECT_EQ(kinds, (std::vector<coctailType>{coctailType::coins, coctailType::free,
+                                               coctailType::coins, coctailType::ads}));
 }
 
 }  // namespace
