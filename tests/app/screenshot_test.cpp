@@ -338,6 +338,47 @@ TEST(ScreenshotIngredients, TheOpenPanelIsDrawnAboveTheDock) {
     EXPECT_LT(creamShare(false), 0.1);
 }
 
+// The free-coins dialog opened by a tap: its cream card covers the middle of the screen and a dim
+// sheet the rest; closed again by its close button, neither shows.
+TEST(ScreenshotDialog, TheOpenDialogsCardCoversTheCentreOverADimmedScreen) {
+    ScratchDir dir("screenshot_dialog");
+    auto isCard = [](const Rgb& c) { return c.r > 240 && c.g > 230 && c.r - c.b >= 12; };
+    auto measure = [&](const std::string& replay) {
+        const auto script = dir.write("dialog.jsonl", replay);
+        const auto bmp = dir / "dialog.bmp";
+        ExeResult shot = runBrimmora({"--screenshot", bmp.string(), "--scene", "Game", "--seconds",
+                                      "1.2", "--replay", script.string()},
+                                     dir);
+        EXPECT_EQ(shot.exitCode, 0) << shot.errors;
+        const Picture p = Picture::read(readFile(bmp));
+        EXPECT_EQ(p.width, 1080);
+        std::pair<double, double> cardAndCorner{0, 0};
+        if (p.width != 1080) return cardAndCorner;
+        int n = 0;
+        for (int y = 800; y < 1100; y += 2)
+            for (int x = 240; x < 840; x += 2, ++n) cardAndCorner.first += isCard(p.at(x, y));
+        cardAndCorner.first /= n;
+        // Beside the card, between the display's top row and the dock.
+        n = 0;
+        for (int y = 1400; y < 1600; y += 2)
+            for (int x = 20; x < 1060; x += 4, ++n) {
+                const Rgb& c = p.at(x, y);
+                cardAndCorner.second += 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+            }
+        cardAndCorner.second /= n;
+        return cardAndCorner;
+    };
+    const auto [plainCard, plainBeside] = measure("");
+    const auto [openCard, openBeside] = measure("{\"t\":0.4,\"tap\":\"popupOpenInGame\"}\n");
+    const auto [closedCard, closedBeside] = measure(
+        "{\"t\":0.4,\"tap\":\"popupOpenInGame\"}\n{\"t\":0.8,\"tap\":\"close_\"}\n");
+    EXPECT_LT(plainCard, 0.02);
+    EXPECT_GT(openCard, 0.6);
+    EXPECT_LT(openBeside, plainBeside * 0.7) << "the sheet dims what is beside the card";
+    EXPECT_LT(closedCard, 0.02);
+    EXPECT_NEAR(closedBeside, plainBeside, plainBeside * 0.1);
+}
+
 }  // namespace
 
 #endif  // BRIMMORA_EXE
