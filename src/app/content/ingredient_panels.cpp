@@ -31,7 +31,7 @@ constexpr float kSizeEmpty = 230;
 constexpr float kRowHeight = 190;
 // Many rows: two and a half show, the rest scroll.
 constexpr float kScrollHeight = 2.5f * kRowHeight;
-const engine::Color kPanelBody{1, 0.972f, 0.925f, 0.97f};
+const engine::Color kPanelBody{1, 0.972f, 0.925f, 1};
 // The sorting order of the panels' canvas: above the display, below the dialog.
 constexpr int kPanelCanvasOrder = 1;
 

@@ -43,7 +43,6 @@ constexpr float kTopSize = 160;
 // Slices fall in front of the floating things.
 constexpr int kSliceSortingOrder = kThingSortingOrder + 1;
 const engine::Color kPriceText{1, 1, 1, 1};
-const engine::Color kPriceBacking{0.93f, 0.45f, 0.2f, 1};
 
 struct LoadedIngredients {
     DrinkCatalogue drinks;
@@ -120,7 +119,7 @@ void buildButton(engine::World& world, engine::SceneObject& root, const Ingredie
     button.lockObject = lock;
     engine::SceneObject& tag =
         ui::object(world, "PriceTag", lock, {0.5f, 0}, {0, size * 0.16f}, {size * 0.74f, 52});
-    ui::image(tag, nullptr, {}, false).color = kPriceBacking;
+    ui::image(tag, "price_tag", {140, 52}, false).preserveAspect = false;
     engine::SceneObject& coin = ui::object(world, "PriceCoin", tag, {0, 0.5f}, {26, 0}, {40, 40});
     ui::image(coin, "coin", {128, 128}, false);
     engine::SceneObject& price =
