@@ -47,6 +47,11 @@ TEST_F(GstCamera, TheTestCameraIsTheOnlyDeviceByDefault) {
     EXPECT_EQ(cameras.devices(), (std::vector<CameraDevice>{{kTestCameraName, false}}));
     cameras.setBackend(makeGstCameraBackend({.systemDevices = false, .testDevice = std::nullopt}));
     EXPECT_TRUE(cameras.devices().empty());
+    // With the machine's cameras (none, or some, on a build machine) the test camera comes last.
+    cameras.setBackend(makeGstCameraBackend({.systemDevices = true, .testDevice = TestCameraSettings{}}));
+    const auto all = cameras.devices();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back(), (CameraDevice{kTestCameraName, true}));
 }
 
 TEST_F(GstCamera, PicturesComeTurnedAndFlippedAsTheCameraIsMounted) {
