@@ -16,19 +16,24 @@
 
 namespace brimmora::content {
 
-void addCameraBackground(engine::World& w, engine::SceneObject& hudCanvas) {
+engine::SceneObject& addCameraPicture(engine::World& w, const char* name, bool cover) {
+    using Mode = engine::AspectRatioFitter::AspectMode;
     engine::SceneObject& canvasObject = w.createObject("CameraCanvas");
     auto& canvas = canvasObject.addComponent<engine::Canvas>();
     canvas.behindScene = true;
     canvas.sortingOrder = -100;
     canvasObject.addComponent<engine::RectTransform>();
 
-    engine::SceneObject& picture = w.createObject("WebCamera", &canvasObject);
+    engine::SceneObject& picture = w.createObject(name, &canvasObject);
     picture.addComponent<engine::RectTransform>().stretch();
-    auto& raw = picture.addComponent<engine::RawImage>();
-    raw.raycastTarget = false;
+    picture.addComponent<engine::RawImage>().raycastTarget = false;
     picture.addComponent<engine::AspectRatioFitter>().aspectMode =
-        engine::AspectRatioFitter::AspectMode::EnvelopeParent;
+        cover ? Mode::EnvelopeParent : Mode::FitInParent;
+    return picture;
+}
+
+void addCameraBackground(engine::World& w, engine::SceneObject& hudCanvas) {
+    engine::SceneObject& picture = addCameraPicture(w, "WebCamera", true);
     auto& camera = picture.addComponent<WebCamera>();
     camera.IsFrontFacing.setValue(true);
 

@@ -6,9 +6,7 @@
 #include "app/content/content.h"
 #include "camera/raw_btn.h"
 #include "platform/render/camera.h"
-#include "platform/ui/aspect_ratio_fitter.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
@@ -19,17 +17,7 @@ void registerCameraCheckScene(engine::World& world) {
     world.registerScene("CameraCheck", [](engine::World& w) {
         addMainCamera(w).backgroundColor = {0.1f, 0.1f, 0.12f, 1};
 
-        engine::SceneObject& canvasObject = w.createObject("CameraCanvas");
-        auto& canvas = canvasObject.addComponent<engine::Canvas>();
-        canvas.behindScene = true;
-        canvas.sortingOrder = -100;
-        canvasObject.addComponent<engine::RectTransform>();
-        engine::SceneObject& picture = w.createObject("rawBtn", &canvasObject);
-        picture.addComponent<engine::RectTransform>().stretch();
-        picture.addComponent<engine::RawImage>().raycastTarget = false;
-        picture.addComponent<engine::AspectRatioFitter>().aspectMode =
-            engine::AspectRatioFitter::AspectMode::FitInParent;
-        picture.addComponent<rawBtn>();
+        addCameraPicture(w, "rawBtn", false).addComponent<rawBtn>();
 
         engine::SceneObject& labelCanvas = w.createObject("Canvas");
         labelCanvas.addComponent<engine::Canvas>();

@@ -55,6 +55,9 @@ void addNativeFeatues(engine::World& world);
 // The camera picture behind the drink and the camera button on the display's canvas
 // (camera_background.cpp).
 void addCameraBackground(engine::World& world, engine::SceneObject& hudCanvas);
+// A raw image with an aspect-ratio fitter on a canvas drawn behind the scene: where a camera
+// picture goes. It covers the screen (`cover`) or shows the whole picture (camera_background.cpp).
+engine::SceneObject& addCameraPicture(engine::World& world, const char* name, bool cover);
 
 // Canvas order of the dialog: above every screen's panels (alerts and toasts of the host and the
 // native support are drawn by the backend above all UI).
