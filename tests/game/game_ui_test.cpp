@@ -219,5 +219,36 @@ TEST_F(GameScene, DrinkLineShowsItsFramesInTurn) {
     EXPECT_EQ(shown, expected);
 }
 
+// A disable does not end the animation for good: enabled again, it goes on with the frame its
+// clock has reached, and it keeps changing frames until the component is destroyed.
+TEST_F(GameScene, DrinkLineGoesOnAfterADisable) {
+    startFilled(0);
+    engine::SceneObject& o = world.createObject("Line");
+    auto& renderer = o.addComponent<engine::SpriteRenderer>();
+    auto& line = o.addComponent<brimmora::DrinkLineHandl>();
+    line.SpList = {engine::makeSprite("line_0"), engine::makeSprite("line_1"),
+                   engine::makeSprite("line_2"), engine::makeSprite("line_3")};
+    line.stepSecond = 0.25f;
+    line.spRender = renderer;
+    app.step(2);
+    ASSERT_TRUE(renderer.sprite);
+    EXPECT_EQ(renderer.sprite->name, "line_0");
+    line.setEnabled(false);
+    app.runFor(0.6);
+    EXPECT_EQ(renderer.sprite->name, "line_0") << "nothing changes while disabled";
+    line.setEnabled(true);
+    app.step();
+    EXPECT_EQ(renderer.sprite->name, "line_2") << "about 0.6 s in";
+    std::set<std::string> later;
+    for (int frame = 0; frame < 60; ++frame) {
+        app.step();
+        later.insert(renderer.sprite->name);
+    }
+    EXPECT_EQ(later.size(), 4u);
+    EXPECT_EQ(line.frameAt(0.0), 0u);
+    EXPECT_EQ(line.frameAt(0.26), 1u);
+    EXPECT_EQ(line.frameAt(1.1), 0u);
+}
+
 }  // namespace
 }  // namespace game_testing
