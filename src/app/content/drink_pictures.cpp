@@ -56,7 +56,9 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     cell.image = addPicture(picture, sprite.c_str(), {240, 300}, false);
 
     engine::SceneObject& name = uiNode(w, "Name", root, {0.5f, 0}, {0, 40}, {228, 56});
-    addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese, 26,
+    // Long names a size smaller, so they stay on one line.
+    const float size = drink.name.size() > 16 ? 23.0f : 26.0f;
+    addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese, size,
              palette::kInk, true);
 
     engine::SceneObject& lock = w.createObject("Lock", &root);

@@ -4,6 +4,7 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
+#include "economy/page_dots.h"
 #include "economy/select_ui.h"
 #include "platform/render/camera.h"
 #include "platform/scene_object.h"
@@ -61,6 +62,15 @@ void addPages(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
         addIconButton(w, "ButtonRight", canvas, kCentre, {470, kPagesY}, "button_arrow_right", 112);
     // The first page shows first: only the way to the second is open.
     ui.ButtonLeft->object().setActive(false);
+
+    engine::SceneObject& marks = uiNode(w, "PageDots", canvas, kCentre, {0, kPagesY - 700}, {120, 40});
+    auto& dots = marks.addComponent<PageDots>();
+    dots.firstPage = ui.itemListFrame;
+    dots.secondPage = ui.itemListFrame2;
+    engine::SceneObject& one = uiNode(w, "PageDot1", marks, kCentre, {-30, 0}, {30, 30});
+    dots.firstDot = addPicture(one, "page_dot", {64, 64}, false);
+    engine::SceneObject& two = uiNode(w, "PageDot2", marks, kCentre, {30, 0}, {30, 30});
+    dots.secondDot = addPicture(two, "page_dot", {64, 64}, false);
 }
 
 }  // namespace
