@@ -5,41 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/content/content.h"
-#include "app/trace/trace_fields.h"
-#include "game/game.h"
-#include "platform/headless/headless_app.h"
-#include "platform/headless/replay_player.h"
-#include "platform/key_value_store.h"
+#include "support/trace_replay.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::vector<json> traceReplay(const std::string& replay, int drink, double seconds) {
-    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f}};
-    app.world().setStore(engine::KeyValueStore::inMemory());
-    brimmora::content::registerAll(app.world());
-    brimmora::Game::itemIndex = drink;
-    std::istringstream in(replay);
-    std::string error;
-    auto script = engine::parseReplay(in, error);
-    EXPECT_TRUE(script) << error;
-    engine::ReplayRun run;
-    run.seconds = seconds;
-    run.start = [&] { app.start("Game"); };
-    run.probe = brimmora::app::writeTraceFields;
-    std::ostringstream out;
-    engine::playReplay(app, *script, run, out);
-    std::vector<json> records;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) records.push_back(json::parse(line));
-    return records;
-}
 
 // The first record at or after game time t.
 const json& at(const std::vector<json>& records, double t) {
@@ -56,7 +29,8 @@ TEST(IngredientsReplay, PanelSpawnBlendAndClose) {
 {"t":4.2,"tap":"f_button"}
 {"t":4.6,"tap":"mixerButton"}
 )js";
-    const auto records = traceReplay(replay, 3, 10);
+    const auto records =
+        testing_support::traceGame(replay, 10, {.drink = 3, .frameSeconds = 1.0f / 60.0f, .during = {}});
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(at(records, 2.9)["panel"], "all_close");
     EXPECT_EQ(at(records, 3.2)["panel"], "fruit_openned");

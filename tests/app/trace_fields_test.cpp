@@ -16,6 +16,7 @@
 #include "platform/headless/replay_player.h"
 #include "platform/key_value_store.h"
 #include "platform/world.h"
+#include "support/trace_replay.h"
 #include "util/native_featues.h"
 
 namespace {
@@ -26,27 +27,7 @@ using nlohmann::json;
 // (through the probe, before the record is written); returns the records.
 std::vector<json> traceGame(const std::string& replay, double seconds,
                             std::function<void(engine::World&)> during = {}) {
-    engine::HeadlessApp app{{.frameSeconds = 0.1f}};
-    app.world().setStore(engine::KeyValueStore::inMemory());
-    brimmora::content::registerAll(app.world());
-    brimmora::Game::itemIndex = 0;
-    std::istringstream in(replay);
-    std::string error;
-    auto script = engine::parseReplay(in, error);
-    EXPECT_TRUE(script) << error;
-    engine::ReplayRun run;
-    run.seconds = seconds;
-    run.start = [&] { app.start("Game"); };
-    run.probe = [&](engine::World& world, json& record) {
-        if (during) during(world);
-        brimmora::app::writeTraceFields(world, record);
-    };
-    std::ostringstream out;
-    engine::playReplay(app, *script, run, out);
-    std::vector<json> records;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) records.push_back(json::parse(line));
-    return records;
+    return testing_support::traceGame(replay, seconds, {.drink = 0, .frameSeconds = 0.1f, .during = std::move(during)});
 }
 
 bool contains(const json& names, const std::string& name) {

@@ -2,6 +2,7 @@
 // chosen drink, and the heads-up display (coins, shake hint, back button) with swipe watching.
 
 #include "app/content/content.h"
+#include "app/content/ui_build.h"
 #include "app/content/ui_kit.h"
 #include "game/game.h"
 #include "game/game_ui.h"
@@ -27,22 +28,6 @@ using engine::Vec2;
 
 const engine::Color kHudText{0.22f, 0.16f, 0.12f, 1};
 const engine::Color kHintBacking{0.16f, 0.2f, 0.27f, 0.6f};
-
-engine::SceneObject& uiObject(engine::World& world, const char* name, engine::SceneObject& parent,
-                              Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::SceneObject& o = world.createObject(name, &parent);
-    o.addComponent<engine::RectTransform>().place(anchor, at, size);
-    return o;
-}
-
-engine::Image& addImage(engine::SceneObject& o, const char* sprite, Vec2 pictureSize,
-                        bool catchesPointer) {
-    auto& image = o.addComponent<engine::Image>();
-    if (sprite) image.sprite = engine::makeSprite(sprite, pictureSize);
-    image.preserveAspect = true;
-    image.raycastTarget = catchesPointer;
-    return image;
-}
 
 void addWorld(engine::World& w) {
     addMainCamera(w);

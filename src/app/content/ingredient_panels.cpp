@@ -37,8 +37,8 @@ constexpr int kPanelCanvasOrder = 1;
 
 engine::Button& tab(engine::World& w, const char* name, engine::SceneObject& dock, float x,
                     const char* sprite) {
-    engine::SceneObject& o = ui::object(w, name, dock, {0, 0}, {x, kDockHeight / 2}, {kTab, kTab});
-    ui::image(o, sprite, {200, 200}, true);
+    engine::SceneObject& o = uiObject(w, name, dock, {0, 0}, {x, kDockHeight / 2}, {kTab, kTab});
+    addImage(o, sprite, {200, 200}, true);
     return o.addComponent<engine::Button>();
 }
 
@@ -57,10 +57,10 @@ engine::SceneObject& sidePanel(engine::World& w, const char* name, engine::Scene
     capRect.anchorMax = {1, 1};
     capRect.pivot = {0.5f, 1};
     capRect.sizeDelta = {0, kPanelCap};
-    ui::image(cap, "panel_cap", {1060, 70}, true).preserveAspect = false;
+    addImage(cap, "panel_cap", {1060, 70}, true).preserveAspect = false;
     engine::SceneObject& body = w.createObject("PanelBody", &panel);
     body.addComponent<engine::RectTransform>().stretch(0, 0, 0, kPanelCap);
-    ui::image(body, nullptr, {}, true).color = kPanelBody;
+    addImage(body, nullptr, {}, true).color = kPanelBody;
     panel.setActive(false);
     return panel;
 }
@@ -73,7 +73,7 @@ popFruitHanddler& ingredientPanel(engine::World& w, engine::SceneObject& canvas)
     handler.sizeFull = kSizeEmpty + kScrollHeight + 40;
     handler.horizontalCall = ingredientRowTemplate(w);
 
-    engine::SceneObject& top = ui::object(w, "TopRow", panel, {0.5f, 1}, {0, -25}, {1020, 180});
+    engine::SceneObject& top = uiObject(w, "TopRow", panel, {0.5f, 1}, {0, -25}, {1020, 180});
     top.getComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     auto& topRow = top.addComponent<engine::HorizontalLayoutGroup>();
     topRow.spacing = 10;
@@ -83,9 +83,9 @@ popFruitHanddler& ingredientPanel(engine::World& w, engine::SceneObject& canvas)
     handler.PerentTransformToToople = *top.getComponent<engine::RectTransform>();
 
     engine::SceneObject& scroll =
-        ui::object(w, "ScrollRectDown", panel, {0.5f, 0}, {0, 20}, {1020, kScrollHeight});
+        uiObject(w, "ScrollRectDown", panel, {0.5f, 0}, {0, 20}, {1020, kScrollHeight});
     scroll.getComponent<engine::RectTransform>()->pivot = {0.5f, 0};
-    ui::image(scroll, nullptr, {}, true).color = engine::Color::clear();
+    addImage(scroll, nullptr, {}, true).color = engine::Color::clear();
     scroll.addComponent<engine::RectMask>();
     auto& scrollRect = scroll.addComponent<engine::ScrollRect>();
     scrollRect.horizontal = false;
@@ -119,11 +119,11 @@ MixerHandler& blender(engine::World& w, engine::SceneObject& canvas, engine::But
         handler.ListSpriteRenderers.push_back(engine::makeSprite(frame, {360, 120}));
 
     // Hidden above the top edge; sliding to minus its height brings it down into the glass.
-    engine::SceneObject& panel = ui::object(w, "MixerPanel", mixer, {0.5f, 1}, {}, {400, 640});
+    engine::SceneObject& panel = uiObject(w, "MixerPanel", mixer, {0.5f, 1}, {}, {400, 640});
     panel.getComponent<engine::RectTransform>()->pivot = {0.5f, 0};
-    ui::image(panel, "blender_head", {400, 640}, false);
-    engine::SceneObject& blades = ui::object(w, "MixerImage", panel, {0.5f, 0}, {0, 70}, {360, 120});
-    handler.MixerImage = ui::image(blades, "blade_0", {360, 120}, false);
+    addImage(panel, "blender_head", {400, 640}, false);
+    engine::SceneObject& blades = uiObject(w, "MixerImage", panel, {0.5f, 0}, {0, 70}, {360, 120});
+    handler.MixerImage = addImage(blades, "blade_0", {360, 120}, false);
     handler.mixerTransform = *panel.getComponent<engine::RectTransform>();
     return handler;
 }
@@ -137,12 +137,12 @@ void addIngredientControls(engine::World& w, engine::SceneObject& hudCanvas) {
     dockRect.anchorMax = {1, 0};
     dockRect.pivot = {0.5f, 0};
     dockRect.sizeDelta = {0, kDockHeight};
-    ui::image(dock, "dock", {1080, 210}, true).preserveAspect = false;
+    addImage(dock, "dock", {1080, 210}, true).preserveAspect = false;
 
     engine::Button& fruitTab = tab(w, "f_button", dock, 120, "tab_fruit_idle");
     engine::SceneObject& glow =
-        ui::object(w, "startColorImage", dock, {0, 0}, {310, kDockHeight / 2}, {220, 220});
-    engine::Image& highlight = ui::image(glow, "tab_glow", {220, 220}, false);
+        uiObject(w, "startColorImage", dock, {0, 0}, {310, kDockHeight / 2}, {220, 220});
+    engine::Image& highlight = addImage(glow, "tab_glow", {220, 220}, false);
     highlight.color = {1, 1, 1, 0};
     glow.setActive(false);
     engine::Button& glassTab = tab(w, "g_butoon", dock, 310, "tab_glass_idle");

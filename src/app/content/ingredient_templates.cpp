@@ -95,7 +95,7 @@ std::string buttonPath(const IngredientButtonData& b, bool top) {
 void buildButton(engine::World& world, engine::SceneObject& root, const IngredientButtonData& b,
                  float size) {
     root.addComponent<engine::RectTransform>().sizeDelta = {size, size};
-    ui::image(root, "ingredient_card", {200, 200}, true).preserveAspect = false;
+    addImage(root, "ingredient_card", {200, 200}, true).preserveAspect = false;
     root.addComponent<engine::Button>();
     auto& button = root.addComponent<InstFruitButton>();
     button.isLock = b.locked;
@@ -107,24 +107,24 @@ void buildButton(engine::World& world, engine::SceneObject& root, const Ingredie
 
     const LoadedIngredients& data = loaded();
     const std::string iconName = b.icon.empty() ? data.drinks.thing(b.things.front())->sprite : b.icon;
-    engine::SceneObject& icon = ui::object(world, "Icon", root, {0.5f, 0.5f}, {0, 4},
+    engine::SceneObject& icon = uiObject(world, "Icon", root, {0.5f, 0.5f}, {0, 4},
                                            {size * 0.72f, size * 0.72f});
-    ui::image(icon, iconName.c_str(), {1, 1}, false);
+    addImage(icon, iconName.c_str(), {1, 1}, false);
     // The icon keeps its picture's aspect: the sprite's size is the thing's own.
     if (const ThingKind* kind = data.drinks.thing(b.things.front()); kind && b.icon.empty())
         icon.getComponent<engine::Image>()->sprite = engine::makeSprite(iconName, kind->size);
 
-    engine::SceneObject& lock = ui::object(world, "Lock", root, {0.5f, 0.5f}, {}, {size, size});
-    ui::image(lock, "lock_overlay", {200, 200}, false).preserveAspect = false;
+    engine::SceneObject& lock = uiObject(world, "Lock", root, {0.5f, 0.5f}, {}, {size, size});
+    addImage(lock, "lock_overlay", {200, 200}, false).preserveAspect = false;
     button.lockObject = lock;
     engine::SceneObject& tag =
-        ui::object(world, "PriceTag", lock, {0.5f, 0}, {0, size * 0.16f}, {size * 0.74f, 52});
-    ui::image(tag, "price_tag", {140, 52}, false).preserveAspect = false;
-    engine::SceneObject& coin = ui::object(world, "PriceCoin", tag, {0, 0.5f}, {26, 0}, {40, 40});
-    ui::image(coin, "coin", {128, 128}, false);
+        uiObject(world, "PriceTag", lock, {0.5f, 0}, {0, size * 0.16f}, {size * 0.74f, 52});
+    addImage(tag, "price_tag", {140, 52}, false).preserveAspect = false;
+    engine::SceneObject& coin = uiObject(world, "PriceCoin", tag, {0, 0.5f}, {26, 0}, {40, 40});
+    addImage(coin, "coin", {128, 128}, false);
     engine::SceneObject& price =
-        ui::object(world, "Price", tag, {0.5f, 0.5f}, {18, 0}, {size * 0.74f - 52, 52});
-    engine::Text& text = ui::text(price, "", 40, kPriceText, engine::TextAlign::MiddleCenter);
+        uiObject(world, "Price", tag, {0.5f, 0.5f}, {18, 0}, {size * 0.74f - 52, 52});
+    engine::Text& text = addLabel(price, "", 40, kPriceText, engine::TextAlign::MiddleCenter);
     price.addComponent<LockedCoastText>(b.price);
     button.coastText = text;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Small builders for the UI pieces of the game scene's panels.
+// Small builders for the UI pieces of the game scene.
 
 #include <string>
 
@@ -9,10 +9,10 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 
-namespace brimmora::content::ui {
+namespace brimmora::content {
 
 // A UI object of fixed size with its pivot at `at` from an anchor point of the parent.
-inline engine::SceneObject& object(engine::World& world, const char* name,
+inline engine::SceneObject& uiObject(engine::World& world, const char* name,
                                    engine::SceneObject& parent, engine::Vec2 anchor,
                                    engine::Vec2 at, engine::Vec2 size) {
     engine::SceneObject& o = world.createObject(name, &parent);
@@ -21,7 +21,7 @@ inline engine::SceneObject& object(engine::World& world, const char* name,
 }
 
 // A picture (none: a plain rectangle of its colour) keeping its aspect.
-inline engine::Image& image(engine::SceneObject& o, const char* sprite, engine::Vec2 pictureSize,
+inline engine::Image& addImage(engine::SceneObject& o, const char* sprite, engine::Vec2 pictureSize,
                             bool catchesPointer) {
     auto& image = o.addComponent<engine::Image>();
     if (sprite) image.sprite = engine::makeSprite(sprite, pictureSize);
@@ -30,7 +30,7 @@ inline engine::Image& image(engine::SceneObject& o, const char* sprite, engine::
     return image;
 }
 
-inline engine::Text& text(engine::SceneObject& o, std::string text, float size, engine::Color color,
+inline engine::Text& addLabel(engine::SceneObject& o, std::string text, float size, engine::Color color,
                           engine::TextAlign align, bool bold = true) {
     auto& t = o.addComponent<engine::Text>();
     t.text = std::move(text);
@@ -41,4 +41,4 @@ inline engine::Text& text(engine::SceneObject& o, std::string text, float size, 
     return t;
 }
 
-}  // namespace brimmora::content::ui
+}  // namespace brimmora::content
