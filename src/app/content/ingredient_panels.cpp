@@ -141,7 +141,7 @@ void addIngredientControls(engine::World& w, engine::SceneObject& hudCanvas) {
 
     engine::Button& fruitTab = tab(w, "f_button", dock, 120, "tab_fruit_idle");
     engine::SceneObject& glow =
-        uiObject(w, "startColorImage", dock, {0, 0}, {310, kDockHeight / 2}, {220, 220});
+        uiObject(w, "startColorImage", dock, {0, 0}, {310, kDockHeight / 2}, {236, 236});
     engine::Image& highlight = addImage(glow, "tab_glow", {220, 220}, false);
     highlight.color = {1, 1, 1, 0};
     glow.setActive(false);
