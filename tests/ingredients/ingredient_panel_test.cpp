@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "economy/popup_init_text.h"
 #include "ingredient_fixture.h"
 #include "platform/host/stand_in_native.h"
 #include "platform/ui/rect_transform.h"
@@ -264,6 +265,35 @@ TEST_F(IngredientScene, BadSpawnArgumentsChangeNothing) {
     EXPECT_TRUE(ui()->ReturnList().empty());
     EXPECT_TRUE(world.findAll<brimmora::Thing>().empty());
     EXPECT_TRUE(audio().allPlayed().empty());
+}
+
+}  // namespace
+}  // namespace ingredient_testing
+
+namespace ingredient_testing {
+namespace {
+
+// The rows past the scroll view's edge come into reach by dragging the list up.
+TEST_F(IngredientScene, LongListScrollsToItsLowerRows) {
+    startFilled(3);  // a video drink: every ingredient, six rows
+    tap("f_button");
+    ASSERT_GT(rows().size(), 3u);
+    const std::string last = rows().back().front();
+    EXPECT_FALSE(engine::tapByName(world, last)) << "masked below the view";
+    const auto centre = engine::uiCenterOnScreen(world, "ScrollRectDown");
+    ASSERT_TRUE(centre);
+    const engine::Vec2 from = *centre;
+    app.touch(engine::TouchPhase::Began, from);
+    app.step();
+    for (int i = 1; i <= 10; ++i) {
+        app.touch(engine::TouchPhase::Moved, from + engine::Vec2{0, 90.0f * static_cast<float>(i)});
+        app.step();
+    }
+    app.touch(engine::TouchPhase::Ended, from + engine::Vec2{0, 900});
+    app.runFor(1);
+    brimmora::GlobalStats::Scores(100);
+    tap(last);
+    EXPECT_TRUE(brimmora::popupInitText::Instance->isOpen()) << last << " is in reach";
 }
 
 }  // namespace
