@@ -13,6 +13,7 @@ void registerAll(engine::World& world) {
     registerDrinkTemplates(world);
     registerIngredientTemplates(world);
     registerDrinkPictures(world);
+    registerDecorationTemplates(world);
 }
 
 }  // namespace brimmora::content

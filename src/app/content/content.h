@@ -6,6 +6,7 @@
 
 namespace engine {
 class Camera;
+class Image;
 class SceneObject;
 class SpriteRenderer;
 class Template;
@@ -14,6 +15,7 @@ class World;
 
 namespace brimmora {
 struct DrinkCatalogue;
+class GlassAndStickersPopup;
 }
 
 namespace brimmora::content {
@@ -58,6 +60,17 @@ void addCameraBackground(engine::World& world, engine::SceneObject& hudCanvas);
 // A raw image with an aspect-ratio fitter on a canvas drawn behind the scene: where a camera
 // picture goes. It covers the screen (`cover`) or shows the whole picture (camera_background.cpp).
 engine::SceneObject& addCameraPicture(engine::World& world, const char* name, bool cover);
+
+// Glass decoration (glass_panel.cpp): the templates of the cells, rows, stickers and glass list
+// entries; the decorated glass image over the drink (the first thing on the display's canvas);
+// and, when the scene is built, the catalogue's glasses and stickers and the glass and sticker
+// panel inside the switcher's glass panel (the object named kGlassPanelName).
+inline constexpr const char* kGlassPanelName = "GlassPanel";
+void registerDecorationTemplates(engine::World& world);
+engine::Image& addGlassImage(engine::World& world, engine::SceneObject& canvas);
+void addDecoration(engine::World& world);
+brimmora::GlassAndStickersPopup& addGlassPanel(engine::World& world, engine::SceneObject& panel,
+                                               engine::Image& glassImage);
 
 // Canvas order of the dialog: above every screen's panels (alerts and toasts of the host and the
 // native support are drawn by the backend above all UI).

@@ -51,6 +51,8 @@ engine::SceneObject& addHud(engine::World& w) {
     auto& pointer = area.addComponent<engine::PointerEvents>();
     pointer.pressed.subscribe([&swipes](const engine::PointerEventData&) { swipes.touch(true); });
     pointer.released.subscribe([&swipes](const engine::PointerEventData&) { swipes.touch(false); });
+    // The decorated glass: over the drink, under the rest of the display.
+    addGlassImage(w, canvasObject);
 
     auto& ui = canvasObject.addComponent<GameUI>();
 
@@ -100,6 +102,7 @@ void registerGameScene(engine::World& world) {
         events.addComponent<FragThresholdUtil>();
         addWorld(w);
         addIngredientControls(w, addHud(w));
+        addDecoration(w);
     });
 }
 

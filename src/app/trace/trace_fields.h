@@ -47,4 +47,8 @@ void traceIngredients(engine::World& world, nlohmann::json& record);
 // (run_trace.cpp).
 void traceRun(engine::World& world, nlohmann::json& record);
 
+// "glass" once the glass panel has filled its lists: the decorated glass's sprite, colour, placed
+// sticker and whether the colour picker is shown (glass_trace.cpp).
+void traceGlass(engine::World& world, nlohmann::json& record);
+
 }  // namespace brimmora::app

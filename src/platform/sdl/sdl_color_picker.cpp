@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/sdl/sdl_draw.h"
+#include "platform/scene_object.h"
 #include "platform/ui/color_picker.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -64,7 +67,16 @@ void sdlDrawColorPicker(SdlDraw& d, const ColorPicker& picker, Rect screen) {
     const float alpha = picker.color.a;
     if (alpha <= 0) return;
     const Hsv shown = picker.drawnHsv();
-    const Rect square = ColorPicker::squareArea(screen), hue = ColorPicker::hueArea(screen);
+    // The areas are laid out in canvas pixels; the drawn rectangle is the same one scaled.
+    const auto* rt = picker.object().getComponent<RectTransform>();
+    const Rect canvasRect = rt ? rt->displayRect() : screen;
+    const float scale = canvasRect.width > 0 ? screen.width / canvasRect.width : 1;
+    auto toScreen = [&](Rect a) {
+        return Rect{screen.x + (a.x - canvasRect.x) * scale, screen.y + (a.y - canvasRect.y) * scale,
+                    a.width * scale, a.height * scale};
+    };
+    const Rect square = toScreen(picker.squareArea(canvasRect)),
+               hue = toScreen(picker.hueArea(canvasRect));
 
     drawShaded(d, square, kCells, kCells, alpha,
                [&](float s, float v) { return hsvToRgb({shown.h, s, v}); });

@@ -58,12 +58,21 @@ void ColorPicker::setHsv(Hsv hsv) {
 
 void ColorPicker::setSaturationQuietly(float saturation) { hsv_.s = clamp01(saturation); }
 
-Rect ColorPicker::squareArea(Rect r) {
+namespace {
+Rect inset(Rect r, float m) {
+    const float x = std::min(m, r.width / 2), y = std::min(m, r.height / 2);
+    return {r.x + x, r.y + y, r.width - 2 * x, r.height - 2 * y};
+}
+}  // namespace
+
+Rect ColorPicker::squareArea(Rect rect) const {
+    const Rect r = inset(rect, margin);
     const float hue = r.width * kHueShare, gap = r.width * kGapShare;
     return {r.x, r.y, std::max(0.0f, r.width - hue - gap), r.height};
 }
 
-Rect ColorPicker::hueArea(Rect r) {
+Rect ColorPicker::hueArea(Rect rect) const {
+    const Rect r = inset(rect, margin);
     const float hue = r.width * kHueShare;
     return {r.x + r.width - hue, r.y, hue, r.height};
 }

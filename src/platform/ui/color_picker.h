@@ -30,6 +30,8 @@ public:
     // The part of the rectangle the hue strip takes, and the gap before it.
     static constexpr float kHueShare = 0.16f;
     static constexpr float kGapShare = 0.05f;
+    // Canvas pixels kept free on every side (a card drawn on the same rectangle shows there).
+    float margin = 0;
 
     void show();
     void hide();
@@ -48,8 +50,8 @@ public:
     Hsv drawnHsv() const { return drawn_; }
 
     // The two areas, in canvas pixels, for a rectangle of the picker.
-    static Rect squareArea(Rect rect);
-    static Rect hueArea(Rect rect);
+    Rect squareArea(Rect rect) const;
+    Rect hueArea(Rect rect) const;
 
     // Picking at a canvas point; `begin` chooses the area the gesture works in (the one under
     // the point, or none), later calls stay in it. Returns whether a colour was picked.
