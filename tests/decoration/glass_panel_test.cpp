@@ -208,8 +208,12 @@ TEST_F(GlassPanel, GlassOneIsChosenAtTheStartOrOfferedWhenLocked) {
             EXPECT_EQ(fresh.glassImage().color, engine::Color::white());
         }
         EXPECT_EQ(fresh.dialog().isOpen(), c.dialogKind.has_value());
-        if (c.dialogKind) EXPECT_EQ(fresh.dialog().actualType, *c.dialogKind);
-        if (c.dialogKind == popupType::glass_s) EXPECT_EQ(fresh.dialog().glass_object.get(), &one);
+        if (c.dialogKind) {
+            EXPECT_EQ(fresh.dialog().actualType, *c.dialogKind);
+        }
+        if (c.dialogKind == popupType::glass_s) {
+            EXPECT_EQ(fresh.dialog().glass_object.get(), &one);
+        }
         if (c.stored) {
             EXPECT_EQ(fresh.world.store().getString("glass_1_itsglassCall"), c.stored);
         }

@@ -91,19 +91,21 @@ void topBand(engine::RectTransform& rt, float top, float height, float side = 0)
 
 // The lock marker with the price on it, and the selection marker, over a cell.
 template <class ButtonT>
-void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button, Vec2 size) {
+void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
     engine::SceneObject& lock = child(w, "Lock", cell);
     rectOf(lock).stretch();
     picture(lock, "cell_lock", {160, 160}, false).preserveAspect = false;
     engine::SceneObject& price = child(w, "Price", lock);
-    rectOf(price).place({0.5f, 0}, {12, 24}, {size.x - 20, 40});
+    // A coin and the price beside it, centred on the cell's lower edge.
+    rectOf(price).place({0.5f, 0}, {30, 24}, {64, 40});
     auto& text = price.addComponent<engine::Text>();
     text.fontSize = 34;
     text.bold = true;
     text.color = kPrice;
+    text.alignment = engine::TextAlign::MiddleLeft;
     price.addComponent<LockedCoastText>();
     engine::SceneObject& coin = child(w, "Coin", lock);
-    rectOf(coin).place({0.5f, 0}, {-size.x / 2 + 30, 24}, {34, 34});
+    rectOf(coin).place({0.5f, 0}, {-20, 24}, {32, 32});
     picture(coin, "coin", {128, 128}, false);
 
     engine::SceneObject& selected = child(w, "Selected", cell);
@@ -122,7 +124,7 @@ void buildCell(engine::World& w, engine::SceneObject& root, Vec2 size) {
     picture(root, nullptr, size, true);
     root.addComponent<engine::Button>();
     auto& button = root.addComponent<ButtonT>();
-    addMarkers(w, root, button, size);
+    addMarkers(w, root, button);
 }
 
 void registerTemplates(engine::World& world) {
