@@ -379,6 +379,71 @@ TEST(ScreenshotDialog, TheOpenDialogsCardCoversTheCentreOverADimmedScreen) {
     EXPECT_NEAR(closedBeside, plainBeside, plainBeside * 0.1);
 }
 
+// A glass chosen in the glass panel and tinted with the colour picker is drawn over the drink in
+// that tint: along the glass's left wall the picture is blue where the untinted glass is white.
+TEST(ScreenshotGlass, ATintedGlassIsDrawnInItsTintOverTheDrink) {
+    ScratchDir dir("screenshot_glass");
+    constexpr int kCola = 1;
+    // Open the glass tab (glass 1 goes on), then close it again...
+    const std::string untintedReplay = "{\"t\":1,\"tap\":\"g_butoon\"}\n{\"t\":2.5,\"tap\":\"g_butoon\"}\n";
+    // ...or tap glass 1 to tint it and drag to the square's top right (saturation and value 1 at
+    // the picker's starting hue: a strong sky blue) before closing.
+    const std::string tintedReplay =
+        "{\"t\":1,\"tap\":\"g_butoon\"}\n{\"t\":1.5,\"tap\":\"GlassCell(Clone)\"}\n"
+        "{\"t\":2,\"touch\":\"began\",\"x\":910,\"y\":1210}\n"
+        "{\"t\":2.1,\"touch\":\"moved\",\"x\":1000,\"y\":1300}\n"
+        "{\"t\":2.2,\"touch\":\"ended\",\"x\":1000,\"y\":1300}\n{\"t\":2.5,\"tap\":\"g_butoon\"}\n";
+    struct GlassShot {
+        Picture picture;
+        nlohmann::json glass;
+    };
+    auto take = [&](const std::string& name, const std::string& replay) {
+        const auto bmp = dir / (name + ".bmp"), trace = dir / (name + ".jsonl");
+        ExeResult run = runBrimmora({"--screenshot", bmp.string(), "--scene", "Game", "--drink",
+                                     std::to_string(kCola), "--seconds", "3", "--replay",
+                                     dir.write(name + "_in.jsonl", replay).string(), "--trace",
+                                     trace.string()},
+                                    dir);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        const auto records = readTrace(trace);
+        return GlassShot{Picture::read(readFile(bmp)),
+                    records.empty() ? nlohmann::json() : records.back().value("glass", nlohmann::json())};
+    };
+    const GlassShot plain = take("plain", untintedReplay), blue = take("blue", tintedReplay);
+    ASSERT_EQ(plain.picture.width, 1080);
+    ASSERT_EQ(blue.picture.width, 1080);
+    EXPECT_EQ(plain.glass["sprite"], "glass_1");
+    EXPECT_EQ(plain.glass["color"], nlohmann::json({1.0, 1.0, 1.0, 1.0}));
+    ASSERT_EQ(blue.glass["sprite"], "glass_1");
+    EXPECT_FALSE(blue.glass["picker"].get<bool>());
+    const auto tint = blue.glass["color"];
+    EXPECT_NEAR(tint[0].get<double>(), 0.0, 0.02);
+    EXPECT_NEAR(tint[1].get<double>(), 0.7, 0.02);
+    EXPECT_NEAR(tint[2].get<double>(), 1.0, 0.02);
+
+    // The median colour of the glass's left wall (a half-opaque white bar), below the surface.
+    auto wall = [](const Picture& p) {
+        std::vector<int> r, g, b;
+        for (int y = 600; y < 1400; y += 4)
+            for (int x = 86; x <= 98; x += 2) {
+                const Rgb& c = p.at(x, y);
+                r.push_back(c.r), g.push_back(c.g), b.push_back(c.b);
+            }
+        auto median = [](std::vector<int>& v) {
+            std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        return Rgb{median(r), median(g), median(b)};
+    };
+    const Rgb white = wall(plain.picture), tinted = wall(blue.picture);
+    // Untinted: the white glass lightens the brown drink, red stays above blue.
+    EXPECT_GT(white.r, white.b);
+    // Tinted: the red of the white glass is gone, its blue stays: the wall reads blue.
+    EXPECT_LT(tinted.r, white.r - 40) << tinted.r << " " << white.r;
+    EXPECT_GT(tinted.b, tinted.r + 40) << tinted.b << " " << tinted.r;
+    EXPECT_NEAR(tinted.b, white.b, 25);
+}
+
 }  // namespace
 
 #endif  // BRIMMORA_EXE
