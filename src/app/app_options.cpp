@@ -32,8 +32,9 @@ const char* usageText() {
            "  any mode: --camera WIDTHxHEIGHT[,ANGLE][,mirrored][,back]   a test camera\n"
            "every mode: [--language English|Chinese] (default: the system language);\n"
            "            without --scene the game starts at its first scene\n"
+           "            [--stats] prints frame statistics at the end (the window shows them)\n"
            "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
-           "             Escape is back\n";
+           "             Escape is back, F3 shows or hides the frame statistics\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -88,6 +89,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(v)) return std::nullopt;
             if (!toDouble(v, o.tilt) || std::fabs(o.tilt) > 180)
                 return error = "--tilt must be between -180 and 180 degrees", std::nullopt;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--camera") {
             if (!value(v)) return std::nullopt;
             std::string why;

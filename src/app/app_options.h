@@ -8,7 +8,8 @@
 //   brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt DEGREES]
 //            [--replay IN.jsonl]
 // Every mode takes --camera WIDTHxHEIGHT[,ANGLE][,mirrored][,back]: the test camera (in the
-// window beside the machine's cameras; headless it replaces the default test camera).
+// window beside the machine's cameras; headless it replaces the default test camera), and
+// --stats: frame statistics printed at the end of the run (in the window also shown, as F3 does).
 // Bad values are reported and the run stops before anything starts.
 
 #include <optional>
@@ -33,6 +34,8 @@ struct Options {
     std::optional<engine::TestCameraSettings> camera;
     // The run's language; empty: chosen from the system language.
     std::string language;
+    // Frame statistics printed at the end (and shown in the window from the start).
+    bool stats = false;
 };
 
 // Parses argv; none (with `error` set) when an argument is unknown or a value is bad.

@@ -5,6 +5,7 @@
 #include "app/game_probe.h"
 #include "app/trace/trace_fields.h"
 #include "app/run_modes.h"
+#include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/replay_player.h"
 #include "platform/key_value_store.h"
@@ -83,7 +84,11 @@ int playHeadless(engine::HeadlessApp& app, const Options& o, double seconds) {
 int runHeadless(const Options& o) {
     auto app = makeHeadless(o);
     if (!app) return 2;
-    return playHeadless(*app, o, o.seconds.value_or(0));
+    engine::FrameStats stats;
+    if (o.stats) app->setFrameStats(&stats);
+    const int code = playHeadless(*app, o, o.seconds.value_or(0));
+    if (o.stats) std::cout << stats.report() << std::endl;
+    return code;
 }
 
 }  // namespace brimmora::app

@@ -4,6 +4,7 @@
 #include "app/run_modes.h"
 #include "platform/camera/cameras.h"
 #include "platform/desktop_motion.h"
+#include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
 #include "platform/sdl/sdl_app.h"
 
@@ -17,14 +18,18 @@ int runScreenshot(const Options& options) {
     // would hold it; the frames are those of a headless run of the same length and replay, so
     // its trace tells what the picture shows.
     app->setAcceleration(engine::accelerationForTilt(static_cast<float>(o.tilt)));
+    engine::FrameStats stats;
+    if (o.stats) app->setFrameStats(&stats);
     if (int failed = playHeadless(*app, o, o.seconds.value_or(3.0))) return failed;
     // A camera shown in the picture has sent its first picture (the game's state is that of the
     // headless run; only what the picture shows waits for it).
     if (!engine::Cameras::of(app->world()).awaitPictures(5.0))
         std::cerr << "brimmora: a camera sent no picture in time; it shows empty\n";
     std::string sprites = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
-    if (!engine::saveSdlScreenshot(app->world(), o.screenshot, sprites)) return 1;
-    return 0;
+    const bool saved =
+        engine::saveSdlScreenshot(app->world(), o.screenshot, sprites, o.stats ? &stats : nullptr);
+    if (o.stats) std::cout << stats.report() << std::endl;
+    return saved ? 0 : 1;
 }
 
 }  // namespace brimmora::app

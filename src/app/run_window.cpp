@@ -28,6 +28,7 @@ int runWindow(const Options& options) {
     settings.height = options.windowHeight;
     settings.spriteFolder = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
     settings.firstScene = options.scene;
+    settings.stats = options.stats;
     return engine::runSdlWindow(world, settings);
 }
 

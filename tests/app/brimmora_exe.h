@@ -46,6 +46,7 @@ class ScratchDir {
 struct ExeResult {
     int exitCode = -1;
     std::string errors;  // what it wrote to stderr
+    std::string output;  // and to stdout
 };
 
 inline std::string shellQuoted(const std::string& s) {
@@ -54,12 +55,12 @@ inline std::string shellQuoted(const std::string& s) {
     return q + "'";
 }
 
-// Runs the executable with the arguments; stdout is dropped, stderr kept in `errors`.
+// Runs the executable with the arguments; stdout is kept in `output`, stderr in `errors`.
 inline ExeResult runBrimmora(const std::vector<std::string>& args, const ScratchDir& dir) {
-    const fs::path errFile = dir / "stderr.txt";
+    const fs::path errFile = dir / "stderr.txt", outFile = dir / "stdout.txt";
     std::string command = shellQuoted(BRIMMORA_EXE);
     for (const std::string& a : args) command += " " + shellQuoted(a);
-    command += " >/dev/null 2>" + shellQuoted(errFile.string());
+    command += " >" + shellQuoted(outFile.string()) + " 2>" + shellQuoted(errFile.string());
     int status = std::system(command.c_str());
     ExeResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -67,6 +68,10 @@ inline ExeResult runBrimmora(const std::vector<std::string>& args, const Scratch
     std::stringstream text;
     text << err.rdbuf();
     result.errors = text.str();
+    std::ifstream out(outFile);
+    std::stringstream outText;
+    outText << out.rdbuf();
+    result.output = outText.str();
     return result;
 }
 

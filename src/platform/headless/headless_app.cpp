@@ -19,14 +19,24 @@ void HeadlessApp::start(const std::string& scene) {
     world_->frame(0);
 }
 
+void HeadlessApp::frame() {
+    if (!stats_) return world_->frame(settings_.frameSeconds);
+    Stopwatch watch;
+    world_->frame(settings_.frameSeconds);
+    stats_->addSimulation(watch.lap());
+    // A frame runs from one start to the next: what the caller did in between counts too.
+    if (sinceLastFrame_) stats_->addFrame(sinceLastFrame_->lap());
+    else sinceLastFrame_.emplace();
+}
+
 void HeadlessApp::step(int frames) {
-    for (int i = 0; i < frames; ++i) world_->frame(settings_.frameSeconds);
+    for (int i = 0; i < frames; ++i) frame();
 }
 
 void HeadlessApp::runFor(double seconds) {
     double elapsed = 0;
     while (elapsed + 1e-9 < seconds) {
-        world_->frame(settings_.frameSeconds);
+        frame();
         elapsed += settings_.frameSeconds;
     }
 }
@@ -35,7 +45,7 @@ bool HeadlessApp::runUntil(const std::function<bool()>& condition, double limitS
     double elapsed = 0;
     while (!condition()) {
         if (elapsed >= limitSeconds) return false;
-        world_->frame(settings_.frameSeconds);
+        frame();
         elapsed += settings_.frameSeconds;
     }
     return true;

@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/camera/camera_backend.h"
+#include "platform/frame_stats.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -39,6 +41,8 @@ public:
     // Runs frames until the condition holds or the time limit passes; returns whether it held.
     bool runUntil(const std::function<bool()>& condition, double limitSeconds);
     void setFrameSeconds(float seconds) { settings_.frameSeconds = seconds; }
+    // Times every frame from here on into `stats` (nullptr: no timing).
+    void setFrameStats(FrameStats* stats) { stats_ = stats; }
     float frameSeconds() const { return settings_.frameSeconds; }
 
     // Input for the next frame.
@@ -48,8 +52,12 @@ public:
     void touch(TouchPhase phase, Vec2 position, int finger = 0);
 
 private:
+    void frame();
+
     HeadlessSettings settings_;
     std::unique_ptr<World> world_;
+    FrameStats* stats_ = nullptr;
+    std::optional<Stopwatch> sinceLastFrame_;
 };
 
 }  // namespace engine

@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/audio/audio_system.h"
 #include "platform/device_info.h"
+#include "platform/frame_stats.h"
 #include "platform/host/host.h"
 #include "platform/host/stand_in_native.h"
 #include "platform/log.h"
@@ -18,6 +22,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_native.h"
 #include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_stats.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -115,6 +120,11 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        FrameStats stats;
+        stats.renderer = sdlRendererKind(w.renderer);
+        bool statsShown = settings.stats, firstFrame = true;
+        std::vector<std::string> statsLines;
+        double statsAge = 1e9;  // seconds since the shown lines were taken
         bool running = true;
         int appliedSleep = DeviceInfo::kSystemSetting;
         while (running && !world.device().quitRequested) {
@@ -123,6 +133,11 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) running = false;
+                // F3 shows or hides the frame statistics; the game never sees it.
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3) {
+                    if (!e.key.repeat) statsShown = !statsShown;
+                    continue;
+                }
                 if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                   e.window.event == SDL_WINDOWEVENT_RESIZED)) {
                     sdlDrawFit(draw);
@@ -159,14 +174,26 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
             Uint64 now = SDL_GetPerformanceCounter();
             auto dt = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
+            if (!firstFrame) stats.addFrame(dt);
+            firstFrame = false;
+            Stopwatch watch;
             sdlInputFrame(input, dt, world.input());
             world.frame(dt);
+            stats.addSimulation(watch.lap());
 
             sdlDrawWorld(draw, world);
             host.draw(draw);
             if (const StandInNative* native = sdlStandInNative(world)) sdlDrawNative(draw, *native);
+            if (statsShown) {
+                // New figures twice a second: readable, and no new text pictures every frame.
+                statsAge += dt;
+                if (statsAge >= 0.5) statsLines = stats.overlayLines(), statsAge = 0;
+                sdlDrawStatsOverlay(draw, statsLines);
+            }
+            stats.addDrawing(watch.lap());
             SDL_RenderPresent(w.renderer);
         }
+        if (settings.stats) std::cout << stats.report() << std::endl;
         // The world's sources stop before the mixer closes.
         world.service<AudioSystem>().setOutput(nullptr);
         sdlInputShutdown(input);
@@ -177,10 +204,15 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
 }
 
 bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
-                       const std::string& spriteFolder) {
+                       const std::string& spriteFolder, FrameStats* stats) {
     SdlOffscreen picture(1080, 1920, spriteFolder);
     if (!picture.ok()) return false;
+    Stopwatch watch;
     picture.draw(world);
+    if (stats) {
+        stats->addDrawing(watch.lap());
+        stats->renderer = "software";
+    }
     return picture.save(png);
 }
 
