@@ -149,7 +149,7 @@ def frames_moon():
 
 def frames_cloud():
     body = [(C(70, 104, 40), "#FFFFFF", "#8FB8E0"), (C(112, 84, 48), "#FFFFFF", "#8FB8E0"),
-            (C(146, 112, 34), "#FFFFFF", "#8FB8E0"), (P("M40 120 L160 120 L160 144 L40 144 Z"), "#FFFFFF", "#8FB8E0")]
+            (C(146, 112, 34), "#FFFFFF", "#8FB8E0"), (P("M44 110 L156 110 L156 140 L44 140 Z"), "#FFFFFF", "#FFFFFF")]
     def drops(offset):
         out = ""
         for x, y in ((66, 166), (104, 176), (140, 164)):

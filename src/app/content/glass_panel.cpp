@@ -156,8 +156,8 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kClearGlass, entry("glass_none"));
     for (const Stickers& s : decorationCatalogue().stickers) {
         world.registerTemplate(stickerTemplatePath(s), [s](engine::SceneObject& root) {
-            // Low on the glass, where a label goes, and large enough to read.
-            root.addComponent<engine::RectTransform>().place({0.5f, 0.3f}, {0, 0}, {360, 360});
+            // High on the glass: above the open panel and clear of the colour picker.
+            root.addComponent<engine::RectTransform>().place({0.5f, 0.73f}, {0, 0}, {320, 320});
             picture(root, nullptr, {kStickerPictureSize, kStickerPictureSize}, false).sprite =
                 s.buttonSprite;
             root.addComponent<animationStickers>();
