@@ -42,6 +42,10 @@ void DecorationButton::initCommon(bool recordLock, GlobalStatsLib::coastType cat
         button->onClick.subscribe([this] { tap(); });
 }
 
+void DecorationButton::handToDialog() {
+    if (auto* dialog = popupInitText::Instance.get()) dialog->*field_ = this;
+}
+
 void DecorationButton::tap() {
     if (!recordLocked()) {
         reportChoice();
@@ -55,10 +59,13 @@ void DecorationButton::tap() {
     switch (coastType) {
         case GlobalStatsLib::coastType::glass_s_c:
         case GlobalStatsLib::coastType::glass_m_c:
-        case GlobalStatsLib::coastType::glass_h_c:
-            if (dialog) dialog->Init(kindFor(coastType));
+        case GlobalStatsLib::coastType::glass_h_c: {
+            const auto step = static_cast<int>(coastType) -
+                              static_cast<int>(GlobalStatsLib::coastType::glass_s_c);
+            if (dialog) dialog->Init(kinds_[static_cast<std::size_t>(step)]);
             handToDialog();
             return;
+        }
         case GlobalStatsLib::coastType::none:
             // Nothing to pay and no dialog: it only becomes the dialog's item.
             handToDialog();

@@ -4,6 +4,8 @@
 // the free-coins offer when the balance is short). glass_button and sticker_button fill in the
 // record and the kind-specific steps.
 
+#include <array>
+
 #include "economy/global_stats.h"
 #include "economy/popup_type.h"
 #include "economy/purchasable_item.h"
@@ -15,6 +17,8 @@ class Text;
 }  // namespace engine
 
 namespace brimmora {
+
+class popupInitText;
 
 class DecorationButton : public PurchasableItem {
   public:
@@ -35,20 +39,29 @@ class DecorationButton : public PurchasableItem {
     bool selected() const;
 
   protected:
+    // The dialog field that names the item for sale (glass_object or stick_object).
+    using DialogField = engine::Handle<PurchasableItem> popupInitText::*;
+    // `kinds`: the dialog kinds of the glass price categories small, medium and high.
+    DecorationButton(std::array<popupType, 3> kinds, DialogField field)
+        : kinds_(kinds), field_(field) {}
+
     virtual bool recordLocked() const = 0;
     virtual void storeLock(bool value) = 0;
     // Reports the choice of the unlocked item to the panel.
     virtual void reportChoice() = 0;
-    // The dialog kinds of the three glass price categories (small, medium, high).
-    virtual popupType kindFor(GlobalStatsLib::coastType category) const = 0;
-    // Names this button as the item the dialog sells.
-    virtual void handToDialog() = 0;
 
     // Init's shared steps after the record is stored: lock state, markers, price text, the tap.
     void initCommon(bool recordLock, GlobalStatsLib::coastType category);
     void showSelected(bool shown);
     // The tap.
     void tap();
+
+  private:
+    // Names this button as the item the dialog sells.
+    void handToDialog();
+
+    std::array<popupType, 3> kinds_;
+    DialogField field_;
 };
 
 }  // namespace brimmora

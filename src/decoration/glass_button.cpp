@@ -7,6 +7,10 @@
 
 namespace brimmora {
 
+glass_button::glass_button()
+    : DecorationButton({popupType::glass_s, popupType::glass_m, popupType::glass_h},
+                       &popupInitText::glass_object) {}
+
 void glass_button::Init(Glasses& inGlasses) {
     GlassInfo = &inGlasses;
     if (auto* image = object().getComponent<engine::Image>()) image->sprite = inGlasses.SpriteButton;
@@ -28,18 +32,6 @@ void glass_button::storeLock(bool value) {
 void glass_button::reportChoice() {
     if (auto* panel = GlassAndStickersPopup::Instance.get(); panel && GlassInfo)
         panel->OnSelectGlass(*GlassInfo);
-}
-
-popupType glass_button::kindFor(GlobalStatsLib::coastType category) const {
-    switch (category) {
-        case GlobalStatsLib::coastType::glass_m_c: return popupType::glass_m;
-        case GlobalStatsLib::coastType::glass_h_c: return popupType::glass_h;
-        default: return popupType::glass_s;
-    }
-}
-
-void glass_button::handToDialog() {
-    if (auto* dialog = popupInitText::Instance.get()) dialog->glass_object = this;
 }
 
 }  // namespace brimmora

@@ -10,6 +10,7 @@ namespace brimmora {
 
 class glass_button : public DecorationButton {
   public:
+    glass_button();
     // The record of this button (in the catalogue's list).
     Glasses* GlassInfo = nullptr;
 
@@ -22,8 +23,6 @@ class glass_button : public DecorationButton {
     bool recordLocked() const override;
     void storeLock(bool value) override;
     void reportChoice() override;
-    popupType kindFor(GlobalStatsLib::coastType category) const override;
-    void handToDialog() override;
 };
 
 }  // namespace brimmora

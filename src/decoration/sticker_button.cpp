@@ -7,6 +7,10 @@
 
 namespace brimmora {
 
+sticker_button::sticker_button()
+    : DecorationButton({popupType::stick_s, popupType::stick_m, popupType::stick_h},
+                       &popupInitText::stick_object) {}
+
 void sticker_button::Init(Stickers& inStickers) {
     if (auto* image = object().getComponent<engine::Image>()) image->sprite = inStickers.buttonSprite;
     SickerInfo = &inStickers;
@@ -28,18 +32,6 @@ void sticker_button::storeLock(bool value) {
 void sticker_button::reportChoice() {
     if (auto* panel = GlassAndStickersPopup::Instance.get(); panel && SickerInfo)
         panel->OnSelectSticer(*SickerInfo);
-}
-
-popupType sticker_button::kindFor(GlobalStatsLib::coastType category) const {
-    switch (category) {
-        case GlobalStatsLib::coastType::glass_m_c: return popupType::stick_m;
-        case GlobalStatsLib::coastType::glass_h_c: return popupType::stick_h;
-        default: return popupType::stick_s;
-    }
-}
-
-void sticker_button::handToDialog() {
-    if (auto* dialog = popupInitText::Instance.get()) dialog->stick_object = this;
 }
 
 }  // namespace brimmora

@@ -8,6 +8,7 @@ namespace brimmora {
 
 class sticker_button : public DecorationButton {
   public:
+    sticker_button();
     Stickers* SickerInfo = nullptr;
 
     void Init(Stickers& inStickers);
@@ -16,8 +17,6 @@ class sticker_button : public DecorationButton {
     bool recordLocked() const override;
     void storeLock(bool value) override;
     void reportChoice() override;
-    popupType kindFor(GlobalStatsLib::coastType category) const override;
-    void handToDialog() override;
 };
 
 }  // namespace brimmora

@@ -5,6 +5,7 @@
 // "Prefabs/Glasses/GlassEntry", "Prefabs/Glasses/ClearGlass").
 
 #include "app/content/content.h"
+#include "app/content/ui_build.h"
 #include "decoration/animation_stickers.h"
 #include "decoration/decoration_catalogue.h"
 #include "decoration/glass_and_stickers_popup.h"
@@ -72,14 +73,6 @@ engine::SceneObject& child(engine::World& w, const char* name, engine::SceneObje
     return o;
 }
 
-engine::Image& picture(engine::SceneObject& o, const char* sprite, Vec2 size, bool catches) {
-    auto& image = o.addComponent<engine::Image>();
-    if (sprite) image.sprite = engine::makeSprite(sprite, size);
-    image.preserveAspect = true;
-    image.raycastTarget = catches;
-    return image;
-}
-
 // A band across the parent, `top` pixels below its top edge.
 void topBand(engine::RectTransform& rt, float top, float height, float side = 0) {
     rt.anchorMin = {0, 1};
@@ -94,7 +87,7 @@ template <class ButtonT>
 void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
     engine::SceneObject& lock = child(w, "Lock", cell);
     rectOf(lock).stretch();
-    picture(lock, "cell_lock", {160, 160}, false).preserveAspect = false;
+    addImage(lock, "cell_lock", {160, 160}, false).preserveAspect = false;
     engine::SceneObject& price = child(w, "Price", lock);
     // A coin and the price beside it, centred on the cell's lower edge.
     rectOf(price).place({0.5f, 0}, {30, 24}, {64, 40});
@@ -106,11 +99,11 @@ void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
     price.addComponent<LockedCoastText>();
     engine::SceneObject& coin = child(w, "Coin", lock);
     rectOf(coin).place({0.5f, 0}, {-20, 24}, {32, 32});
-    picture(coin, "coin", {128, 128}, false);
+    addImage(coin, "coin", {128, 128}, false);
 
     engine::SceneObject& selected = child(w, "Selected", cell);
     rectOf(selected).stretch(-6, -6, -6, -6);
-    picture(selected, "cell_selected", {160, 160}, false).preserveAspect = false;
+    addImage(selected, "cell_selected", {160, 160}, false).preserveAspect = false;
     selected.setActive(false);
 
     button.lockObject = lock;
@@ -121,7 +114,7 @@ void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
 template <class ButtonT>
 void buildCell(engine::World& w, engine::SceneObject& root, Vec2 size) {
     rectOf(root).sizeDelta = size;
-    picture(root, nullptr, size, true);
+    addImage(root, nullptr, size, true);
     root.addComponent<engine::Button>();
     auto& button = root.addComponent<ButtonT>();
     addMarkers(w, root, button);
@@ -146,7 +139,7 @@ void registerTemplates(engine::World& world) {
     auto entry = [](const char* sprite) {
         return [sprite](engine::SceneObject& root) {
             root.addComponent<engine::RectTransform>().sizeDelta = {kEntryWidth, 80.55f};
-            auto& image = picture(root, sprite, {kGlassIconWidth, kGlassIconHeight}, true);
+            auto& image = addImage(root, sprite, {kGlassIconWidth, kGlassIconHeight}, true);
             image.sprite = sprite ? engine::makeSprite(sprite, {kGlassIconWidth, kGlassIconHeight})
                                   : nullptr;
             root.addComponent<engine::Button>();
@@ -158,7 +151,7 @@ void registerTemplates(engine::World& world) {
         world.registerTemplate(stickerTemplatePath(s), [s](engine::SceneObject& root) {
             // High on the glass: above the open panel and clear of the colour picker.
             root.addComponent<engine::RectTransform>().place({0.5f, 0.73f}, {0, 0}, {320, 320});
-            picture(root, nullptr, {kStickerPictureSize, kStickerPictureSize}, false).sprite =
+            addImage(root, nullptr, {kStickerPictureSize, kStickerPictureSize}, false).sprite =
                 s.buttonSprite;
             root.addComponent<animationStickers>();
         });
@@ -184,7 +177,7 @@ engine::Text& title(engine::World& w, const char* name, engine::SceneObject& pan
 template <class Group>
 engine::RectTransform& scrollView(engine::World& w, engine::SceneObject& view, const char* content,
                                   bool horizontal) {
-    picture(view, nullptr, {}, true).color = engine::Color::clear();
+    addImage(view, nullptr, {}, true).color = engine::Color::clear();
     view.addComponent<engine::RectMask>();
     auto& scroll = view.addComponent<engine::ScrollRect>();
     scroll.horizontal = horizontal;
@@ -223,7 +216,7 @@ void addGlassList(engine::World& w, engine::SceneObject& panel, engine::Image& g
     rt.pivot = {0, 0};
     rt.anchoredPosition = {24, 18};
     rt.sizeDelta = {kEntryWidth, 100};
-    auto& backing = picture(list, "panel_bg", {256, 256}, true);
+    auto& backing = addImage(list, "panel_bg", {256, 256}, true);
     backing.preserveAspect = false;
     backing.color = {1, 1, 1, 0.82f};
     list.addComponent<engine::RectMask>();
@@ -252,7 +245,7 @@ engine::ColorPicker& addPicker(engine::World& w, engine::SceneObject& panel) {
     rt.pivot = {1, 0};
     rt.anchoredPosition = {-24, 18};
     rt.sizeDelta = {470, 390};
-    auto& card = picture(o, "panel_bg", {256, 256}, false);
+    auto& card = addImage(o, "panel_bg", {256, 256}, false);
     card.preserveAspect = false;
     engine::ColorPicker& picker = engine::addColorPicker(o);
     picker.margin = 26;
@@ -307,7 +300,7 @@ GlassAndStickersPopup& addGlassPanel(engine::World& w, engine::SceneObject& pane
     if (!panel.getComponent<engine::Graphic>() && panel.childCount() == 0) {
         engine::SceneObject& backing = child(w, "Backing", panel);
         rectOf(backing).stretch();
-        auto& bg = picture(backing, nullptr, {}, true);
+        auto& bg = addImage(backing, nullptr, {}, true);
         bg.color = kPanelTint;
     }
     rt.pivot.y = 0;
