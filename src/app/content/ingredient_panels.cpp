@@ -39,6 +39,7 @@ engine::Button& tab(engine::World& w, const char* name, engine::SceneObject& doc
                     const char* sprite) {
     engine::SceneObject& o = uiObject(w, name, dock, {0, 0}, {x, kDockHeight / 2}, {kTab, kTab});
     addImage(o, sprite, {200, 200}, true);
+    addPressPop(o);
     return o.addComponent<engine::Button>();
 }
 

@@ -97,6 +97,7 @@ void buildButton(engine::World& world, engine::SceneObject& root, const Ingredie
     root.addComponent<engine::RectTransform>().sizeDelta = {size, size};
     addImage(root, "ingredient_card", {200, 200}, true).preserveAspect = false;
     root.addComponent<engine::Button>();
+    addPressPop(root);
     auto& button = root.addComponent<InstFruitButton>();
     button.isLock = b.locked;
     button.isIce = b.ice;

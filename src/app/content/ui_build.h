@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/math.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer_handler.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
@@ -39,6 +41,19 @@ inline engine::Text& addLabel(engine::SceneObject& o, std::string text, float si
     t.alignment = align;
     t.bold = bold;
     return t;
+}
+
+// A press shrinks the control a little and the release lets it spring back.
+inline void addPressPop(engine::SceneObject& o) {
+    auto& pointer = o.addComponent<engine::PointerEvents>();
+    engine::Handle<engine::SceneObject> self(o);
+    pointer.pressed.subscribe([self](const engine::PointerEventData&) {
+        if (engine::SceneObject* s = self.get()) engine::tween::scale(*s, 0.9f, 0.06f);
+    });
+    pointer.released.subscribe([self](const engine::PointerEventData&) {
+        if (engine::SceneObject* s = self.get())
+            engine::tween::scale(*s, 1, 0.18f).setEase(engine::tween::Ease::OutBack);
+    });
 }
 
 }  // namespace brimmora::content
