@@ -23,7 +23,7 @@ int runScreenshot(const Options& options) {
     if (int failed = playHeadless(*app, o, o.seconds.value_or(3.0))) return failed;
     // A camera shown in the picture has sent its first picture (the game's state is that of the
     // headless run; only what the picture shows waits for it).
-    if (!engine::Cameras::of(app->world()).awaitPictures(5.0))
+    if (!engine::Cameras::of(app->world()).awaitPictures(10.0))
         std::cerr << "brimmora: a camera sent no picture in time; it shows empty\n";
     std::string sprites = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
     const bool saved =
