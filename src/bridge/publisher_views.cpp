@@ -33,15 +33,19 @@ void AdShowView::applyChannel(const ChannelObj& channel) {
     showObject(resButton, channel.showLogout);
     showObject(emailText, channel.showMail);
     if (auto* text = emailText.get())
-        text->text = std::string(LanguageManager::mLanguage == Language::Chinese
-                                     ? kMailLabelChinese
-                                     : kMailLabelEnglish) +
-                     channel.mail;
+        text->text =
+            std::string(LanguageManager::mLanguage == Language::Chinese ? kMailLabelChinese
+                                                                        : kMailLabelEnglish) +
+            channel.mail;
 }
 
-void AdShowView::OnClickPolicyButton() { AdShow::AdYscl(); }
+void AdShowView::OnClickPolicyButton() {
+    AdShow::AdYscl();
+}
 
-void AdShowView::OnClickMoreButton() { AdShow::AdMore(); }
+void AdShowView::OnClickMoreButton() {
+    AdShow::AdMore();
+}
 
 void AdShowView::OnClickPlayButton() {
     AdShow::AdLevelChoose();
@@ -54,7 +58,9 @@ void AdShowIcon::start() {
     ChengeShow(receiver && receiver->showAdIcon);
 }
 
-void AdShowIcon::ChengeShow(bool show) { object().setActive(show); }
+void AdShowIcon::ChengeShow(bool show) {
+    object().setActive(show);
+}
 
 void AdShowNotBtnView::start() {
     ClientIdeSystem::IS_HOST_CLIENT(ClientIde::iconNative, kIconPlacement, nullptr);
@@ -72,7 +78,9 @@ void ExitPanel::HidePanel() {
     object().setActive(false);
 }
 
-void ExitPanel::QuitGame() { AdShow::AdQuit(); }
+void ExitPanel::QuitGame() {
+    AdShow::AdQuit();
+}
 
 void LogoutPanel::ShowPanel() {
     AdShow::AdCom();
@@ -84,6 +92,8 @@ void LogoutPanel::HidePanel() {
     object().setActive(false);
 }
 
-void LogoutPanel::LogoutGame() { AdShow::AdLogout(); }
+void LogoutPanel::LogoutGame() {
+    AdShow::AdLogout();
+}
 
 }  // namespace brimmora

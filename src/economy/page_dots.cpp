@@ -6,7 +6,8 @@ namespace brimmora {
 
 void PageDots::update() {
     if (!firstPage || !secondPage) return;
-    const bool second = std::fabs(secondPage->anchoredPosition.x) < std::fabs(firstPage->anchoredPosition.x);
+    const bool second =
+        std::fabs(secondPage->anchoredPosition.x) < std::fabs(firstPage->anchoredPosition.x);
     if (auto* dot = firstDot.get()) dot->color = second ? other : shown;
     if (auto* dot = secondDot.get()) dot->color = second ? shown : other;
 }

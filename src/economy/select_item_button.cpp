@@ -7,9 +7,13 @@ engine::Sprite SelectItemButton::sprite() const {
     return picture ? picture->sprite : nullptr;
 }
 
-void SelectItemButton::onPointerDown(const engine::PointerEventData&) { tint(kPressed); }
+void SelectItemButton::onPointerDown(const engine::PointerEventData&) {
+    tint(kPressed);
+}
 
-void SelectItemButton::onPointerUp(const engine::PointerEventData&) { tint(kReleased); }
+void SelectItemButton::onPointerUp(const engine::PointerEventData&) {
+    tint(kReleased);
+}
 
 void SelectItemButton::tint(engine::Color color) {
     if (auto* overlay = lockedImage.get())

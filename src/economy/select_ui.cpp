@@ -27,7 +27,9 @@ void setShown(engine::Handle<engine::Button>& button, bool shown) {
 
 }  // namespace
 
-std::string SelectUI::lockKey(int index) { return "ItemLock_" + std::to_string(index); }
+std::string SelectUI::lockKey(int index) {
+    return "ItemLock_" + std::to_string(index);
+}
 
 bool SelectUI::alwaysFree(int index, int count) {
     const int firstPage = count / 2;

@@ -1,5 +1,6 @@
 #include "game/drink_line_handl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/clock.h"
@@ -22,7 +23,8 @@ std::size_t DrinkLineHandl::frameAt(double seconds) const {
     if (SpList.empty()) return 0;
     if (!(stepSecond > 0)) return 0;
     const double steps = std::floor(seconds / static_cast<double>(stepSecond) + 1e-9);
-    return static_cast<std::size_t>(std::fmod(std::max(0.0, steps), static_cast<double>(SpList.size())));
+    return static_cast<std::size_t>(
+        std::fmod(std::max(0.0, steps), static_cast<double>(SpList.size())));
 }
 
 engine::Routine DrinkLineHandl::animate() {

@@ -41,16 +41,14 @@ void DragThresholdRule::start() {
             dragTH = thresholdTypeTwo(baseTH, dpi, basePPI);
             if (own) own->eventSystem().pixelDragThreshold = dragTH;
             return;
-        case typeOfScrollRectFixed::typeThree: {
+        case typeOfScrollRectFixed::typeThree:
             if (!own) throw std::runtime_error("no event system on its object");
-            const float scale = myCanvas ? myCanvas->scaleFactor() : 0.0f;
             if (!myCanvas) throw std::runtime_error("no canvas set");
-            own->eventSystem().pixelDragThreshold = thresholdTypeThree(scale, baseTH);
+            own->eventSystem().pixelDragThreshold =
+                thresholdTypeThree(myCanvas->scaleFactor(), baseTH);
             return;
-        }
     }
-    throw std::out_of_range("rule " +
-                            std::to_string(static_cast<int>(ActualTypeScrollRectFix)) +
+    throw std::out_of_range("rule " + std::to_string(static_cast<int>(ActualTypeScrollRectFix)) +
                             " is not a threshold rule");
 }
 

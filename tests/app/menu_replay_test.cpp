@@ -43,8 +43,10 @@ TEST(MenuReplay, FromTheBootstrapThroughTheMenusToADrinkAndOut) {
         const std::string scene = rec["scene"];
         if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
         if (rec["t"].get<double>() < 0.5) homes += sent(rec, "ADShowNative", "106");
-        if (scene == "Game") EXPECT_EQ(rec["itemIndex"], 2) << rec;
-        else EXPECT_FALSE(rec.contains("itemIndex")) << rec;
+        if (scene == "Game")
+            EXPECT_EQ(rec["itemIndex"], 2) << rec;
+        else
+            EXPECT_FALSE(rec.contains("itemIndex")) << rec;
     }
     // The bootstrap's frame ends with the title loaded, so its record already names "Start".
     EXPECT_EQ(scenes, (std::vector<std::string>{"Start", "Select", "Game", "Start"}));
@@ -62,14 +64,15 @@ TEST(MenuReplay, ChineseRunShowsChineseTitle) {
     ScratchDir dir("menu_chinese");
     for (const char* language : {"Chinese", "English"}) {
         const auto trace = dir / (std::string(language) + ".jsonl");
-        ExeResult r = runBrimmora({"--headless", "--seconds", "0.2", "--language", language,
-                                   "--trace", trace.string()},
-                                  dir);
+        ExeResult r = runBrimmora(
+            {"--headless", "--seconds", "0.2", "--language", language, "--trace", trace.string()},
+            dir);
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         bool logged = false;
         for (const json& rec : readTrace(trace))
             for (const json& line : rec.value("log", json::array()))
-                logged |= line.get<std::string>() == std::string(language) + "=======================";
+                logged |=
+                    line.get<std::string>() == std::string(language) + "=======================";
         EXPECT_TRUE(logged) << language;
     }
     EXPECT_NE(runBrimmora({"--headless", "--seconds", "1", "--language", "Klingon"}, dir).exitCode,

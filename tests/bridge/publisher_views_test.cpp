@@ -105,8 +105,8 @@ TEST_F(TitleTest, EachChannelAnswerShowsWhatItAsksFor) {
 }
 
 TEST_F(TitleTest, EmailLineInBothLanguages) {
-    const std::pair<const char*, const char*> cases[] = {{"English", "Email:help@brimmora.example"},
-                                                        {"Chinese", "客服邮箱:help@brimmora.example"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "Email:help@brimmora.example"}, {"Chinese", "客服邮箱:help@brimmora.example"}};
     for (const auto& [language, line] : cases) {
         engine::HeadlessApp fresh;
         engine::World& w = fresh.world();
@@ -180,7 +180,7 @@ TEST_F(TitleTest, PolicyAndMoreGamesButtonsOpenTheHostsPages) {
     startTitle();
     answer(R"({"ysclBtn":true,"moreGames":true})");
     const std::pair<const char*, Command> cases[] = {{"policyButton", {"YinSiZhengCe", ""}},
-                                                    {"moreButton", {"ADShowMoreExciting", ""}}};
+                                                     {"moreButton", {"ADShowMoreExciting", ""}}};
     for (const auto& [button, command] : cases) {
         host().clear();
         tap(button);

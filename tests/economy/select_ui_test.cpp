@@ -78,7 +78,8 @@ TEST_F(SelectTest, FreshInstallationLocksTheVideoAndCoinDrinksOfBothPages) {
     startSelect();
     ASSERT_EQ(ui().itemButtons.size(), 24u);
     for (int i = 0; i < 24; ++i) {
-        const bool free = i < 3 || (i >= 6 && i <= 8) || (i >= 12 && i <= 14) || (i >= 18 && i <= 20);
+        const bool free =
+            i < 3 || (i >= 6 && i <= 8) || (i >= 12 && i <= 14) || (i >= 18 && i <= 20);
         EXPECT_EQ(locked(i), !free) << i;
         // Each cell sits in its own page and carries its button on its own object.
         const auto& cell = *ui().itemButtons[static_cast<std::size_t>(i)];
@@ -98,9 +99,9 @@ struct StoredCase {
 
 TEST_F(SelectTest, StoredLockValues) {
     const StoredCase cases[] = {
-        {4, "0", false, false},   {4, "5", true, false},   {4, "-2", false, false},
+        {4, "0", false, false},    {4, "5", true, false},   {4, "-2", false, false},
         {4, nullptr, true, false}, {4, "open", true, true}, {16, "0", false, false},
-        {7, "5", false, false},   {13, "1", false, false},  {22, "", true, true},
+        {7, "5", false, false},    {13, "1", false, false}, {22, "", true, true},
     };
     for (const StoredCase& c : cases) {
         engine::HeadlessApp fresh;
@@ -110,7 +111,8 @@ TEST_F(SelectTest, StoredLockValues) {
         const std::string key = SelectUI::lockKey(c.index);
         if (c.value) {
             const std::string v = c.value;
-            const bool number = !v.empty() && v.find_first_not_of("-0123456789") == std::string::npos;
+            const bool number =
+                !v.empty() && v.find_first_not_of("-0123456789") == std::string::npos;
             if (number)
                 w.store().setInt(key, std::stoi(v));
             else
@@ -126,7 +128,8 @@ TEST_F(SelectTest, StoredLockValues) {
         const SelectUI& screen = *w.findFirst<SelectUI>();
         const auto* cell = screen.itemButtons.at(static_cast<std::size_t>(c.index)).get();
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->lockedImage->activeSelf(), c.locked) << c.index << " " << (c.value ? c.value : "absent");
+        EXPECT_EQ(cell->lockedImage->activeSelf(), c.locked)
+            << c.index << " " << (c.value ? c.value : "absent");
         EXPECT_EQ(!warnings.empty(), c.logged) << c.index << " " << (c.value ? c.value : "absent");
     }
 }
@@ -293,16 +296,15 @@ TEST(SelectGaps, AMissingPictureLeavesOnlyItsCellOut) {
         }
     });
     for (int i : {0, 1, 3, 4, 5}) {
-        world.registerTemplate("Prefabs/Items/Min/Min_0" + std::to_string(i),
-                               [](engine::SceneObject& root) {
-                                   root.addComponent<engine::RectTransform>();
-                                   auto& cell = root.addComponent<brimmora::SelectItemButton>();
-                                   cell.button = root.addComponent<engine::Button>();
-                                   engine::SceneObject& lock =
-                                       root.world().createObject("Lock", &root);
-                                   lock.addComponent<engine::Image>();
-                                   cell.lockedImage = lock;
-                               });
+        world.registerTemplate(
+            "Prefabs/Items/Min/Min_0" + std::to_string(i), [](engine::SceneObject& root) {
+                root.addComponent<engine::RectTransform>();
+                auto& cell = root.addComponent<brimmora::SelectItemButton>();
+                cell.button = root.addComponent<engine::Button>();
+                engine::SceneObject& lock = root.world().createObject("Lock", &root);
+                lock.addComponent<engine::Image>();
+                cell.lockedImage = lock;
+            });
     }
     app.start("Select");
     app.step(2);

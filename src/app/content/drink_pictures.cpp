@@ -67,7 +67,8 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     cell.lockedImage = lock;
     if (SelectUI::alwaysFree(i, count)) return;
     if (i < count / 2) {
-        engine::SceneObject& badge = uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -62}, {96, 72});
+        engine::SceneObject& badge =
+            uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -62}, {96, 72});
         addPicture(badge, "video_badge", {128, 96}, false);
         return;
     }
@@ -75,8 +76,8 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     addPicture(price, "button_face", {256, 128}, false, palette::kPlay).preserveAspect = false;
     engine::SceneObject& coin = uiNode(w, "Coin", price, {0, 0.5f}, {34, 0}, {52, 52});
     addPicture(coin, "coin", {128, 128}, false);
-    engine::SceneObject& amount = uiNode(w, "LockedCoastText", price, {0.5f, 0.5f}, {24, 0},
-                                         {110, 60});
+    engine::SceneObject& amount =
+        uiNode(w, "LockedCoastText", price, {0.5f, 0.5f}, {24, 0}, {110, 60});
     auto& text = amount.addComponent<engine::Text>();
     text.fontSize = 40;
     text.bold = true;
@@ -91,11 +92,9 @@ void registerDrinkPictures(engine::World& world) {
     for (const DrinkRecipe& drink : catalogue.drinks) {
         // A drink without its template has no picture: its cell is left out.
         if (!world.loadTemplate(Game::drinkTemplatePath(drink.index))) continue;
-        world.registerTemplate(std::string(SelectUI::kPicturesFolder) + "/Min_" +
-                                   twoDigits(drink.index),
-                               [drink, count](engine::SceneObject& root) {
-                                   buildCell(root, drink, count);
-                               });
+        world.registerTemplate(
+            std::string(SelectUI::kPicturesFolder) + "/Min_" + twoDigits(drink.index),
+            [drink, count](engine::SceneObject& root) { buildCell(root, drink, count); });
     }
 }
 

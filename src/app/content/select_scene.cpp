@@ -42,7 +42,8 @@ void addTopBar(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
 
     addMuteButton(w, canvas, kTopRight, {-110, -110});
 
-    engine::SceneObject& title = uiNode(w, "SelectTitle", canvas, kTopLeft, {540, -270}, {900, 110});
+    engine::SceneObject& title =
+        uiNode(w, "SelectTitle", canvas, kTopLeft, {540, -270}, {900, 110});
     addWords(title, "Choose your drink", "选择你的饮料", 76, palette::kInk, true);
 }
 
@@ -63,7 +64,8 @@ void addPages(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
     // The first page shows first: only the way to the second is open.
     ui.ButtonLeft->object().setActive(false);
 
-    engine::SceneObject& marks = uiNode(w, "PageDots", canvas, kCentre, {0, kPagesY - 700}, {120, 40});
+    engine::SceneObject& marks =
+        uiNode(w, "PageDots", canvas, kCentre, {0, kPagesY - 700}, {120, 40});
     auto& dots = marks.addComponent<PageDots>();
     dots.firstPage = ui.itemListFrame;
     dots.secondPage = ui.itemListFrame2;

@@ -52,7 +52,8 @@ void addTitle(engine::World& w, engine::SceneObject& canvas) {
     const char* glasses[] = {"min_01", "min_02", "min_04", "min_05"};
     for (int i = 0; i < 4; ++i) {
         engine::SceneObject& glass =
-            uiNode(w, "TitleGlass", card, {0.5f, 0}, {-240.0f + 160.0f * static_cast<float>(i), -10}, {150, 190});
+            uiNode(w, "TitleGlass", card, {0.5f, 0},
+                   {-240.0f + 160.0f * static_cast<float>(i), -10}, {150, 190});
         addPicture(glass, glasses[i], {240, 300}, false);
     }
 }
@@ -91,7 +92,8 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     for (engine::SceneObject* o : {&policy.object(), &more.object(), &logout.object(), &mail})
         o->setActive(false);
 
-    engine::SceneObject& icon = uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {120, 120});
+    engine::SceneObject& icon =
+        uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {120, 120});
     addPicture(icon, "ad_icon", {128, 128}, false);
     icon.addComponent<AdShowIcon>();
     w.createObject("AdShowNotBtnView").addComponent<AdShowNotBtnView>();
@@ -100,8 +102,8 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     engine::SceneObject& exit = addModalPanel(w, "ExitPanel", canvas, {820, 560});
     auto& exitPanel = exit.addComponent<ExitPanel>();
     engine::SceneObject& exitCard = *exit.findChild("Card");
-    engine::SceneObject& exitQuestion = uiNode(w, "ExitQuestion", exitCard, kCentre, {0, 120},
-                                               {740, 200});
+    engine::SceneObject& exitQuestion =
+        uiNode(w, "ExitQuestion", exitCard, kCentre, {0, 120}, {740, 200});
     addWords(exitQuestion, "Leave the café for now?", "现在离开咖啡馆吗?", 64, palette::kInk, true);
     bind(addTextButton(w, "ExitPanelQuit", exitCard, kCentre, {-190, -130}, {330, 140},
                        {0.91f, 0.45f, 0.31f, 1}, "Quit", "退出", 60),
@@ -116,8 +118,8 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     engine::SceneObject& out = addModalPanel(w, "LogoutPanel", canvas, {820, 560});
     auto& logoutPanel = out.addComponent<LogoutPanel>();
     engine::SceneObject& outCard = *out.findChild("Card");
-    engine::SceneObject& outQuestion = uiNode(w, "LogoutQuestion", outCard, kCentre, {0, 120},
-                                              {740, 200});
+    engine::SceneObject& outQuestion =
+        uiNode(w, "LogoutQuestion", outCard, kCentre, {0, 120}, {740, 200});
     addWords(outQuestion, "Log out of your account?", "退出当前账号吗?", 64, palette::kInk, true);
     bind(addTextButton(w, "LogoutPanelConfirm", outCard, kCentre, {-190, -130}, {330, 140},
                        {0.91f, 0.45f, 0.31f, 1}, "Log Out", "退出", 60),
@@ -154,8 +156,8 @@ void addLicenceBinding(engine::Button& licence) {
         popupInitText* dialog = popupInitText::Instance.get();
         if (!dialog) return;
         if (auto* text = dialog->licenseText.get())
-            text->text = LanguageManager::mLanguage == Language::Chinese ? kCreditsChinese
-                                                                         : kCreditsEnglish;
+            text->text =
+                LanguageManager::mLanguage == Language::Chinese ? kCreditsChinese : kCreditsEnglish;
         dialog->OpenLIcensePoUP();
     });
 }

@@ -47,8 +47,9 @@ engine::Text& addWords(engine::SceneObject& object, const std::string& english,
     return text;
 }
 
-engine::Text& addLabel(engine::World& world, engine::SceneObject& parent, const std::string& english,
-                       const std::string& chinese, float size, engine::Color color, bool bold) {
+engine::Text& addLabel(engine::World& world, engine::SceneObject& parent,
+                       const std::string& english, const std::string& chinese, float size,
+                       engine::Color color, bool bold) {
     engine::SceneObject& o = world.createObject("Label", &parent);
     o.addComponent<engine::RectTransform>().stretch(16, 8, 16, 8);
     return addWords(o, english, chinese, size, color, bold);

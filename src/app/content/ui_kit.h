@@ -19,11 +19,11 @@ namespace brimmora::content {
 
 // The menus' colours.
 namespace palette {
-inline constexpr engine::Color kInk{0.33f, 0.2f, 0.12f, 1};       // dark brown text
-inline constexpr engine::Color kSoftInk{0.47f, 0.34f, 0.24f, 1};  // secondary text
-inline constexpr engine::Color kPlay{0.98f, 0.6f, 0.2f, 1};       // the main action
-inline constexpr engine::Color kTeal{0.18f, 0.72f, 0.67f, 1};     // secondary actions
-inline constexpr engine::Color kQuiet{0.72f, 0.6f, 0.5f, 1};      // tertiary actions
+inline constexpr engine::Color kInk{0.33f, 0.2f, 0.12f, 1};         // dark brown text
+inline constexpr engine::Color kSoftInk{0.47f, 0.34f, 0.24f, 1};    // secondary text
+inline constexpr engine::Color kPlay{0.98f, 0.6f, 0.2f, 1};         // the main action
+inline constexpr engine::Color kTeal{0.18f, 0.72f, 0.67f, 1};       // secondary actions
+inline constexpr engine::Color kQuiet{0.72f, 0.6f, 0.5f, 1};        // tertiary actions
 inline constexpr engine::Color kShade{0.12f, 0.08f, 0.06f, 0.62f};  // behind a modal panel
 }  // namespace palette
 
@@ -39,9 +39,9 @@ engine::Text& addWords(engine::SceneObject& object, const std::string& english,
                        const std::string& chinese, float size, engine::Color color,
                        bool bold = false);
 // A text child filling its parent.
-engine::Text& addLabel(engine::World& world, engine::SceneObject& parent, const std::string& english,
-                       const std::string& chinese, float size, engine::Color color,
-                       bool bold = true);
+engine::Text& addLabel(engine::World& world, engine::SceneObject& parent,
+                       const std::string& english, const std::string& chinese, float size,
+                       engine::Color color, bool bold = true);
 // A rounded button of a colour with a label in both languages.
 engine::Button& addTextButton(engine::World& world, const std::string& name,
                               engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 at,

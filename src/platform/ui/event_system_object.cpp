@@ -5,6 +5,8 @@
 
 namespace engine {
 
-EventSystem& EventSystemObject::eventSystem() const { return world().service<EventSystem>(); }
+EventSystem& EventSystemObject::eventSystem() const {
+    return world().service<EventSystem>();
+}
 
 }  // namespace engine
