@@ -205,6 +205,17 @@ TEST(SpanFill, DrawsImagesMappedAndMirrored) {
     engine::fillImage(tinted.target, {Vec2{1, 3}, Vec2{3, 3}, Vec2{3, 1}, Vec2{1, 1}},
                       cases[0].uv, pixels, {1, 1, 1, 0.5f});
     EXPECT_NEAR(tinted.at(2, 2).a, 128, 1);
+    // Copied pixel for pixel: placed, clipped at the picture's edge, and tinted.
+    Picture copied(3, 3);
+    engine::blitImage(copied.target, 1, 1, pixels, Color::white());
+    EXPECT_EQ(copied.target.at(1, 1), red);
+    EXPECT_EQ(copied.target.at(2, 2), white);
+    EXPECT_EQ(copied.target.at(0, 0), 0u);
+    Picture faint(4, 4);
+    engine::blitImage(faint.target, -1, -1, pixels, {1, 1, 1, 0.1f});
+    EXPECT_NEAR(faint.at(0, 0).a, 26, 1);  // white's corner; the rest is off the picture
+    EXPECT_NEAR(faint.at(0, 0).r, 26, 1);
+    EXPECT_EQ(faint.target.at(1, 1), 0u);
     Picture skewed(4, 4);
     EXPECT_FALSE(engine::fillImage(skewed.target, {Vec2{1, 3}, Vec2{3, 3}, Vec2{3.9f, 0}, Vec2{1, 1}},
                                    cases[0].uv, pixels, Color::white()));

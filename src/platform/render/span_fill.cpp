@@ -140,6 +140,56 @@ inline std::size_t level(float s) {
     return static_cast<std::size_t>(std::clamp(s, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// A premultiplied pixel multiplied by a tint (its bytes: r, g, b and a in 0..255).
+struct Tint {
+    bool white;
+    std::uint32_t r, g, b, a;
+    explicit Tint(Color c)
+        : white(clamp01(c.r) >= 1 && clamp01(c.g) >= 1 && clamp01(c.b) >= 1 && clamp01(c.a) >= 1),
+          r(coverageByte(c.r)),
+          g(coverageByte(c.g)),
+          b(coverageByte(c.b)),
+          a(coverageByte(c.a)) {}
+    std::uint32_t apply(const PixelTarget& t, std::uint32_t p) const {
+        if (white) return p;
+        auto channel = [&](int shift, std::uint32_t f) {
+            return (((p >> shift) & 0xFFu) * f + 127) / 255 << shift;
+        };
+        // The alpha byte scales by the tint's alpha, each colour by its channel and the alpha.
+        return channel(t.rShift, r * a / 255) | channel(t.gShift, g * a / 255) |
+               channel(t.bShift, b * a / 255) | channel(t.aShift, a);
+    }
+};
+
+// `n` premultiplied pixels from `src` blended over `dst`, four at a time where the processor can.
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n, int aShift) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i byteMask = _mm_set1_epi32(0xFF), full = _mm_set1_epi32(255);
+    const __m128i shift = _mm_cvtsi32_si128(aShift);
+    auto scaled = [&](__m128i x, __m128i f) {
+        x = _mm_add_epi16(_mm_mullo_epi16(x, f), half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+        __m128i inverse = _mm_sub_epi32(full, _mm_and_si128(_mm_srl_epi32(s, shift), byteMask));
+        inverse = _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        d = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inverse, inverse)),
+                             scaled(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inverse, inverse)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(d, s));
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t p = src[i];
+        if (p == 0) continue;
+        dst[i] = p + scaleBytes(dst[i], 255 - ((p >> aShift) & 0xFFu));
+    }
+}
+
 }  // namespace
 
 std::uint32_t PixelTarget::pack(int r, int g, int b, int a) const {
@@ -294,22 +344,12 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
                     (uvs[0].y + du.y * a + dv.y * b) * h - 0.5f};
     };
 
-    const Color tc{clamp01(tint.r), clamp01(tint.g), clamp01(tint.b), clamp01(tint.a)};
-    const bool white = tc == Color{1, 1, 1, 1};
-    const std::uint32_t tr = coverageByte(tc.r), tg = coverageByte(tc.g), tb = coverageByte(tc.b),
-                        ta = coverageByte(tc.a);
     // Texel positions in 16.16 fixed point on the bordered image (its first pixel at 1, 1).
     const auto width = static_cast<std::uint32_t>(image.width);
     const auto height = static_cast<std::uint32_t>(image.height);
     const std::ptrdiff_t pitch = image.width + 2;
     auto fixed = [](float v) {
         return static_cast<std::int32_t>(std::clamp((v + 1) * 65536.0f, -1.0e9f, 1.0e9f));
-    };
-    auto mix = [](std::uint32_t p, std::uint32_t q, std::uint32_t f) {
-        const std::uint32_t g = 256 - f;
-        const std::uint32_t rb = ((p & kLanes) * g + (q & kLanes) * f) >> 8;
-        const std::uint32_t ag = ((p >> 8) & kLanes) * g + ((q >> 8) & kLanes) * f;
-        return (rb & kLanes) | (ag & ~kLanes);
     };
     // Bilinear sample of premultiplied texels; beyond the border all is transparent.
     auto sample = [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
@@ -320,17 +360,32 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
         if ((a | b | c | d) == 0) return 0;
         const auto fx = static_cast<std::uint32_t>(x >> 8) & 0xFFu;
         const auto fy = static_cast<std::uint32_t>(y >> 8) & 0xFFu;
-        return mix(mix(a, b, fx), mix(c, d, fx), fy);
-    };
-    auto tinted = [&](std::uint32_t p) -> std::uint32_t {
-        if (white) return p;
-        auto channel = [&](int shift, std::uint32_t f) {
-            return (((p >> shift) & 0xFFu) * f + 127) / 255 << shift;
+#if defined(__SSE2__)
+        // The same weighting with the channels side by side: down the two columns, then across.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        const __m128i bottom =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)), zero);
+        const auto gy = static_cast<short>(256 - fy), wy = static_cast<short>(fy);
+        const __m128i down = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(gy)),
+                          _mm_mullo_epi16(bottom, _mm_set1_epi16(wy))),
+            8);
+        const auto gx = static_cast<short>(256 - fx), wx = static_cast<short>(fx);
+        const __m128i weighted = _mm_mullo_epi16(down, _mm_set_epi16(wx, wx, wx, wx, gx, gx, gx, gx));
+        const __m128i across = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
+#else
+        auto mix = [](std::uint32_t u, std::uint32_t v, std::uint32_t f) {
+            const std::uint32_t g = 256 - f;
+            const std::uint32_t rb = ((u & kLanes) * g + (v & kLanes) * f) >> 8;
+            const std::uint32_t ag = ((u >> 8) & kLanes) * g + ((v >> 8) & kLanes) * f;
+            return (rb & kLanes) | (ag & ~kLanes);
         };
-        // The alpha byte scales by the tint's alpha, each colour by its channel and the alpha.
-        return channel(t.rShift, tr * ta / 255) | channel(t.gShift, tg * ta / 255) |
-               channel(t.bShift, tb * ta / 255) | channel(t.aShift, ta);
+        return mix(mix(a, b, fx), mix(c, d, fx), fy);
+#endif
     };
+    const Tint tinted(tint);
 
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
@@ -340,7 +395,7 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
         for (int x = span.start; x < span.end; ++x, tx += stepX, ty += stepY) {
             std::uint32_t p = sample(tx, ty);
             if (p == 0) continue;
-            p = tinted(p);
+            p = tinted.apply(t, p);
             if (x < span.fullStart || x >= span.fullEnd) {
                 const std::uint32_t c =
                     coverageByte(coverageAt(edges, static_cast<float>(x) + 0.5f, span.y));
@@ -392,6 +447,27 @@ void fillDisc(const PixelTarget& t, Vec2 center, float radius, Color color) {
         c.a *= clamp01(radius + 0.5f - std::sqrt(dx * dx + dy * dy));
         return c;
     });
+}
+
+void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Color tint) {
+    const Clip clip(t);
+    if (!image.pixels || image.width <= 0 || image.height <= 0 || clip.empty() || tint.a <= 0)
+        return;
+    const int x0 = std::max(x, clip.x0), x1 = std::min(x + image.width, clip.x1);
+    const int y0 = std::max(y, clip.y0), y1 = std::min(y + image.height, clip.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    const Tint tinted(tint);
+    const std::ptrdiff_t pitch = image.width + 2;
+    std::vector<std::uint32_t> row;
+    for (int r = y0; r < y1; ++r) {
+        const std::uint32_t* src = image.pixels + (r - y + 1) * pitch + (x0 - x + 1);
+        if (!tinted.white) {
+            row.assign(src, src + (x1 - x0));
+            for (std::uint32_t& p : row) p = tinted.apply(t, p);
+            src = row.data();
+        }
+        blendRow(&t.at(x0, r), src, x1 - x0, t.aShift);
+    }
 }
 
 }  // namespace engine

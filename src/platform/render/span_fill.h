@@ -66,6 +66,9 @@ struct ImagePixels {
 bool fillImage(const PixelTarget& target, const std::array<Vec2, 4>& corners,
                const std::array<Vec2, 4>& uvs, const ImagePixels& image, Color tint);
 
+// Blends an image pixel for pixel with its top left at pixel (x, y), multiplied by `tint`.
+void blitImage(const PixelTarget& target, int x, int y, const ImagePixels& image, Color tint);
+
 // The coverage (0..1) of pixel (x, y) by a convex polygon, as fillConvex measures it.
 float convexCoverage(const std::vector<Vec2>& polygon, int x, int y);
 

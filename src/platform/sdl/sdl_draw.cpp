@@ -116,6 +116,20 @@ struct View {
 bool drawSpritePixels(SdlDraw& d, const std::string& name, const std::array<Vec2, 4>& corners,
                       const std::array<Vec2, 4>& uvs, Color tint) {
     if (!d.sprites.keepPixels) return false;
+    // Upright and the right way round: copied pixel for pixel at the size it is drawn, placed on
+    // whole pixels.
+    const Vec2 lo = corners[3], hi = corners[1];
+    if (uvs == kFullUv && std::fabs(corners[0].y - hi.y) < 1e-3f &&
+        std::fabs(corners[0].x - lo.x) < 1e-3f && hi.x > lo.x && hi.y > lo.y) {
+        const int x = static_cast<int>(std::lround(lo.x)), y = static_cast<int>(std::lround(lo.y));
+        const int w = static_cast<int>(std::lround(hi.x)) - x, h = static_cast<int>(std::lround(hi.y)) - y;
+        if (const SdlSpritePixels* sized = sdlSpritePixelsSized(d.sprites, name, w, h)) {
+            LockedPixels pixels(d);
+            if (!pixels.surface) return false;
+            blitImage(pixels.target, x, y, {sized->pixels.data(), sized->width, sized->height}, tint);
+            return true;
+        }
+    }
     const SdlSpritePixels* kept = sdlSpritePixels(d.sprites, name, distance(corners[0], corners[1]));
     if (!kept) return false;
     LockedPixels pixels(d);
@@ -357,11 +371,16 @@ void sdlDrawFit(SdlDraw& d) {
 
 void sdlFillRect(SdlDraw& d, Rect screen, Color color) {
     if (color.a <= 0) return;
-    drawQuad(d.renderer, nullptr, quadOf(d, screen), kFullUv, color);
+    const std::array<Vec2, 4> quad = quadOf(d, screen);
+    // A software renderer's geometry fill is slow: the span fill does it into its pixels.
+    if (LockedPixels pixels(d); pixels.surface)
+        return fillConvex(pixels.target, {quad.begin(), quad.end()}, LinearPaint::flat(color));
+    drawQuad(d.renderer, nullptr, quad, kFullUv, color);
 }
 
 void sdlDrawSprite(SdlDraw& d, const std::string& name, Rect screen, Color tint) {
     auto quad = quadOf(d, screen);
+    if (drawSpritePixels(d, name, quad, kFullUv, tint)) return;
     SDL_Texture* t = sdlSprite(d.sprites, name, screen.width * d.box.scale);
     if (!t) return drawPlaceholder(d.renderer, quad, tint);
     drawQuad(d.renderer, t, quad, kFullUv, tint);
@@ -425,6 +444,7 @@ void sdlDrawWorld(SdlDraw& d, World& world) {
     drawUi(d, world, ui, false, viewport);
     SDL_RenderSetClipRect(r, nullptr);
     sdlTextEndFrame(d.text);
+    sdlSpritesEndFrame(d.sprites);
     sdlCameraTexturesEndFrame(d.cameras);
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/log.h"
+#include "platform/render/span_fill.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void sdlSpritesShutdown(SdlSprites& s) {
     for (auto& [key, texture] : s.textures) SDL_DestroyTexture(texture);
     s.textures.clear();
     s.pixels.clear();
+    s.sized.clear();
     s.svgText.clear();
     s.missing.clear();
 }
@@ -88,6 +90,43 @@ const SdlSpritePixels* sdlSpritePixels(SdlSprites& s, const std::string& name, f
     if (!s.keepPixels || !sdlSprite(s, name, pixelWidth)) return nullptr;
     auto it = s.pixels.find(std::make_pair(name, sdlSpriteBucket(pixelWidth)));
     return it == s.pixels.end() ? nullptr : &it->second;
+}
+
+const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& name, int width,
+                                            int height) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+    auto key = std::make_tuple(name, width, height);
+    if (auto it = s.sized.find(key); it != s.sized.end()) {
+        it->second.used = true;
+        return &it->second;
+    }
+    const SdlSpritePixels* source = sdlSpritePixels(s, name, static_cast<float>(width));
+    if (!source) return nullptr;
+    // Sampled once onto a transparent picture of the size, inside the same transparent border.
+    SdlSpritePixels scaled;
+    scaled.width = width;
+    scaled.height = height;
+    scaled.pixels.assign(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2), 0);
+    scaled.used = true;
+    PixelTarget target;
+    target.pixels = scaled.pixels.data();
+    target.width = width + 2;
+    target.height = height + 2;
+    target.pitch = width + 2;
+    target.rShift = s.rShift;
+    target.gShift = s.gShift;
+    target.bShift = s.bShift;
+    target.aShift = s.aShift;
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    fillImage(target, {Vec2{1, 1 + h}, Vec2{1 + w, 1 + h}, Vec2{1 + w, 1}, Vec2{1, 1}},
+              {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}},
+              {source->pixels.data(), source->width, source->height}, Color::white());
+    return &s.sized.emplace(std::move(key), std::move(scaled)).first->second;
+}
+
+void sdlSpritesEndFrame(SdlSprites& s) {
+    std::erase_if(s.sized, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, picture] : s.sized) picture.used = false;
 }
 
 SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth) {

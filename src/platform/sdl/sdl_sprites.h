@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace engine {
 struct SdlSpritePixels {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
+    bool used = false;  // drawn since the last end of frame (pictures at an exact size)
 };
 
 struct SdlSprites {
@@ -34,6 +36,8 @@ struct SdlSprites {
     bool keepPixels = false;
     int rShift = 0, gShift = 8, bShift = 16, aShift = 24;
     std::map<std::pair<std::string, int>, SdlSpritePixels> pixels;
+    // The kept pixels scaled to exactly the size they are drawn at, while they are drawn.
+    std::map<std::tuple<std::string, int, int>, SdlSpritePixels> sized;
 };
 
 void sdlSpritesInit(SdlSprites& sprites, SDL_Renderer* renderer, std::string folder);
@@ -44,6 +48,12 @@ SDL_Texture* sdlSprite(SdlSprites& sprites, const std::string& name, float pixel
 // or pixels are not kept.
 const SdlSpritePixels* sdlSpritePixels(SdlSprites& sprites, const std::string& name,
                                        float pixelWidth);
+// The kept pixels of a sprite scaled to exactly `width` x `height` pixels (made once while that
+// size is drawn every frame), or nullptr.
+const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& sprites, const std::string& name,
+                                            int width, int height);
+// Drops the exact-size pictures not drawn since the last call.
+void sdlSpritesEndFrame(SdlSprites& sprites);
 // The width bucket a drawn width rasterises at.
 int sdlSpriteBucket(float pixelWidth);
 // A sprite name is letters, digits, '_' and '-' only: it never reaches outside the folder.
