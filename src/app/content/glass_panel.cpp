@@ -14,6 +14,7 @@
 #include "decoration/sticker_button.h"
 #include "economy/locked_coast_text.h"
 #include "game/drink_catalogue.h"
+#include "ingredients/checker_popup.h"
 #include "ingredients/fruits.h"
 #include "localization/language_text_component.h"
 #include "platform/render/sprite.h"
@@ -279,7 +280,10 @@ void addDecoration(engine::World& world) {
         fillDecoration(*fruits, decorationCatalogue(), fruits->This_List.size());
 
     engine::SceneObject* image = world.findObject("glassImage");
-    engine::SceneObject* panel = world.findObject(kGlassPanelName);
+    // The switcher's glass panel; without a switcher, the panel object by its name.
+    engine::SceneObject* panel = nullptr;
+    if (auto* switcher = world.findFirst<checker_popup>()) panel = switcher->glass_noda.get();
+    if (!panel) panel = world.findObject(kGlassPanelName);
     if (!panel) {
         // The switcher's glass panel is hidden: look among the inactive objects too.
         for (auto* rt : world.findAll<engine::RectTransform>(true))
