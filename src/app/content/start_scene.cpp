@@ -98,7 +98,9 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     icon.addComponent<AdShowIcon>();
     w.createObject("AdShowNotBtnView").addComponent<AdShowNotBtnView>();
 
-    // The exit panel, opened by the exit button.
+    // The exit panel, opened by the exit button; the panels come last, over everything.
+    engine::Button& exitButton =
+        addIconButton(w, "ExitButton", canvas, kTopLeft, {110, -110}, "button_exit");
     engine::SceneObject& exit = addModalPanel(w, "ExitPanel", canvas, {820, 560});
     auto& exitPanel = exit.addComponent<ExitPanel>();
     engine::SceneObject& exitCard = *exit.findChild("Card");
@@ -111,8 +113,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     bind(addTextButton(w, "ExitPanelClose", exitCard, kCentre, {190, -130}, {330, 140},
                        palette::kTeal, "Stay", "留下", 60),
          exitPanel, &ExitPanel::HidePanel);
-    bind(addIconButton(w, "ExitButton", canvas, kTopLeft, {110, -110}, "button_exit"), exitPanel,
-         &ExitPanel::ShowPanel);
+    bind(exitButton, exitPanel, &ExitPanel::ShowPanel);
 
     // The logout panel, opened by the logout button.
     engine::SceneObject& out = addModalPanel(w, "LogoutPanel", canvas, {820, 560});
