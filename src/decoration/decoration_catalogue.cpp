@@ -153,6 +153,14 @@ DecorationCatalogue parseDecorationCatalogue(std::string_view source) {
     }
     c.glasses = parseList<Glasses>(root, "glasses", glassPrefix, parseGlass);
     c.stickers = parseList<Stickers>(root, "stickers", stickerPrefix, parseSticker);
+    // A sticker's name is its template's: a second sticker of a name would place the first one.
+    std::set<std::string> names;
+    std::erase_if(c.stickers, [&](const Stickers& s) {
+        if (names.insert(s.Name).second) return false;
+        engine::Log::error("Decoration catalogue: sticker " + std::to_string(s.NumericKey) +
+                           " skipped: the name \"" + s.Name + "\" is taken");
+        return true;
+    });
     try {
         c.defaultGlasses.numeric_glass = numbersOf(field(root, "defaultGlasses"),
                                                    "\"defaultGlasses\"");

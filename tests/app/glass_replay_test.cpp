@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/brimmora_exe.h"
+#include "game/drink_catalogue.h"
+#include "ingredients/ingredient_catalogue.h"
 
 namespace {
 
@@ -15,14 +19,14 @@ using brimmora::testing::runBrimmora;
 using brimmora::testing::ScratchDir;
 using nlohmann::json;
 
-// Cola; with the run's seed its panel's second sticker is the free star.
+// A drink unlocked by video shows every sticker in catalogue order: the first is the free star.
 constexpr const char* kWay =
     "{\"t\":0.5,\"tap\":\"g_butoon\"}\n"
     "{\"t\":1,\"tap\":\"GlassCell(Clone)\"}\n"
     "{\"t\":1.5,\"touch\":\"began\",\"x\":910,\"y\":1210}\n"
-    "{\"t\":1.6,\"touch\":\"moved\",\"x\":1000,\"y\":1300}\n"
-    "{\"t\":1.7,\"touch\":\"ended\",\"x\":1000,\"y\":1300}\n"
-    "{\"t\":2,\"tap\":\"StickerCell(Clone)\",\"index\":1}\n"
+    "{\"t\":1.6,\"touch\":\"moved\",\"x\":1000,\"y\":1320}\n"
+    "{\"t\":1.7,\"touch\":\"ended\",\"x\":1000,\"y\":1320}\n"
+    "{\"t\":2,\"tap\":\"StickerCell(Clone)\"}\n"
     "{\"t\":2.5,\"tap\":\"GlassCell(Clone)\"}\n";
 
 // The "glass" field of the last record at or before game time t.
@@ -35,9 +39,15 @@ json glassAt(const std::vector<json>& records, double t) {
 
 TEST(GlassReplay, ChooseTintPickDecorateAndTakeOff) {
     ScratchDir dir("glass_replay");
+    const auto kinds = brimmora::drinkUnlockKinds(
+        brimmora::testing::readFile(brimmora::defaultDrinkCataloguePath()));
+    int drink = -1;
+    for (std::size_t i = 0; i < kinds.size() && drink < 0; ++i)
+        if (kinds[i] == brimmora::coctailType::ads) drink = static_cast<int>(i);
+    ASSERT_GE(drink, 0) << "no drink unlocked by video";
     const auto script = dir.write("in.jsonl", kWay);
     const auto trace = dir / "out.jsonl";
-    ExeResult r = runBrimmora({"--headless", "--scene", "Game", "--drink", "1", "--seconds", "3",
+    ExeResult r = runBrimmora({"--headless", "--scene", "Game", "--drink", std::to_string(drink), "--seconds", "3",
                                "--replay", script.string(), "--trace", trace.string()},
                               dir);
     ASSERT_EQ(r.exitCode, 0) << r.errors;

@@ -78,7 +78,8 @@ TEST(DecorationCatalogue, BadEntriesAreSkippedAndTheRestLoads) {
       ],
       "stickers": [
         {"number": 1, "name": "A", "price": "glass_h_c", "pictures": ["a1", "a2"], "hidden": true},
-        {"number": 2, "name": "B", "price": "glass_h_c", "pictures": []}
+        {"number": 2, "name": "B", "price": "glass_h_c", "pictures": []},
+        {"number": 3, "name": "A", "price": "glass_h_c", "pictures": ["a1"]}
       ],
       "defaultGlasses": [1, 4],
       "drinkGlasses": [{"glasses": [4]}, {"glasses": "x"}]
@@ -89,7 +90,7 @@ TEST(DecorationCatalogue, BadEntriesAreSkippedAndTheRestLoads) {
     EXPECT_EQ(c.glasses[0].coastType, coastType::glass_m_c);
     EXPECT_EQ(c.glasses[1].NumericKey, 4);
     EXPECT_TRUE(c.glasses[1].StartLOCKED);
-    ASSERT_EQ(c.stickers.size(), 1u);
+    ASSERT_EQ(c.stickers.size(), 1u) << "no pictures, and a name taken, are skipped";
     EXPECT_TRUE(c.stickers[0].DontneedSticker);
     EXPECT_EQ(c.stickers[0].keyString(), "sticker_1_itsglassCall");
     ASSERT_EQ(c.drinkGlasses.size(), 2u);
