@@ -249,6 +249,14 @@ TEST(ScreenshotCamera, TheTestPatternShowsBehindTheDrink) {
     EXPECT_GT(seen.magenta, 0.1);
     const BarShares none = barSharesAboveTheDrink(Picture::read(readFile(off)));
     EXPECT_EQ(none.cyan + none.green + none.magenta, 0);
+    // With the camera off its empty picture draws nothing: the backdrop shows, not a white sheet.
+    const Picture offPicture = Picture::read(readFile(off));
+    int white = 0, samples = 0;
+    for (int x = 0; x < offPicture.width; x += 8, ++samples) {
+        const Rgb& c = offPicture.at(x, 500);
+        white += c.r == 255 && c.g == 255 && c.b == 255;
+    }
+    EXPECT_LT(white, samples / 10);
 
     // The headless run of the same script: the same trace every time, whenever the camera's
     // pictures arrive, with the request and the playing camera in it.

@@ -260,6 +260,8 @@ void drawImage(SdlDraw& d, const Image& image, Rect screen) {
 }
 
 void drawRawImage(SdlDraw& d, World& world, const RawImage& raw, Rect screen) {
+    // No texture yet (a camera picture that is off) shows nothing: the scene behind stays seen.
+    if (raw.texture.empty()) return;
     SDL_Texture* t = nullptr;
     if (raw.texture.starts_with("camera:")) {
         // A live camera picture; nothing is drawn until its first picture has come.
