@@ -203,7 +203,7 @@ TEST_F(TitleTest, LicenceButtonShowsTheCredits) {
     const auto* dialog = brimmora::popupInitText::Instance.get();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->LicensePopUpObjects->activeInHierarchy());
-    for (const char* credit : {"DejaVu", "SDL2", "Box2D", "SQLite", "synth_sounds"})
+    for (const char* credit : {"DejaVu", "SDL2", "Box2D", "SQLite", "synthesiser"})
         EXPECT_NE(dialog->licenseText->text.find(credit), std::string::npos) << credit;
 }
 

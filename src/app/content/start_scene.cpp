@@ -134,20 +134,22 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
 // The credits of what the game is made of, shown by the licence pop-up.
 constexpr const char* kCreditsEnglish =
     "Sound License\n\n"
-    "Sounds and music: made for Brimmora with its own synthesiser (tools/synth_sounds.cpp); "
+    "Sounds and music: made for Brimmora with its own sound synthesiser; "
     "free to use with the game.\n\n"
     "Fonts: DejaVu Sans (Bitstream Vera License, public domain changes); "
-    "WenQuanYi Micro Hei (Apache License 2.0).\n\n"
+    "WenQuanYi Micro Hei (Apache License 2.0 or GPL 3 with the font exception).\n\n"
     "Libraries: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib License); FreeType (FreeType "
-    "License); Fontconfig (MIT); Box2D (MIT); nlohmann/json (MIT); SQLite (public domain).\n\n"
+    "License); Fontconfig (MIT); GStreamer (LGPL 2.1); Box2D (MIT); nlohmann/json (MIT); SQLite "
+    "(public domain).\n\n"
     "Pictures: drawn for Brimmora.";
 constexpr const char* kCreditsChinese =
     "音效许可\n\n"
-    "音效与音乐：由 Brimmora 自带的合成器制作（tools/synth_sounds.cpp），随游戏免费使用。\n\n"
+    "音效与音乐：由 Brimmora 自带的声音合成器制作，随游戏免费使用。\n\n"
     "字体：DejaVu Sans（Bitstream Vera 许可，修改部分属公共领域）；"
-    "文泉驿微米黑（Apache 许可证 2.0）。\n\n"
+    "文泉驿微米黑（Apache 许可证 2.0 或附字体例外的 GPL 3）。\n\n"
     "程序库：SDL2、SDL2_image、SDL2_ttf、SDL2_mixer（zlib 许可证）；FreeType（FreeType "
-    "许可证）；Fontconfig（MIT）；Box2D（MIT）；nlohmann/json（MIT）；SQLite（公共领域）。\n\n"
+    "许可证）；Fontconfig（MIT）；GStreamer（LGPL 2.1）；Box2D（MIT）；nlohmann/json（MIT）；"
+    "SQLite（公共领域）。\n\n"
     "图片：为 Brimmora 绘制。";
 
 // The licence button opens the dialog's licence pop-up with the credits in the run's language.
