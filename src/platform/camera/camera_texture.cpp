@@ -53,7 +53,12 @@ void CameraTexture::fault(const std::string& why) {
 void CameraTexture::pump() {
     if (!playing_) return;
     if (auto why = slot_.takeFault()) return fault(*why);
-    if (auto why = stream_->poll()) return fault(*why);
+    if (auto why = stream_->poll()) {
+        // A picture the capture side refused makes the pipeline post a generic stream error; the
+        // refusal is recorded before that error is posted, so its reason is there to be named.
+        if (auto named = slot_.takeFault()) return fault(*named);
+        return fault(*why);
+    }
     if (!slot_.take(incoming_)) return;
     if (incoming_.width == format_.width && incoming_.height == format_.height &&
         incoming_.rgba.size() == incoming_.byteSize()) {
