@@ -70,15 +70,16 @@ std::string FrameStats::report() const {
                milliseconds(d.p99) + " ms";
     };
     const DurationSummary f = frame();
-    return "stats: " + std::to_string(f.count) + " frames, " + fps(framesPerSecond()) +
-           " fps; " + part("frame", f) + "; " + part("simulation", simulation()) + "; " +
+    return "stats: " + std::to_string(f.count) + " frames, " + fps(framesPerSecond()) + " fps; " +
+           part("frame", f) + "; " + part("simulation", simulation()) + "; " +
            part("drawing", drawing()) + "; renderer " + renderer + "; resident memory " +
            mebibytes(residentMemoryBytes());
 }
 
 std::vector<std::string> FrameStats::overlayLines() const {
     auto pair = [](const DurationSummary& d) {
-        return d.count == 0 ? std::string("-") : milliseconds(d.median) + " / " + milliseconds(d.p99);
+        return d.count == 0 ? std::string("-")
+                            : milliseconds(d.median) + " / " + milliseconds(d.p99);
     };
     return {fps(framesPerSecond()) + " fps, " + renderer,
             "frame ms (median / 99%): " + pair(frame()),

@@ -19,7 +19,7 @@ struct DurationSummary {
 DurationSummary summarize(std::vector<double> seconds);
 
 class FrameStats {
-public:
+  public:
     // Keeps the last `window` values of each series.
     explicit FrameStats(std::size_t window = 3600);
 
@@ -43,7 +43,7 @@ public:
     // The same in short lines for the window's corner.
     std::vector<std::string> overlayLines() const;
 
-private:
+  private:
     struct Series {
         std::vector<double> ring;
         std::size_t next = 0;
@@ -58,7 +58,7 @@ std::size_t residentMemoryBytes();
 
 // Seconds since construction or the last lap, on a steady clock.
 class Stopwatch {
-public:
+  public:
     Stopwatch() : start_(std::chrono::steady_clock::now()) {}
     double lap() {
         auto now = std::chrono::steady_clock::now();
@@ -67,7 +67,7 @@ public:
         return s;
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
 };
 

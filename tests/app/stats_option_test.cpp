@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 
 #include "app/brimmora_exe.h"
@@ -13,6 +14,7 @@ namespace {
 using brimmora::testing::ExeResult;
 using brimmora::testing::runBrimmora;
 using brimmora::testing::ScratchDir;
+using brimmora::testing::shellQuoted;
 
 struct Mode {
     const char* name;
@@ -26,10 +28,16 @@ TEST(StatsOption, PrintsOneReportLineInEveryModeWithoutAWindow) {
     ScratchDir dir("stats");
     const std::string shot = (dir / "shot.png").string();
     const std::vector<Mode> modes = {
-        {"headless", {"--headless", "--scene", "Game", "--seconds", "1", "--stats"}, "59",
-         "drawing none", "renderer none"},
-        {"screenshot", {"--screenshot", shot, "--scene", "Game", "--seconds", "1", "--stats"},
-         "59", "drawing median [0-9.]+ ms, 99th percentile [0-9.]+ ms", "renderer software"},
+        {"headless",
+         {"--headless", "--scene", "Game", "--seconds", "1", "--stats"},
+         "59",
+         "drawing none",
+         "renderer none"},
+        {"screenshot",
+         {"--screenshot", shot, "--scene", "Game", "--seconds", "1", "--stats"},
+         "59",
+         "drawing median [0-9.]+ ms, 99th percentile [0-9.]+ ms",
+         "renderer software"},
     };
     for (const Mode& m : modes) {
         ExeResult r = runBrimmora(m.args, dir);
@@ -44,6 +52,27 @@ TEST(StatsOption, PrintsOneReportLineInEveryModeWithoutAWindow) {
     // Without the option nothing is printed.
     ExeResult quiet = runBrimmora({"--headless", "--scene", "Game", "--seconds", "1"}, dir);
     EXPECT_EQ(quiet.output.find("stats:"), std::string::npos);
+}
+
+// The window on the offscreen driver with SDL's software renderer, closed the way a desktop
+// session ends (SIGTERM after a few seconds): the report names the software renderer and has the
+// frames' drawing. Its store and settings stay in the scratch folder.
+TEST(StatsOption, WindowReportsItsSoftwareDrawingWhenClosed) {
+    ScratchDir dir("stats_window");
+    const std::string home = (dir / "").string(), out = (dir / "out.txt").string();
+    const std::string command =
+        "HOME=" + shellQuoted(home) + " XDG_DATA_HOME=" + shellQuoted(home) +
+        " XDG_CONFIG_HOME=" + shellQuoted(home) +
+        " SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy"
+        " timeout -k 10 -s TERM 5 " +
+        shellQuoted(BRIMMORA_EXE) + " --scene Game --stats --window-height 640 >" +
+        shellQuoted(out) + " 2>/dev/null";
+    (void)std::system(command.c_str());
+    const std::string output = brimmora::testing::readFile(out);
+    const std::regex line(
+        "stats: [0-9]+ frames, [0-9.]+ fps; .*; drawing median [0-9.]+ ms, 99th percentile "
+        "[0-9.]+ ms; renderer software; resident memory [0-9.]+ MiB\n");
+    EXPECT_TRUE(std::regex_search(output, line)) << output;
 }
 
 }  // namespace

@@ -31,11 +31,13 @@ TEST(FrameStats, MedianAndNinetyNinthPercentileByNearestRank) {
         {"two", {0.003, 0.001}, 0.001, 0.003},
         {"a hundred", upTo(100), 0.050, 0.099},
         {"a thousand", upTo(1000), 0.500, 0.990},
-        {"two slow frames in a hundred", [] {
+        {"two slow frames in a hundred",
+         [] {
              std::vector<double> v(98, 0.016);
              v.insert(v.begin() + 40, {0.5, 0.5});
              return v;
-         }(), 0.016, 0.5},
+         }(),
+         0.016, 0.5},
     };
     for (const Case& c : cases) {
         const engine::DurationSummary s = engine::summarize(c.values);

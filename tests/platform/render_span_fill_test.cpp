@@ -3,9 +3,9 @@
 // itself, images, and a liquid filled through a turned view.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <array>
 #include <vector>
 
 #include "platform/render/liquid_pixels.h"
@@ -109,7 +109,8 @@ TEST(SpanFill, LeavesRowsAndColumnsOutsideTheShapeAndTheClipAlone) {
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 10; ++x) {
                 const bool inClip = x >= 2 && x < 8 && y >= c.clipY0 && y < c.clipY1;
-                const bool inShape = static_cast<float>(y + 1) > top && static_cast<float>(y) < bottom;
+                const bool inShape =
+                    static_cast<float>(y + 1) > top && static_cast<float>(y) < bottom;
                 if (inClip && inShape)
                     EXPECT_EQ(p.target.at(x, y), 0xFFFFFFFFu) << c.name << " " << x << "," << y;
                 else
@@ -142,7 +143,8 @@ TEST(SpanFill, TiltedAndUpsideDownShapesCoverTheirArea) {
 TEST(SpanFill, BlendsOverWhatIsThereAndFollowsTheGradient) {
     // Half-transparent red over opaque blue, on a run long enough for the wide path and a tail.
     Picture p(13, 3, 0xFFFF0000u);  // blue, opaque
-    engine::fillConvex(p.target, rectangle(0, 0, 13, 3), engine::LinearPaint::flat({1, 0, 0, 0.5f}));
+    engine::fillConvex(p.target, rectangle(0, 0, 13, 3),
+                       engine::LinearPaint::flat({1, 0, 0, 0.5f}));
     for (int x = 0; x < 13; ++x) {
         const Color c = p.at(x, 1);
         EXPECT_NEAR(c.r, 128, 1) << x;
@@ -152,15 +154,18 @@ TEST(SpanFill, BlendsOverWhatIsThereAndFollowsTheGradient) {
     }
     // Over a transparent picture the alpha is the source's.
     Picture clear(4, 4);
-    engine::fillConvex(clear.target, rectangle(0, 0, 4, 4), engine::LinearPaint::flat({0, 1, 0, 0.25f}));
+    engine::fillConvex(clear.target, rectangle(0, 0, 4, 4),
+                       engine::LinearPaint::flat({0, 1, 0, 0.25f}));
     EXPECT_NEAR(clear.at(1, 1).a, 64, 1);
     EXPECT_NEAR(clear.at(1, 1).g, 64, 1);  // kept premultiplied as a blend leaves it
 
     // From black at the left to white at the right, across a tilted shape too.
     Picture g(64, 8);
-    const auto paint = engine::LinearPaint::between({0, 0}, Color::black(), {64, 0}, Color::white());
+    const auto paint =
+        engine::LinearPaint::between({0, 0}, Color::black(), {64, 0}, Color::white());
     engine::fillConvex(g.target, {{0, 0}, {64, 0}, {64, 8}, {0, 8}}, paint);
-    for (int x : {0, 15, 31, 47, 63}) EXPECT_NEAR(g.at(x, 4).r, (static_cast<float>(x) + 0.5f) * 255 / 64, 1.5f) << x;
+    for (int x : {0, 15, 31, 47, 63})
+        EXPECT_NEAR(g.at(x, 4).r, (static_cast<float>(x) + 0.5f) * 255 / 64, 1.5f) << x;
     for (int x = 1; x < 64; ++x) EXPECT_GE(g.at(x, 4).r, g.at(x - 1, 4).r) << x;
 }
 
@@ -177,8 +182,8 @@ TEST(SpanFill, DrawsImagesMappedAndMirrored) {
     PixelTarget layout;
     const std::uint32_t red = layout.pack(255, 0, 0, 255), green = layout.pack(0, 255, 0, 255),
                         blue = layout.pack(0, 0, 255, 255), white = layout.pack(255, 255, 255, 255);
-    const std::vector<std::uint32_t> image = {0, 0, 0, 0, 0, red, green, 0,
-                                              0, blue, white, 0, 0, 0, 0, 0};
+    const std::vector<std::uint32_t> image = {0, 0,    0,     0, 0, red, green, 0,
+                                              0, blue, white, 0, 0, 0,   0,     0};
     const engine::ImagePixels pixels{image.data(), 2, 2};
     struct Case {
         const char* name;
@@ -202,8 +207,8 @@ TEST(SpanFill, DrawsImagesMappedAndMirrored) {
     }
     // A tint multiplies; a shape that is no parallelogram is left to the caller.
     Picture tinted(4, 4);
-    engine::fillImage(tinted.target, {Vec2{1, 3}, Vec2{3, 3}, Vec2{3, 1}, Vec2{1, 1}},
-                      cases[0].uv, pixels, {1, 1, 1, 0.5f});
+    engine::fillImage(tinted.target, {Vec2{1, 3}, Vec2{3, 3}, Vec2{3, 1}, Vec2{1, 1}}, cases[0].uv,
+                      pixels, {1, 1, 1, 0.5f});
     EXPECT_NEAR(tinted.at(2, 2).a, 128, 1);
     // Copied pixel for pixel: placed, clipped at the picture's edge, and tinted.
     Picture copied(3, 3);
@@ -217,8 +222,9 @@ TEST(SpanFill, DrawsImagesMappedAndMirrored) {
     EXPECT_NEAR(faint.at(0, 0).r, 26, 1);
     EXPECT_EQ(faint.target.at(1, 1), 0u);
     Picture skewed(4, 4);
-    EXPECT_FALSE(engine::fillImage(skewed.target, {Vec2{1, 3}, Vec2{3, 3}, Vec2{3.9f, 0}, Vec2{1, 1}},
-                                   cases[0].uv, pixels, Color::white()));
+    EXPECT_FALSE(engine::fillImage(skewed.target,
+                                   {Vec2{1, 3}, Vec2{3, 3}, Vec2{3.9f, 0}, Vec2{1, 1}}, cases[0].uv,
+                                   pixels, Color::white()));
     EXPECT_EQ(skewed.coveredArea(), 0);
 }
 

@@ -75,6 +75,33 @@ std::vector<Vec2> surfaceBand(const LiquidRenderer& liquid, float thickness) {
     return {a + down, b + down, b, a};
 }
 
+SurfaceLook surfaceLook(const LiquidRenderer& l) {
+    SurfaceLook look;
+    if (!l.hasSurface) return look;
+    if (l.foam && l.foamHeight > 0) {
+        Color under = l.foamColor;
+        under.a *= 0.75f;
+        look.foam.push_back({l.foamHeight, l.foamColor, under});
+        // A bubbly lower edge: a row of overlapping round blobs.
+        const Vec2 a = l.surfaceStart, b = l.surfaceEnd;
+        const int blobs = std::clamp(static_cast<int>(distance(a, b) / 0.16f), 2, 200);
+        for (int i = 0; i <= blobs; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(blobs);
+            const float wiggle = 0.35f + 0.25f * std::sin(static_cast<float>(i) * 2.7f);
+            look.blobs.push_back({{lerp(a.x, b.x, t), lerp(a.y, b.y, t) - l.foamHeight},
+                                  l.foamHeight * wiggle * 0.5f});
+        }
+        look.blobColor = under;
+    }
+    // The surface: a bright line with a soft glow below it.
+    Color glow = l.surfaceColor, none = l.surfaceColor;
+    glow.a *= 0.35f;
+    none.a = 0;
+    look.line.push_back({l.surfaceWidth * 3.5f, glow, none});
+    look.line.push_back({l.surfaceWidth, l.surfaceColor, l.surfaceColor});
+    return look;
+}
+
 bool insideConvex(const std::vector<Vec2>& p, Vec2 q) {
     if (p.size() < 3) return false;
     int sign = 0;

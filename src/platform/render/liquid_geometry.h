@@ -32,6 +32,25 @@ std::vector<LiquidBand> liquidShadeBands(const LiquidRenderer& liquid, int count
 // The quad (4 corners, counter-clockwise) of a band of the given thickness hanging below the
 // surface line; empty when the liquid has no surface.
 std::vector<Vec2> surfaceBand(const LiquidRenderer& liquid, float thickness);
+// What lies along the surface, drawn in this order over the body and its bubbles: the foam band
+// and the round blobs of its bubbly lower edge (world units) when the liquid has foam, then the
+// soft glow and the bright line. Each band hangs below the surface line (see surfaceBand),
+// fading from its top colour to its bottom one. Nothing without a surface.
+struct SurfaceBandLook {
+    float thickness = 0;
+    Color top, bottom;
+};
+struct FoamBlob {
+    Vec2 center;
+    float radius = 0;
+};
+struct SurfaceLook {
+    std::vector<SurfaceBandLook> foam;
+    std::vector<FoamBlob> blobs;
+    Color blobColor;
+    std::vector<SurfaceBandLook> line;
+};
+SurfaceLook surfaceLook(const LiquidRenderer& liquid);
 // The bubbles inside the body at game time `time` (seconds).
 std::vector<LiquidBubble> liquidBubbles(const LiquidRenderer& liquid, double time);
 // Whether a point lies inside a convex polygon of either winding.

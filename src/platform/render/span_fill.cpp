@@ -47,7 +47,8 @@ void overRun(std::uint32_t* p, int n, const Source& s) {
     };
     for (; i + 4 <= n; i += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        d = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero)), scaled(_mm_unpackhi_epi8(d, zero)));
+        d = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero)),
+                             scaled(_mm_unpackhi_epi8(d, zero)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_add_epi8(d, source));
     }
 #endif
@@ -178,8 +179,9 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n, int aShift) {
         __m128i inverse = _mm_sub_epi32(full, _mm_and_si128(_mm_srl_epi32(s, shift), byteMask));
         inverse = _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16));
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        d = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inverse, inverse)),
-                             scaled(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inverse, inverse)));
+        d = _mm_packus_epi16(
+            scaled(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inverse, inverse)),
+            scaled(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inverse, inverse)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(d, s));
     }
 #endif
@@ -228,8 +230,8 @@ struct Span {
 
 // Calls `fn(span)` for each row of the clip the polygon (given by its edges) touches.
 template <typename Fn>
-void forEachSpan(const Clip& clip, const std::vector<Edge>& edges,
-                 const std::vector<Vec2>& polygon, Fn fn) {
+void forEachSpan(const Clip& clip, const std::vector<Edge>& edges, const std::vector<Vec2>& polygon,
+                 Fn fn) {
     float minY = polygon[0].y, maxY = polygon[0].y;
     for (Vec2 p : polygon) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     if (!std::isfinite(minY) || !std::isfinite(maxY)) return;
@@ -258,10 +260,10 @@ void forEachSpan(const Clip& clip, const std::vector<Edge>& edges,
             }
         }
         if (none || lo >= hi) continue;
-        Span span{row, y, clip.column(std::floor(lo - 0.5f)), 0, 0,
-                  clip.column(std::ceil(hi - 0.5f) + 1)};
-        span.fullStart = std::clamp(clip.column(std::ceil(fullLo - 0.5f + 1e-3f)), span.start,
-                                    span.end);
+        Span span{row, y, clip.column(std::floor(lo - 0.5f)),
+                  0,   0, clip.column(std::ceil(hi - 0.5f) + 1)};
+        span.fullStart =
+            std::clamp(clip.column(std::ceil(fullLo - 0.5f + 1e-3f)), span.start, span.end);
         span.fullEnd = std::clamp(clip.column(std::floor(fullHi - 0.5f - 1e-3f) + 1),
                                   span.fullStart, span.end);
         fn(span);
@@ -303,8 +305,7 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
                 int runEnd = span.fullEnd;
                 const bool last = gx > 0 ? at == 255 : at == 0;
                 if (std::fabs(gx) > 1e-9f && !last) {
-                    const float next =
-                        (static_cast<float>(at) + (gx > 0 ? 0.5f : -0.5f)) / 255.0f;
+                    const float next = (static_cast<float>(at) + (gx > 0 ? 0.5f : -0.5f)) / 255.0f;
                     const float steps = std::ceil((next - s) / gx);
                     runEnd = x + static_cast<int>(
                                      std::clamp(steps, 1.0f, static_cast<float>(span.fullEnd - x)));
@@ -353,7 +354,8 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
     };
     // Bilinear sample of premultiplied texels; beyond the border all is transparent.
     auto sample = [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
-        const auto x0 = static_cast<std::uint32_t>(x >> 16), y0 = static_cast<std::uint32_t>(y >> 16);
+        const auto x0 = static_cast<std::uint32_t>(x >> 16),
+                   y0 = static_cast<std::uint32_t>(y >> 16);
         if (x < 0 || y < 0 || x0 > width || y0 > height) return 0;
         const std::uint32_t* p = image.pixels + static_cast<std::ptrdiff_t>(y0) * pitch + x0;
         const std::uint32_t a = p[0], b = p[1], c = p[pitch], d = p[pitch + 1];
@@ -363,17 +365,20 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
 #if defined(__SSE2__)
         // The same weighting with the channels side by side: down the two columns, then across.
         const __m128i zero = _mm_setzero_si128();
-        const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        const __m128i top =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
         const __m128i bottom =
             _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)), zero);
         const auto gy = static_cast<short>(256 - fy), wy = static_cast<short>(fy);
-        const __m128i down = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(gy)),
-                          _mm_mullo_epi16(bottom, _mm_set1_epi16(wy))),
-            8);
+        const __m128i down =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(gy)),
+                                         _mm_mullo_epi16(bottom, _mm_set1_epi16(wy))),
+                           8);
         const auto gx = static_cast<short>(256 - fx), wx = static_cast<short>(fx);
-        const __m128i weighted = _mm_mullo_epi16(down, _mm_set_epi16(wx, wx, wx, wx, gx, gx, gx, gx));
-        const __m128i across = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+        const __m128i weighted =
+            _mm_mullo_epi16(down, _mm_set_epi16(wx, wx, wx, wx, gx, gx, gx, gx));
+        const __m128i across =
+            _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
         return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
 #else
         auto mix = [](std::uint32_t u, std::uint32_t v, std::uint32_t f) {
@@ -417,8 +422,7 @@ namespace {
 template <typename Shade>
 void shadeSquare(const PixelTarget& t, Vec2 center, float half, Shade shade) {
     const Clip clip(t);
-    if (clip.empty() || !(half > 0) || !std::isfinite(center.x) || !std::isfinite(center.y))
-        return;
+    if (clip.empty() || !(half > 0) || !std::isfinite(center.x) || !std::isfinite(center.y)) return;
     auto bound = [](float v, int lo, int hi) {
         return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
     };

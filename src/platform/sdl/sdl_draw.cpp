@@ -122,20 +122,22 @@ bool drawSpritePixels(SdlDraw& d, const std::string& name, const std::array<Vec2
     if (uvs == kFullUv && std::fabs(corners[0].y - hi.y) < 1e-3f &&
         std::fabs(corners[0].x - lo.x) < 1e-3f && hi.x > lo.x && hi.y > lo.y) {
         const int x = static_cast<int>(std::lround(lo.x)), y = static_cast<int>(std::lround(lo.y));
-        const int w = static_cast<int>(std::lround(hi.x)) - x, h = static_cast<int>(std::lround(hi.y)) - y;
+        const int w = static_cast<int>(std::lround(hi.x)) - x,
+                  h = static_cast<int>(std::lround(hi.y)) - y;
         if (const SdlSpritePixels* sized = sdlSpritePixelsSized(d.sprites, name, w, h)) {
             LockedPixels pixels(d);
             if (!pixels.surface) return false;
-            blitImage(pixels.target, x, y, {sized->pixels.data(), sized->width, sized->height}, tint);
+            blitImage(pixels.target, x, y, {sized->pixels.data(), sized->width, sized->height},
+                      tint);
             return true;
         }
     }
-    const SdlSpritePixels* kept = sdlSpritePixels(d.sprites, name, distance(corners[0], corners[1]));
+    const SdlSpritePixels* kept =
+        sdlSpritePixels(d.sprites, name, distance(corners[0], corners[1]));
     if (!kept) return false;
     LockedPixels pixels(d);
-    return pixels.surface &&
-           fillImage(pixels.target, corners, uvs, {kept->pixels.data(), kept->width, kept->height},
-                     tint);
+    return pixels.surface && fillImage(pixels.target, corners, uvs,
+                                       {kept->pixels.data(), kept->width, kept->height}, tint);
 }
 
 void drawSprite(const View& view, const SpriteRenderer& s) {
@@ -206,30 +208,14 @@ void drawLiquid(const View& view, const LiquidRenderer& l, double time) {
             }
         }
     }
-    if (!l.hasSurface) return;
-    if (l.foam && l.foamHeight > 0) {
-        Color under = l.foamColor;
-        under.a *= 0.75f;
-        drawBand(view, l, l.foamHeight, l.foamColor, under);
-        // A bubbly lower edge: a row of overlapping round blobs.
-        Vec2 a = l.surfaceStart, b = l.surfaceEnd;
-        float len = distance(a, b);
-        int blobs = std::clamp(static_cast<int>(len / 0.16f), 2, 200);
-        float ppu = view.pixelsPerUnit();
-        for (int i = 0; i <= blobs; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(blobs);
-            float wiggle = 0.35f + 0.25f * std::sin(static_cast<float>(i) * 2.7f);
-            Vec2 p{lerp(a.x, b.x, t), lerp(a.y, b.y, t) - l.foamHeight};
-            fillCircle(r, view.toDrawable(p), l.foamHeight * wiggle * ppu * 0.5f, under);
-        }
-    }
-    // The surface: a bright line with a soft glow below it.
-    Color glow = l.surfaceColor;
-    glow.a *= 0.35f;
-    Color none = l.surfaceColor;
-    none.a = 0;
-    drawBand(view, l, l.surfaceWidth * 3.5f, glow, none);
-    drawBand(view, l, l.surfaceWidth, l.surfaceColor, l.surfaceColor);
+    const SurfaceLook look = surfaceLook(l);
+    for (const SurfaceBandLook& band : look.foam)
+        drawBand(view, l, band.thickness, band.top, band.bottom);
+    for (const FoamBlob& blob : look.blobs)
+        fillCircle(r, view.toDrawable(blob.center), blob.radius * view.pixelsPerUnit(),
+                   look.blobColor);
+    for (const SurfaceBandLook& band : look.line)
+        drawBand(view, l, band.thickness, band.top, band.bottom);
 }
 
 SDL_Rect toSdlRect(const SdlDraw& d, Rect screen) {

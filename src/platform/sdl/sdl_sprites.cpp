@@ -73,7 +73,8 @@ void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL
                 const Uint8* p = row + 4 * x;
                 const std::uint32_t a = p[3];
                 auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-                kept.pixels[(static_cast<std::size_t>(y) + 1) * pitch + static_cast<std::size_t>(x) + 1] =
+                kept.pixels[(static_cast<std::size_t>(y) + 1) * pitch +
+                            static_cast<std::size_t>(x) + 1] =
                     pre(p[0]) << s.rShift | pre(p[1]) << s.gShift | pre(p[2]) << s.bShift |
                     a << s.aShift;
             }
@@ -106,7 +107,8 @@ const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& na
     SdlSpritePixels scaled;
     scaled.width = width;
     scaled.height = height;
-    scaled.pixels.assign(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2), 0);
+    scaled.pixels.assign(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2),
+                         0);
     scaled.used = true;
     PixelTarget target;
     target.pixels = scaled.pixels.data();
