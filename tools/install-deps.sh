@@ -10,6 +10,9 @@ packages=(
     libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good
+    # The browser build and its test: the toolchain, the tools that build the libraries from
+    # Debian's sources (tools/web_deps.sh), the fonts it packs and cuts down, and the browser.
+    emscripten dpkg-dev tcl python3-fonttools fonts-dejavu-core nodejs chromium openssl
 )
 
 missing=()

@@ -12,3 +12,5 @@ cmake --preset asan >/dev/null
 # The tests and the executable they run; benchmarks and tools are built above.
 cmake --build --preset asan -j "$jobs" --target brimmora_tests
 ctest --preset asan -j "$jobs"
+# The browser build in headless Chromium (its libraries are cached outside the clone).
+tools/web_test.sh

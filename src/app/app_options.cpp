@@ -3,13 +3,17 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/float_text.h"
+
 namespace brimmora::app {
 
 namespace {
 
 bool toDouble(const std::string& s, double& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+    auto value = engine::parseGeneral(s);
+    if (!value || !std::isfinite(*value)) return false;
+    out = *value;
+    return true;
 }
 
 template <class Int>

@@ -1,17 +1,23 @@
 #pragma once
 // The three ways the executable runs: the game in a window, a headless replay, a screenshot.
 
+#include <filesystem>
 #include <memory>
 
 #include "app/app_options.h"
 
 namespace engine {
 class HeadlessApp;
+class World;
 }
 
 namespace brimmora::app {
 
 int runWindow(const Options& options);
+// The world of the window (and of the browser page): the store on `storeFile`, the options' seed,
+// language, drink and cameras, every scene registered. False (logged) for an unknown drink or scene.
+bool setUpWindowWorld(engine::World& world, const Options& options,
+                      const std::filesystem::path& storeFile);
 int runHeadless(const Options& options);
 int runScreenshot(const Options& options);
 

@@ -9,21 +9,27 @@
 
 namespace brimmora::app {
 
-int runWindow(const Options& options) {
-    engine::World world;
-    world.setStore(engine::KeyValueStore::open(engine::KeyValueStore::defaultPath()));
+bool setUpWindowWorld(engine::World& world, const Options& options,
+                      const std::filesystem::path& storeFile) {
+    world.setStore(engine::KeyValueStore::open(storeFile));
     world.random().setSeed(options.seed);
     content::setLanguageSetting(options.language);
     content::registerAll(world);
-    if (options.drink && !selectDrink(world, *options.drink)) return 2;
+    if (options.drink && !selectDrink(world, *options.drink)) return false;
     if (!options.scene.empty()) {
         if (!world.hasScene(options.scene)) {
             engine::Log::error("no scene named \"" + options.scene + "\"");
-            return 2;
+            return false;
         }
     }
     // The machine's cameras, and the test camera when one is asked for.
     engine::Cameras::of(world).setSetup({.systemDevices = true, .testDevice = options.camera});
+    return true;
+}
+
+int runWindow(const Options& options) {
+    engine::World world;
+    if (!setUpWindowWorld(world, options, engine::KeyValueStore::defaultPath())) return 2;
     engine::SdlWindowSettings settings;
     settings.height = options.windowHeight;
     settings.spriteFolder = std::string(BRIMMORA_ASSET_DIR) + "/sprites";

@@ -1,8 +1,8 @@
 #include "economy/number_text.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "platform/float_text.h"
 
 namespace brimmora {
 
@@ -11,12 +11,8 @@ std::string numberText(double value) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     // Also -0, and values too small to be read back as anything but zero.
     if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) return "0";
-    std::array<char, 32> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
-    if (error != std::errc{}) return "0";  // cannot happen with 32 characters
-    std::string text(buffer.data(), end);
-    // to_chars writes the exponent as "e+20"; the stored form has always used "E+20".
+    std::string text = engine::formatGeneral(value, 15);
+    // The general format writes the exponent as "e+20"; the stored form has always used "E+20".
     for (char& c : text)
         if (c == 'e') c = 'E';
     // The few largest doubles round up past the largest one; keep the text readable.
@@ -28,17 +24,14 @@ std::string numberText(double value) {
 std::optional<double> parseNumberText(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    // from_chars takes a minus sign but no plus sign; one sign at most.
+    // The general form takes a minus sign but no plus sign; one sign at most.
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') return std::nullopt;
     }
     if (text.empty()) return std::nullopt;
-    double value = 0;
-    auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    auto value = engine::parseGeneral(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

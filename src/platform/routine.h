@@ -7,7 +7,7 @@
 //   co_await otherRoutine();       // run a nested sequence to its end
 // Game time stops with a time scale of 0, and so do the second waits.
 
-#include <coroutine>
+#include "platform/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -63,7 +63,11 @@ void Host::queuePermissionAnswer(const std::string& permission, bool granted) {
 
 void Host::beginFrame(World&) {
     auto answers = std::exchange(answers_, {});
-    for (auto& [permission, granted] : answers) {
+    for (auto& answerEntry : answers) {
+        // Named copies, not structured bindings: a lambda below captures them, which older
+        // compilers (the WebAssembly toolchain's) do not allow for bindings.
+        const std::string& permission = answerEntry.first;
+        const bool granted = answerEntry.second;
         if (!pending_ || pending_->permission != permission) {
             Log::info("Host: permission " + permission + (granted ? " granted" : " refused") +
                       " with no request pending; ignored");

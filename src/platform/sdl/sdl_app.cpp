@@ -78,6 +78,149 @@ Vec2 eventPoint(const SdlDraw& draw, float ratio, int x, int y) {
 
 }  // namespace
 
+struct SdlSession::State {
+    World& world;
+    Window w;
+    SdlDraw draw;
+    SdlInput input;
+    DesktopHost* host = nullptr;
+    bool ok = false;
+    bool running = true;
+    Uint64 last = 0;
+    int appliedSleep = DeviceInfo::kSystemSetting;
+    FrameStats stats;
+    bool reportStats = false, statsShown = false, firstFrame = true;
+    std::vector<std::string> statsLines;
+    double statsAge = 1e9;  // seconds since the shown lines were taken
+
+    explicit State(World& wld) : world(wld) {}
+};
+
+SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
+    : state_(std::make_unique<State>(world)) {
+    State& s = *state_;
+    Window& w = s.w;
+    int h = initialHeight(settings), wd = settings.width > 0 ? settings.width : h * 9 / 16;
+    w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, wd, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w.window) {
+        w.renderer =
+            SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w.window || !w.renderer) {
+        Log::error(std::string("window: cannot open: ") + SDL_GetError());
+        return;
+    }
+    s.ok = true;
+    SDL_SetWindowMinimumSize(w.window, 180, 320);
+    sdlDrawInit(s.draw, w.renderer, settings.spriteFolder);
+    describeDevice(world.device(), w, s.draw.box);
+    sdlInputInit(s.input);
+    world.service<AudioSystem>().setOutput(std::make_unique<SdlAudio>());
+    auto hostOwned = std::make_unique<DesktopHost>(channelSettingsPath());
+    s.host = hostOwned.get();
+    world.service<Host>().setActivity(std::move(hostOwned));
+    if (settings.firstScene.empty()) {
+        world.start();
+    } else {
+        world.loadScene(settings.firstScene);
+        world.frame(0);
+    }
+    s.stats.renderer = sdlRendererKind(w.renderer);
+    s.reportStats = s.statsShown = settings.stats;
+    s.last = SDL_GetPerformanceCounter();
+}
+
+SdlSession::~SdlSession() {
+    State& s = *state_;
+    if (!s.ok) return;
+    if (s.reportStats) std::cout << s.stats.report() << std::endl;
+    // The world's sources stop before the mixer closes.
+    s.world.service<AudioSystem>().setOutput(nullptr);
+    sdlInputShutdown(s.input);
+    sdlDrawShutdown(s.draw);
+}
+
+bool SdlSession::ok() const { return state_->ok; }
+
+SdlInput& SdlSession::input() { return state_->input; }
+
+bool SdlSession::step() {
+    State& s = *state_;
+    World& world = s.world;
+    if (!s.ok || !s.running || world.device().quitRequested) return false;
+    applySleepTimeout(world.device().sleepTimeout, s.appliedSleep);
+    float ratio = pixelRatio(s.w);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) s.running = false;
+        // F3 shows or hides the frame statistics; the game never sees it.
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3) {
+            if (!e.key.repeat) s.statsShown = !s.statsShown;
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            sdlDrawFit(s.draw);
+            describeDevice(world.device(), s.w, s.draw.box);
+            ratio = pixelRatio(s.w);
+        }
+        // While the host shows something, it takes the pointer and the back key.
+        if (s.host->blocking()) {
+            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+                s.host->pointer(eventPoint(s.draw, ratio, e.button.x, e.button.y),
+                                e.type == SDL_MOUSEBUTTONDOWN);
+                continue;
+            }
+            if (e.type == SDL_KEYDOWN &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                if (!e.key.repeat) s.host->back();
+                continue;
+            }
+        }
+        // So does an alert of the native support, above the host's overlay.
+        if (StandInNative* native = sdlStandInNative(world); native && native->alert()) {
+            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+                sdlNativePointer(*native, eventPoint(s.draw, ratio, e.button.x, e.button.y),
+                                 e.type == SDL_MOUSEBUTTONDOWN);
+                continue;
+            }
+            if (e.type == SDL_KEYDOWN &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                if (!e.key.repeat) native->dismissAlert();
+                continue;
+            }
+        }
+        sdlInputEvent(s.input, e, s.draw.box, ratio, world.input());
+    }
+    if (!s.running) return false;
+    Uint64 now = SDL_GetPerformanceCounter();
+    auto dt = static_cast<float>(static_cast<double>(now - s.last) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency()));
+    s.last = now;
+    if (!s.firstFrame) s.stats.addFrame(dt);
+    s.firstFrame = false;
+    Stopwatch watch;
+    sdlInputFrame(s.input, dt, world.input());
+    world.frame(dt);
+    s.stats.addSimulation(watch.lap());
+
+    sdlDrawWorld(s.draw, world);
+    s.host->draw(s.draw);
+    if (const StandInNative* native = sdlStandInNative(world)) sdlDrawNative(s.draw, *native);
+    if (s.statsShown) {
+        // New figures twice a second: readable, and no new text pictures every frame.
+        s.statsAge += dt;
+        if (s.statsAge >= 0.5) s.statsLines = s.stats.overlayLines(), s.statsAge = 0;
+        sdlDrawStatsOverlay(s.draw, s.statsLines);
+    }
+    s.stats.addDrawing(watch.lap());
+    SDL_RenderPresent(s.w.renderer);
+    return true;
+}
+
 int runSdlWindow(World& world, const SdlWindowSettings& settings) {
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -86,118 +229,10 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
     }
     int exitCode = 0;
     {
-        Window w;
-        int h = initialHeight(settings), wd = h * 9 / 16;
-        w.window =
-            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             wd, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (w.window) {
-            w.renderer = SDL_CreateRenderer(w.window, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+        SdlSession session(world, settings);
+        if (!session.ok()) exitCode = 1;
+        while (session.step()) {
         }
-        if (!w.window || !w.renderer) {
-            Log::error(std::string("window: cannot open: ") + SDL_GetError());
-            SDL_Quit();
-            return 1;
-        }
-        SDL_SetWindowMinimumSize(w.window, 180, 320);
-        SdlDraw draw;
-        sdlDrawInit(draw, w.renderer, settings.spriteFolder);
-        describeDevice(world.device(), w, draw.box);
-        SdlInput input;
-        sdlInputInit(input);
-        world.service<AudioSystem>().setOutput(std::make_unique<SdlAudio>());
-        auto hostOwned = std::make_unique<DesktopHost>(channelSettingsPath());
-        DesktopHost& host = *hostOwned;
-        world.service<Host>().setActivity(std::move(hostOwned));
-        if (settings.firstScene.empty()) {
-            world.start();
-        } else {
-            world.loadScene(settings.firstScene);
-            world.frame(0);
-        }
-
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        FrameStats stats;
-        stats.renderer = sdlRendererKind(w.renderer);
-        bool statsShown = settings.stats, firstFrame = true;
-        std::vector<std::string> statsLines;
-        double statsAge = 1e9;  // seconds since the shown lines were taken
-        bool running = true;
-        int appliedSleep = DeviceInfo::kSystemSetting;
-        while (running && !world.device().quitRequested) {
-            applySleepTimeout(world.device().sleepTimeout, appliedSleep);
-            float ratio = pixelRatio(w);
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) running = false;
-                // F3 shows or hides the frame statistics; the game never sees it.
-                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3) {
-                    if (!e.key.repeat) statsShown = !statsShown;
-                    continue;
-                }
-                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                                  e.window.event == SDL_WINDOWEVENT_RESIZED)) {
-                    sdlDrawFit(draw);
-                    describeDevice(world.device(), w, draw.box);
-                    ratio = pixelRatio(w);
-                }
-                // While the host shows something, it takes the pointer and the back key.
-                if (host.blocking()) {
-                    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-                        host.pointer(eventPoint(draw, ratio, e.button.x, e.button.y),
-                                     e.type == SDL_MOUSEBUTTONDOWN);
-                        continue;
-                    }
-                    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) {
-                        if (!e.key.repeat) host.back();
-                        continue;
-                    }
-                }
-                // So does an alert of the native support, above the host's overlay.
-                if (StandInNative* native = sdlStandInNative(world); native && native->alert()) {
-                    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-                        sdlNativePointer(*native,
-                                         eventPoint(draw, ratio, e.button.x, e.button.y),
-                                         e.type == SDL_MOUSEBUTTONDOWN);
-                        continue;
-                    }
-                    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) {
-                        if (!e.key.repeat) native->dismissAlert();
-                        continue;
-                    }
-                }
-                sdlInputEvent(input, e, draw.box, ratio, world.input());
-            }
-            Uint64 now = SDL_GetPerformanceCounter();
-            auto dt = static_cast<float>(static_cast<double>(now - last) / frequency);
-            last = now;
-            if (!firstFrame) stats.addFrame(dt);
-            firstFrame = false;
-            Stopwatch watch;
-            sdlInputFrame(input, dt, world.input());
-            world.frame(dt);
-            stats.addSimulation(watch.lap());
-
-            sdlDrawWorld(draw, world);
-            host.draw(draw);
-            if (const StandInNative* native = sdlStandInNative(world)) sdlDrawNative(draw, *native);
-            if (statsShown) {
-                // New figures twice a second: readable, and no new text pictures every frame.
-                statsAge += dt;
-                if (statsAge >= 0.5) statsLines = stats.overlayLines(), statsAge = 0;
-                sdlDrawStatsOverlay(draw, statsLines);
-            }
-            stats.addDrawing(watch.lap());
-            SDL_RenderPresent(w.renderer);
-        }
-        if (settings.stats) std::cout << stats.report() << std::endl;
-        // The world's sources stop before the mixer closes.
-        world.service<AudioSystem>().setOutput(nullptr);
-        sdlInputShutdown(input);
-        sdlDrawShutdown(draw);
     }
     SDL_Quit();
     return exitCode;

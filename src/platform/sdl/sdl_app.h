@@ -3,6 +3,7 @@
 // around a world whose scenes are registered. Also the offscreen screenshot of a world.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,8 @@ struct SdlWindowSettings {
     std::string title = "Brimmora";
     // Window height in screen points; 0 fits about 85 % of the display.
     int height = 0;
+    // Window width in screen points; 0: 9/16 of the height.
+    int width = 0;
     std::string spriteFolder;
     // The scene to start in; empty: the bootstrap scene.
     std::string firstScene;
@@ -24,6 +27,31 @@ struct SdlWindowSettings {
 // Attaches the SDL audio output and the desktop host to the world, starts it and runs frames
 // until the window closes or the game quits. Returns the process exit code.
 int runSdlWindow(World& world, const SdlWindowSettings& settings);
+
+struct SdlInput;
+
+// The window, renderer, input, audio and host around a world, one frame at a time: the desktop
+// runs frames in a loop, the browser build from its page's animation frames. SDL's video must be
+// initialised before and quit after.
+class SdlSession {
+  public:
+    SdlSession(World& world, const SdlWindowSettings& settings);
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    // False (logged) when the window or its renderer could not be made.
+    bool ok() const;
+    // Handles the pending events, runs one frame of the world and presents it. False once the
+    // window closed or the game asked to quit (the frame is not run then).
+    bool step();
+    // The input backend, for readings that arrive outside SDL's events.
+    SdlInput& input();
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // Draws the world as it stands into a 1080 x 1920 picture with SDL's software renderer on the
 // offscreen video driver, and writes it as PNG. False (logged) on failure. With `stats`, the

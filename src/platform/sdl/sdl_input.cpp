@@ -159,6 +159,11 @@ void sdlInputEvent(SdlInput& in, const SDL_Event& e, const Letterbox& box, float
     }
 }
 
+void sdlInputSensorReading(SdlInput& in, const float v[3]) {
+    in.sensorReading = toGravity(v);
+    in.sensorSeen = true;
+}
+
 void sdlInputFrame(SdlInput& in, float dt, InputState& state) {
     if (auto touch = mouseTouchFrame(in.finger)) state.addTouch(*touch);
 

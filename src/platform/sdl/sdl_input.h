@@ -33,6 +33,9 @@ void sdlInputShutdown(SdlInput& input);
 // Handles one event; the letterbox maps window pixels (drawable = window * pixelRatio).
 void sdlInputEvent(SdlInput& input, const SDL_Event& event, const Letterbox& box, float pixelRatio,
                    InputState& state);
+// A reading of an accelerometer that SDL does not know (a browser's device motion), in SDL's
+// terms: the reaction to gravity in m/s², +y when upright. From then on it drives the tilt.
+void sdlInputSensorReading(SdlInput& input, const float metresPerSecond2[3]);
 // Completes the frame's input: touch phase, accelerometer. Call after the events, before the frame.
 void sdlInputFrame(SdlInput& input, float dt, InputState& state);
 

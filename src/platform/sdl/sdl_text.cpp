@@ -2,31 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_fonts.h"
 
 namespace engine {
 
 namespace {
-
-std::string matchFont(const char* pattern) {
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-    if (!pat) return {};
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-        file = reinterpret_cast<const char*>(path);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pat);
-    return file;
-}
 
 TTF_Font* font(SdlText& t, const std::string& file, int size) {
     auto key = std::make_pair(file, size);
@@ -68,16 +52,14 @@ bool sdlTextInit(SdlText& t, SDL_Renderer* renderer) {
         Log::error(std::string("text: SDL_ttf: ") + TTF_GetError());
         return false;
     }
-    if (!FcInit()) Log::warning("text: fontconfig did not initialise");
-    t.latinFile = matchFont("sans-serif");
-    t.latinBoldFile = matchFont("sans-serif:bold");
-    t.cjkFile = matchFont("sans-serif:lang=zh-cn");
-    // The files are all that is needed from fontconfig: its caches go now, not at exit.
-    FcFini();
+    SdlFontFiles files = sdlFontFiles();
+    t.latinFile = files.latin;
+    t.latinBoldFile = files.latinBold;
+    t.cjkFile = files.cjk;
     if (t.latinBoldFile.empty()) t.latinBoldFile = t.latinFile;
     if (t.latinFile.empty()) t.latinFile = t.latinBoldFile = t.cjkFile;
     if (t.latinFile.empty()) {
-        Log::error("text: fontconfig found no font; texts are not drawn");
+        Log::error("text: no font found; texts are not drawn");
         return false;
     }
     Log::info("text: fonts " + t.latinFile + ", " + t.latinBoldFile + ", " + t.cjkFile);

@@ -1,5 +1,5 @@
 #pragma once
-// SDL text: UTF-8 strings rendered with SDL_ttf in fonts that fontconfig finds — a sans-serif
+// SDL text: UTF-8 strings rendered with SDL_ttf in the system's fonts (sdl_fonts.h) — a sans-serif
 // face for Latin and Cyrillic, and a CJK face for any text the first one cannot show. Rendered
 // texts are cached and dropped when they have not been drawn for a while.
 

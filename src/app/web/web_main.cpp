@@ -1,0 +1,61 @@
+// The game's browser page: the same world as the window, on the page's canvas, with its progress
+// in the page's persistent storage (the page's script has loaded it before main runs). The
+// page's query is the command line of the window mode (index.html turns ?drink=2 into --drink 2);
+// a bad one is logged and the game starts as without it.
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/run_modes.h"
+#include "app/trace/trace_fields.h"
+#include "platform/headless/ui_driver.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/web/web_page.h"
+#include "platform/world.h"
+
+int main(int argc, char** argv) {
+    using brimmora::app::Options;
+    std::string error;
+    auto options =
+        brimmora::app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options || options->mode != Options::Mode::Window) {
+        engine::Log::warning("page: query ignored: " + (options ? "not the game's options" : error));
+        options = Options{};
+    }
+    // The world lives as long as the page: main returns while the browser runs its frames.
+    static auto world = std::make_unique<engine::World>();
+    if (!brimmora::app::setUpWindowWorld(*world, *options, engine::kWebStoreFile)) {
+        engine::Log::warning("page: query ignored");
+        options = Options{};
+        world = std::make_unique<engine::World>();
+        brimmora::app::setUpWindowWorld(*world, *options, engine::kWebStoreFile);
+    }
+    engine::WebPageSettings settings;
+    settings.spriteFolder = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
+    settings.firstScene = options->scene;
+    settings.probe = [] {
+        nlohmann::json record;
+        record["scene"] = world->sceneName();
+        brimmora::app::traceDrink(*world, record);
+        // The buttons a player can press, with their centres in reference-screen pixels, so
+        // that a test touches them where they are drawn.
+        nlohmann::json buttons = nlohmann::json::object();
+        for (const engine::Button* button : world->findAll<engine::Button>()) {
+            if (!button->interactable || !button->isActiveAndEnabled() ||
+                !engine::Canvas::of(button->object()))
+                continue;
+            if (auto centre = engine::uiCenterOnScreen(*world, button->name()))
+                buttons[button->name()] = {centre->x, centre->y};
+        }
+        record["buttons"] = std::move(buttons);
+        return record.dump();
+    };
+    return engine::runWebPage(*world, settings) ? 0 : 1;
+}

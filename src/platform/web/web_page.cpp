@@ -1,0 +1,118 @@
+#include "platform/web/web_page.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/world.h"
+
+namespace engine {
+
+namespace {
+
+// The page script's readings, taken once a frame (web_page.js keeps them in Module.brimmora).
+// clang-format off
+EM_JS(int, webTakeMotion, (float* out), {
+    var b = Module.brimmora;
+    if (!b || !b.motion) return 0;
+    HEAPF32[(out >> 2) + 0] = b.motion[0];
+    HEAPF32[(out >> 2) + 1] = b.motion[1];
+    HEAPF32[(out >> 2) + 2] = b.motion[2];
+    return 1;
+});
+EM_JS(int, webTakeBackPresses, (), {
+    var b = Module.brimmora;
+    if (!b) return 0;
+    var n = b.backPresses | 0;
+    b.backPresses = 0;
+    return n;
+});
+EM_JS(int, webInnerWidth, (), { return window.innerWidth | 0; });
+EM_JS(int, webInnerHeight, (), { return window.innerHeight | 0; });
+EM_JS(void, webSaveStore, (), { if (Module.brimmora) Module.brimmora.saveStore(); });
+EM_JS(void, webFirstFrame, (), { if (Module.brimmora) Module.brimmora.firstFrame(); });
+// clang-format on
+
+struct Page {
+    explicit Page(World& w) : world(w) {}
+    World& world;
+    std::unique_ptr<SdlSession> session;
+    std::function<std::string()> probe;
+    std::uint64_t savedWrites = 0;
+    bool drawn = false;
+    std::string probeText;
+};
+
+Page* thePage = nullptr;
+
+void pushKey(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&e);
+}
+
+void frame(void* arg) {
+    Page& page = *static_cast<Page*>(arg);
+    float motion[3];
+    if (webTakeMotion(motion)) sdlInputSensorReading(page.session->input(), motion);
+    // The browser's back button is the phone's back key: pressed and released in one frame.
+    for (int n = webTakeBackPresses(); n > 0; --n) {
+        pushKey(SDL_KEYDOWN);
+        pushKey(SDL_KEYUP);
+    }
+    if (!page.session->step()) {
+        Log::info("page: the game has ended");
+        emscripten_cancel_main_loop();
+        return;
+    }
+    if (!page.drawn) {
+        page.drawn = true;
+        webFirstFrame();
+    }
+    // Every changed write is on the page's storage before the next frame's writes start.
+    if (auto writes = page.world.store().diskWrites(); writes != page.savedWrites) {
+        page.savedWrites = writes;
+        webSaveStore();
+    }
+}
+
+}  // namespace
+
+bool runWebPage(World& world, const WebPageSettings& settings) {
+    // Touches reach the game as the mouse (finger 0), as on the desktop; the page handles back.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("page: SDL cannot start: ") + SDL_GetError());
+        return false;
+    }
+    SdlWindowSettings window;
+    window.spriteFolder = settings.spriteFolder;
+    window.firstScene = settings.firstScene;
+    window.width = webInnerWidth();
+    window.height = webInnerHeight();
+    thePage = new Page{world};
+    thePage->probe = settings.probe;
+    thePage->session = std::make_unique<SdlSession>(world, window);
+    if (!thePage->session->ok()) return false;
+    thePage->savedWrites = world.store().diskWrites();
+    emscripten_set_main_loop_arg(frame, thePage, 0, 0);
+    return true;
+}
+
+}  // namespace engine
+
+// The page's test hook: the game's state as JSON (an empty object before the game runs).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brimmora_probe() {
+    using engine::thePage;
+    if (!thePage || !thePage->probe) return "{}";
+    thePage->probeText = thePage->probe();
+    return thePage->probeText.c_str();
+}

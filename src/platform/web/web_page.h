@@ -1,0 +1,30 @@
+#pragma once
+// The game in a browser page: the SDL session on the page's canvas, driven by the browser's
+// animation frames, with what only a page has — the device-motion accelerometer, the browser's
+// back button, and saved progress on the page's persistent storage. The page's script
+// (web_page.js) collects the browser events this reads each frame.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class World;
+
+struct WebPageSettings {
+    std::string spriteFolder;
+    // The scene to start in; empty: the bootstrap scene.
+    std::string firstScene;
+    // What the page's test hook brimmora_probe() returns: a JSON text of the game's state.
+    std::function<std::string()> probe;
+};
+
+// Where the store file lives: a folder the page keeps in the browser's persistent storage (the
+// page's script loads it before the game starts).
+inline constexpr const char* kWebStoreFile = "/persist/store.sqlite";
+
+// Starts the world on the page's canvas and hands its frames to the browser. Returns at once
+// (false, logged, when SDL cannot start); the world must live as long as the page.
+bool runWebPage(World& world, const WebPageSettings& settings);
+
+}  // namespace engine
