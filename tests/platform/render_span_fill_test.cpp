@@ -178,12 +178,13 @@ TEST(SpanFill, DiscsStayInsideTheirRadius) {
 }
 
 TEST(SpanFill, DrawsImagesMappedAndMirrored) {
-    // A 2 x 2 image (red, green / blue, white) inside its transparent border.
+    // A 2 x 2 image (red, green / blue, white) inside its border.
     PixelTarget layout;
     const std::uint32_t red = layout.pack(255, 0, 0, 255), green = layout.pack(0, 255, 0, 255),
                         blue = layout.pack(0, 0, 255, 255), white = layout.pack(255, 255, 255, 255);
-    const std::vector<std::uint32_t> image = {0, 0,    0,     0, 0, red, green, 0,
-                                              0, blue, white, 0, 0, 0,   0,     0};
+    std::vector<std::uint32_t> image(16, 0);
+    image[5] = red, image[6] = green, image[9] = blue, image[10] = white;
+    engine::repeatEdges(image.data(), 2, 2);
     const engine::ImagePixels pixels{image.data(), 2, 2};
     struct Case {
         const char* name;
@@ -221,11 +222,50 @@ TEST(SpanFill, DrawsImagesMappedAndMirrored) {
     EXPECT_NEAR(faint.at(0, 0).a, 26, 1);  // white's corner; the rest is off the picture
     EXPECT_NEAR(faint.at(0, 0).r, 26, 1);
     EXPECT_EQ(faint.target.at(1, 1), 0u);
+    // Stretched to twice its size, the pixels between two texels are their mean.
+    Picture stretched(4, 2);
+    std::vector<std::uint32_t> ramp(12, 0);
+    ramp[5] = layout.pack(0, 0, 0, 255);
+    ramp[6] = layout.pack(200, 100, 40, 255);
+    engine::repeatEdges(ramp.data(), 2, 1);
+    engine::fillImage(stretched.target, {Vec2{0, 2}, Vec2{4, 2}, Vec2{4, 0}, Vec2{0, 0}},
+                      cases[0].uv, {ramp.data(), 2, 1}, Color::white());
+    EXPECT_EQ(stretched.at(0, 0).r, 0);
+    EXPECT_NEAR(stretched.at(1, 0).r, 50, 1);   // a quarter of the way
+    EXPECT_NEAR(stretched.at(2, 0).r, 150, 1);  // three quarters
+    EXPECT_NEAR(stretched.at(2, 0).g, 75, 1);
+    EXPECT_EQ(stretched.at(3, 1).r, 200);
     Picture skewed(4, 4);
     EXPECT_FALSE(engine::fillImage(skewed.target,
                                    {Vec2{1, 3}, Vec2{3, 3}, Vec2{3.9f, 0}, Vec2{1, 1}}, cases[0].uv,
                                    pixels, Color::white()));
     EXPECT_EQ(skewed.coveredArea(), 0);
+}
+
+// Rows of pixels of every alpha over a coloured picture blend as one pixel at a time does, for
+// widths that are and are not multiples of four.
+TEST(SpanFill, CopiedRowsBlendLikeSinglePixels) {
+    for (int width : {1, 4, 7, 9, 16}) {
+        PixelTarget layout;
+        std::vector<std::uint32_t> image(static_cast<std::size_t>((width + 2) * 3), 0);
+        for (int x = 0; x < width; ++x) {
+            const int a = (x * 97 + 13) % 256;
+            image[static_cast<std::size_t>(width + 2 + 1 + x)] =
+                layout.pack(a * 3 / 4, a / 2, a, a);  // premultiplied
+        }
+        const std::uint32_t under = layout.pack(10, 200, 90, 255);
+        Picture p(width, 1, under);
+        engine::blitImage(p.target, 0, 0, {image.data(), width, 1}, Color::white());
+        for (int x = 0; x < width; ++x) {
+            const Color src = layout.unpack(image[static_cast<std::size_t>(width + 3 + x)]);
+            const Color dst = layout.unpack(under), got = p.at(x, 0);
+            auto blended = [&](float s, float d) { return s + d * (255 - src.a) / 255; };
+            EXPECT_NEAR(got.r, blended(src.r, dst.r), 1) << width << " " << x;
+            EXPECT_NEAR(got.g, blended(src.g, dst.g), 1) << width << " " << x;
+            EXPECT_NEAR(got.b, blended(src.b, dst.b), 1) << width << " " << x;
+            EXPECT_EQ(got.a, 255) << width << " " << x;
+        }
+    }
 }
 
 // A half-full vessel seen through a view turned upright and upside down: the deep colour is at

@@ -352,7 +352,8 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
     auto fixed = [](float v) {
         return static_cast<std::int32_t>(std::clamp((v + 1) * 65536.0f, -1.0e9f, 1.0e9f));
     };
-    // Bilinear sample of premultiplied texels; beyond the border all is transparent.
+    // Bilinear sample of premultiplied texels; beyond the border all is transparent (the shape's
+    // edges cut there anyway).
     auto sample = [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
         const auto x0 = static_cast<std::uint32_t>(x >> 16),
                    y0 = static_cast<std::uint32_t>(y >> 16);
@@ -451,6 +452,19 @@ void fillDisc(const PixelTarget& t, Vec2 center, float radius, Color color) {
         c.a *= clamp01(radius + 0.5f - std::sqrt(dx * dx + dy * dy));
         return c;
     });
+}
+
+void repeatEdges(std::uint32_t* pixels, int width, int height) {
+    if (!pixels || width <= 0 || height <= 0) return;
+    const std::ptrdiff_t pitch = width + 2;
+    for (int y = 1; y <= height; ++y) {
+        std::uint32_t* row = pixels + y * pitch;
+        row[0] = row[1];
+        row[width + 1] = row[width];
+    }
+    std::copy(pixels + pitch, pixels + 2 * pitch, pixels);
+    std::copy(pixels + height * pitch, pixels + (height + 1) * pitch,
+              pixels + (height + 1) * pitch);
 }
 
 void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Color tint) {

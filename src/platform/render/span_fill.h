@@ -54,12 +54,15 @@ void fillConvex(const PixelTarget& target, const std::vector<Vec2>& polygon,
 void fillDisc(const PixelTarget& target, Vec2 center, float radius, Color color);
 
 // A picture to draw from: `width` x `height` premultiplied pixels in the layout of the target it
-// is drawn into, inside a border of one transparent pixel all round (rows of width + 2 pixels,
-// height + 2 rows, `pixels` at the border's top left).
+// is drawn into, inside a border of one pixel all round that repeats its edge pixels (rows of
+// width + 2 pixels, height + 2 rows, `pixels` at the border's top left): sampled near its edge, a
+// picture keeps its edge colour, and the shape it is drawn on makes the edge.
 struct ImagePixels {
     const std::uint32_t* pixels = nullptr;
     int width = 0, height = 0;
 };
+// Fills the border of such a picture (of `width` x `height` inside it) with its edge pixels.
+void repeatEdges(std::uint32_t* pixels, int width, int height);
 // Draws an image onto a parallelogram, sampled between its pixels and multiplied by `tint`: the
 // corners in order with the image coordinates at each (0..1, v down the image). False (nothing
 // drawn) when the corners are not a parallelogram.

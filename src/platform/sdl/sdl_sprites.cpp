@@ -63,7 +63,7 @@ void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL
     SdlSpritePixels kept;
     kept.width = rgba->w;
     kept.height = rgba->h;
-    // With a transparent border all round, so sampling near the edge reads no further checks.
+    // With a border repeating the edge all round, so sampling near the edge needs no checks.
     const std::size_t pitch = static_cast<std::size_t>(rgba->w) + 2;
     kept.pixels.assign(pitch * (static_cast<std::size_t>(rgba->h) + 2), 0);
     if (SDL_LockSurface(rgba) == 0) {
@@ -80,6 +80,7 @@ void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL
             }
         }
         SDL_UnlockSurface(rgba);
+        repeatEdges(kept.pixels.data(), kept.width, kept.height);
         s.pixels.emplace(key, std::move(kept));
     }
     SDL_FreeSurface(rgba);
@@ -103,7 +104,7 @@ const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& na
     }
     const SdlSpritePixels* source = sdlSpritePixels(s, name, static_cast<float>(width));
     if (!source) return nullptr;
-    // Sampled once onto a transparent picture of the size, inside the same transparent border.
+    // Sampled once onto a transparent picture of the size, inside the same kind of border.
     SdlSpritePixels scaled;
     scaled.width = width;
     scaled.height = height;
@@ -123,6 +124,7 @@ const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& na
     fillImage(target, {Vec2{1, 1 + h}, Vec2{1 + w, 1 + h}, Vec2{1 + w, 1}, Vec2{1, 1}},
               {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}},
               {source->pixels.data(), source->width, source->height}, Color::white());
+    repeatEdges(scaled.pixels.data(), width, height);
     return &s.sized.emplace(std::move(key), std::move(scaled)).first->second;
 }
 

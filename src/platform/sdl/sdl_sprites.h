@@ -18,7 +18,7 @@ struct SDL_Texture;
 namespace engine {
 
 // A rasterised sprite's own pixels, premultiplied, in the layout of the picture drawn into, with
-// a border of one transparent pixel all round.
+// a border of one pixel all round repeating its edge (see ImagePixels).
 struct SdlSpritePixels {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
