@@ -33,7 +33,9 @@ const profile = mkdtempSync(join(tmpdir(), 'brimmora-chromium-'));
 const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio',
     '--remote-debugging-pipe', '--user-data-dir=' + profile, '--window-size=540,960',
-    '--autoplay-policy=user-gesture-required'];
+    '--autoplay-policy=user-gesture-required',
+    // A camera of Chromium's own making, and its permission prompt answered yes.
+    '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'];
 // Chromium refuses to start its sandbox as root (CI runs as root); a user keeps it.
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = spawn(process.env.CHROMIUM || 'chromium', [...args, 'about:blank'],
@@ -324,6 +326,18 @@ async function main() {
         const after = again ? (await probe()).coins : undefined;
         check('a reload keeps the coin balance', again && after === earned.coins, 'after the reload ' + after);
     }
+
+    // The camera: the browser's (a stand-in device that Chromium makes, its permission prompt
+    // answered yes) reaches the camera check screen picture by picture.
+    await cmd('Page.navigate', { url: withQuery('scene=CameraCheck') });
+    const cameraOn = (await firstFrame()) && await waitFor('camera', async () => {
+        const c = (await probe()).cameras || [];
+        return c.length && c[0].playing && c[0].pictures > 5 ? c[0] : null;
+    }, 15000);
+    const cameraShot = cameraOn ? colourfulShare(await shot('camera'), box) : { colours: 0 };
+    const lastCamera = ((await probe()).cameras || [])[0];
+    check('the browser camera shows on the camera check screen', cameraOn && cameraShot.colours > 8,
+        lastCamera ? lastCamera.device + ', ' + lastCamera.pictures + ' pictures of ' + lastCamera.width + ' x ' + lastCamera.height : 'no camera texture');
 
     for (const line of consoleLines) if (/^(error|warning)/.test(line)) console.log('  console ' + line);
     check('no console error', consoleErrors.length === 0, consoleErrors.slice(0, 3).join(' | '));

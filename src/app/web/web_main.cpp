@@ -12,6 +12,7 @@
 #include "app/app_options.h"
 #include "app/run_modes.h"
 #include "app/trace/trace_fields.h"
+#include "platform/camera/cameras.h"
 #include "platform/headless/ui_driver.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -55,6 +56,15 @@ int main(int argc, char** argv) {
                 buttons[button->name()] = {centre->x, centre->y};
         }
         record["buttons"] = std::move(buttons);
+        // The camera pictures the game shows: whether each plays and how many pictures came.
+        nlohmann::json cameras = nlohmann::json::array();
+        for (const auto& texture : engine::Cameras::of(*world).textures())
+            cameras.push_back({{"device", texture->deviceName()},
+                               {"playing", texture->isPlaying()},
+                               {"width", texture->frame().width},
+                               {"height", texture->frame().height},
+                               {"pictures", texture->frame().serial}});
+        record["cameras"] = std::move(cameras);
         return record.dump();
     };
     return engine::runWebPage(*world, settings) ? 0 : 1;

@@ -119,7 +119,8 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     describeDevice(world.device(), w, s.draw.box);
     sdlInputInit(s.input);
     world.service<AudioSystem>().setOutput(std::make_unique<SdlAudio>());
-    auto hostOwned = std::make_unique<DesktopHost>(channelSettingsPath());
+    auto hostOwned = settings.makeHost ? settings.makeHost(channelSettingsPath())
+                                       : std::make_unique<DesktopHost>(channelSettingsPath());
     s.host = hostOwned.get();
     world.service<Host>().setActivity(std::move(hostOwned));
     if (settings.firstScene.empty()) {

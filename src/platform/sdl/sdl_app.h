@@ -3,11 +3,13 @@
 // around a world whose scenes are registered. Also the offscreen screenshot of a world.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
 
+class DesktopHost;
 class World;
 class FrameStats;
 
@@ -22,6 +24,8 @@ struct SdlWindowSettings {
     std::string firstScene;
     // Frame statistics shown from the start (F3 toggles them) and printed at the end.
     bool stats = false;
+    // Makes the host drawn in the window from the channel settings file; none: a DesktopHost.
+    std::function<std::unique_ptr<DesktopHost>(std::filesystem::path channelFile)> makeHost;
 };
 
 // Attaches the SDL audio output and the desktop host to the world, starts it and runs frames

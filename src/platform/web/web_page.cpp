@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/web/web_host.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -96,6 +97,9 @@ bool runWebPage(World& world, const WebPageSettings& settings) {
     SdlWindowSettings window;
     window.spriteFolder = settings.spriteFolder;
     window.firstScene = settings.firstScene;
+    window.makeHost = [](std::filesystem::path channelFile) -> std::unique_ptr<DesktopHost> {
+        return std::make_unique<WebHost>(std::move(channelFile));
+    };
     window.width = webInnerWidth();
     window.height = webInnerHeight();
     thePage = new Page{world};

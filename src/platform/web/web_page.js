@@ -1,6 +1,6 @@
 // The page's side of the browser build, run before the game's module starts. It keeps in
-// Module.brimmora what the game reads each frame (web_page.cpp): the latest device-motion reading
-// and the presses of the browser's back button. It also loads the persistent storage before the
+// Module.brimmora what the game reads each frame (web_page.cpp, web_camera.cpp, web_host.cpp):
+// the latest device-motion reading, the presses of the browser's back button, the cameras. It also loads the persistent storage before the
 // game opens its store, saves it after each changed write, starts sound and asks for the motion
 // permission on the first touch, as browsers allow both only from a user's gesture.
 (function () {
@@ -76,6 +76,109 @@
                 state.saveStore();
             }
         });
+    };
+
+    // Cameras through the browser's media devices. What the page knows of them: how many video
+    // inputs the browser lists (-1 until it has answered, 0 without media devices), refreshed
+    // when devices change and after a permission is granted (labels come only then).
+    state.cameraCount = -1;
+    var media = navigator.mediaDevices;
+    function countCameras() {
+        if (!media || !media.enumerateDevices) {
+            state.cameraCount = 0;
+            return;
+        }
+        media.enumerateDevices().then(function (list) {
+            state.cameraCount = list.filter(function (d) { return d.kind === 'videoinput'; }).length;
+        }).catch(function () { state.cameraCount = 0; });
+    }
+    countCameras();
+    if (media && media.addEventListener) media.addEventListener('devicechange', countCameras);
+
+    // The host's camera permission is the browser's own prompt: asking for a camera stream asks
+    // the player; the stream is closed again at once. The answer waits in permissionAnswer.
+    state.permissionAnswer = null;
+    state.askCamera = function () {
+        if (!media || !media.getUserMedia) {
+            state.permissionAnswer = false;
+            return;
+        }
+        media.getUserMedia({ video: { facingMode: 'user' }, audio: false }).then(function (stream) {
+            stream.getTracks().forEach(function (t) { t.stop(); });
+            state.permissionAnswer = true;
+            countCameras();
+        }).catch(function (err) {
+            console.warn('camera: permission not given: ' + err.name);
+            state.permissionAnswer = false;
+        });
+    };
+
+    // Open streams by id: a hidden video element playing the camera, drawn each frame into a
+    // canvas of the size the game was promised (the picture cropped to fill it).
+    var streams = {};
+    state.cameraStart = function (id, front, width, height) {
+        var s = { video: null, stream: null, error: null, canvas: null, ctx: null, lastTime: -1, stopped: false };
+        streams[id] = s;
+        if (!media || !media.getUserMedia) {
+            s.error = 'this browser offers no camera (the page may need HTTPS)';
+            return;
+        }
+        media.getUserMedia({
+            video: { facingMode: front ? 'user' : 'environment', width: { ideal: height }, height: { ideal: width } },
+            audio: false,
+        }).then(function (stream) {
+            if (s.stopped) {
+                stream.getTracks().forEach(function (t) { t.stop(); });
+                return;
+            }
+            s.stream = stream;
+            var v = document.createElement('video');
+            v.muted = true;
+            v.playsInline = true;
+            v.setAttribute('playsinline', '');
+            v.srcObject = stream;
+            s.video = v;
+            v.play().catch(function (err) { s.error = 'the camera picture does not play: ' + err; });
+            stream.getVideoTracks().forEach(function (t) {
+                t.addEventListener('ended', function () { if (!s.stopped) s.error = 'the camera went away'; });
+            });
+            s.canvas = document.createElement('canvas');
+            s.canvas.width = width;
+            s.canvas.height = height;
+            s.ctx = s.canvas.getContext('2d', { willReadFrequently: true });
+        }).catch(function (err) {
+            s.error = err.name === 'NotAllowedError' ? 'the camera was not allowed'
+                : err.name === 'NotFoundError' || err.name === 'OverconstrainedError' ? 'no such camera'
+                : 'the camera cannot start: ' + err;
+        });
+    };
+    // Copies a new picture into the module's memory at ptr (width x height RGBA): 1 when it did,
+    // 0 when there is none yet, -1 after a fault (cameraError tells which).
+    state.cameraPoll = function (id, ptr, width, height) {
+        var s = streams[id];
+        if (!s) return -1;
+        if (s.error) return -1;
+        var v = s.video;
+        if (!v || v.readyState < 2 || !v.videoWidth || v.currentTime === s.lastTime) return 0;
+        s.lastTime = v.currentTime;
+        var scale = Math.max(width / v.videoWidth, height / v.videoHeight);
+        var w = v.videoWidth * scale, h = v.videoHeight * scale;
+        s.ctx.drawImage(v, (width - w) / 2, (height - h) / 2, w, h);
+        var pixels = s.ctx.getImageData(0, 0, width, height).data;
+        HEAPU8.set(pixels, ptr);
+        return 1;
+    };
+    state.cameraError = function (id) {
+        var s = streams[id];
+        return s ? s.error || '' : 'no such stream';
+    };
+    state.cameraStop = function (id) {
+        var s = streams[id];
+        if (!s) return;
+        s.stopped = true;
+        if (s.stream) s.stream.getTracks().forEach(function (t) { t.stop(); });
+        if (s.video) s.video.srcObject = null;
+        delete streams[id];
     };
 
     Module.preRun = Module.preRun || [];
