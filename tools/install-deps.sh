@@ -12,7 +12,7 @@ packages=(
     gstreamer1.0-plugins-good
     # The browser build and its test: the toolchain, the tools that build the libraries from
     # Debian's sources (tools/web_deps.sh), the fonts it packs and cuts down, and the browser.
-    emscripten dpkg-dev tcl python3-fonttools fonts-dejavu-core nodejs chromium openssl
+    emscripten dpkg-dev make tcl python3-fonttools fonts-dejavu-core nodejs chromium openssl
 )
 
 missing=()

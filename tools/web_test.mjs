@@ -271,6 +271,19 @@ async function main() {
     check('the title is drawn', titled && titled.scene === 'Start' && drawn.share > 0.5 && drawn.colours > 8,
         'scene ' + (titled && titled.scene) + ', ' + Math.round(drawn.share * 100) + ' % lit, ' + drawn.colours + ' colours');
 
+    // The page fills any window with the portrait picture letterboxed inside: a square window
+    // shows bars left and right and the picture between them.
+    await cmd('Emulation.setDeviceMetricsOverride', { width: 600, height: 600, deviceScaleFactor: 1, mobile: true });
+    await sleep(600);
+    const square = await shot('square');
+    const barWidth = Math.floor((600 - 600 * 1080 / 1920) / 2);
+    const leftBar = colourfulShare(square, { x: 0, y: 0, width: barWidth - 4, height: 600 });
+    const middle = colourfulShare(square, { x: barWidth + 4, y: 0, width: 600 - 2 * barWidth - 8, height: 600 });
+    check('a square window letterboxes the portrait picture', leftBar.share < 0.02 && middle.share > 0.9,
+        Math.round(leftBar.share * 100) + ' % of the bar lit, ' + Math.round(middle.share * 100) + ' % of the picture');
+    await cmd('Emulation.setDeviceMetricsOverride', { ...screen, deviceScaleFactor: 1, mobile: true });
+    await sleep(600);
+
     // Taps reach the game: Play on the title, then the first drink on the selection screen.
     const tapButton = async (name, scene) => {
         const state = await probe();
@@ -284,6 +297,15 @@ async function main() {
     const inGame = selecting && await tapButton('Min_00(Clone)', 'Game');
     check('taps reach the game scene', inGame, 'scene ' + (await probe()).scene);
     if (!inGame) return;
+
+    // The browser's back button is the game's back key (back from the game is the title), and
+    // the page stays: the same page, not a new load of it.
+    const pageMark = await evaluate('Module.brimmora.firstFrameMs');
+    await evaluate('history.back(); true');
+    const backed = await waitFor('back', async () => { const s = await probe(); return s.scene !== 'Game' ? s : null; }, 5000);
+    const samePage = await evaluate('Module.brimmora.firstFrameMs') === pageMark;
+    check("the browser's back button is the back key", backed && backed.scene === 'Start' && samePage,
+        'scene ' + (backed ? backed.scene : 'Game') + (samePage ? ', same page' : ', the page was left'));
 
     // The orange juice, whose colour the surface measure knows, opened straight from the page's
     // query (the game's command line).

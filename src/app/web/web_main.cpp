@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
         engine::Log::warning("page: query ignored: " + (options ? "not the game's options" : error));
         options = Options{};
     }
+    // A first visit (or cleared site data): the store starts empty. A corrupt store is the
+    // store's to report (it keeps the file aside and starts empty).
+    std::error_code missing;
+    if (!std::filesystem::exists(engine::kWebStoreFile, missing))
+        engine::Log::info("progress: none saved in this browser yet; starting fresh");
     // The world lives as long as the page: main returns while the browser runs its frames.
     static auto world = std::make_unique<engine::World>();
     if (!brimmora::app::setUpWindowWorld(*world, *options, engine::kWebStoreFile)) {
