@@ -397,7 +397,8 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
         std::uint32_t* line = &t.at(0, span.row);
         const Vec2 tex = texelAt(static_cast<float>(span.start) + 0.5f, span.y);
         std::int32_t tx = fixed(tex.x), ty = fixed(tex.y);
-        const std::int32_t stepX = fixed(txX) - fixed(0), stepY = fixed(tyX) - fixed(0);
+        const auto stepX = static_cast<std::int32_t>(txX * 65536.0f),
+                   stepY = static_cast<std::int32_t>(tyX * 65536.0f);
         for (int x = span.start; x < span.end; ++x, tx += stepX, ty += stepY) {
             std::uint32_t p = sample(tx, ty);
             if (p == 0) continue;
