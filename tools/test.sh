@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once optimised, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything and runs every test: once optimised (with the
+# installed package), once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -8,9 +8,15 @@ jobs=$(nproc)
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+# The game installed into a temporary prefix and from its Debian package plays a replay.
+tools/package_test.sh build/default
+# Progress survives SIGKILL at random moments (a fixed play that buys and unlocks).
+CRASH_SEED=11152 tools/crash_test.sh 10 build/default
 cmake --preset asan >/dev/null
 # The tests and the executable they run; benchmarks and tools are built above.
 cmake --build --preset asan -j "$jobs" --target brimmora_tests
 ctest --preset asan -j "$jobs"
 # The browser build in headless Chromium (its libraries are cached outside the clone).
 tools/web_test.sh
+# Ten simulated minutes of random play through every scene under the sanitizers.
+SOAK_NO_BUILD=1 SOAK_SEED=1 tools/soak.sh 600

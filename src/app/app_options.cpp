@@ -37,6 +37,12 @@ const char* usageText() {
            "every mode: [--language English|Chinese] (default: the system language);\n"
            "            without --scene the game starts at its first scene\n"
            "            [--stats] prints frame statistics at the end (the window shows them)\n"
+           "  brimmora --version\n"
+           "  brimmora --store PATH --dump-store   print the stored values as JSON\n"
+           "headless: --random-play  play at random from the seed, checking coins and memory\n"
+           "every mode: --store PATH  keep progress in this SQLite file (made if missing)\n"
+           "            --assets DIR  read the game's assets from DIR (also $BRIMMORA_ASSETS)\n"
+           "window mode: --record OUT.jsonl  write the session as a replay script\n"
            "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
            "             Escape is back, F3 shows or hides the frame statistics\n";
 }
@@ -58,6 +64,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (a == "--help" || a == "-h") {
             o.mode = Options::Mode::Help;
             return o;
+        } else if (a == "--version") {
+            o.mode = Options::Mode::Version;
+            return o;
+        } else if (a == "--dump-store") {
+            o.mode = Options::Mode::DumpStore;
+        } else if (a == "--random-play") {
+            o.randomPlay = true;
         } else if (a == "--headless") {
             headless = true;
         } else if (a == "--scene") {
@@ -73,6 +86,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!toInt(v, o.seed)) return error = "--seed must be a whole number", std::nullopt;
+            o.seedGiven = true;
         } else if (a == "--frame-dt") {
             if (!value(v)) return std::nullopt;
             if (!toDouble(v, o.frameDt) || o.frameDt < 1e-4 || o.frameDt > 1.0 / 3.0)
@@ -87,6 +101,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.replay)) return std::nullopt;
         } else if (a == "--trace") {
             if (!value(o.trace)) return std::nullopt;
+        } else if (a == "--store") {
+            if (!value(o.store)) return std::nullopt;
+            if (o.store.empty()) return error = "--store needs a file path", std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return std::nullopt;
+            if (o.assets.empty()) return error = "--assets needs a folder", std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+            if (o.record.empty()) return error = "--record needs a file path", std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--tilt") {
@@ -117,12 +140,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return error = "--headless and --screenshot exclude each other", std::nullopt;
     if (headless) {
         o.mode = Options::Mode::Headless;
-        if (!o.seconds) return error = "--headless needs --seconds T", std::nullopt;
+        // A replay may bring its frame lengths; runHeadless checks it.
+        if (!o.seconds && o.replay.empty())
+            return error = "--headless needs --seconds T", std::nullopt;
     } else if (!o.screenshot.empty()) {
         o.mode = Options::Mode::Screenshot;
     } else if (!o.replay.empty() || !o.trace.empty()) {
         return error = "--replay and --trace need --headless", std::nullopt;
     }
+    if (o.mode == Options::Mode::DumpStore) {
+        if (o.store.empty()) return error = "--dump-store needs --store PATH", std::nullopt;
+        return o;
+    }
+    if (o.randomPlay && o.mode != Options::Mode::Headless)
+        return error = "--random-play needs --headless", std::nullopt;
+    if (!o.record.empty() && o.mode != Options::Mode::Window && !o.randomPlay)
+        return error = "--record records a session in the window or a --random-play run",
+               std::nullopt;
     return o;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/app_options.h"
 #include "app/run_modes.h"
+#include "platform/asset_folder.h"
 
 int main(int argc, char** argv) {
     using brimmora::app::Options;
@@ -20,11 +21,32 @@ int main(int argc, char** argv) {
         case Options::Mode::Help:
             std::cout << brimmora::app::usageText();
             return 0;
+        case Options::Mode::Version:
+            std::cout << "brimmora " << BRIMMORA_VERSION << "\n";
+            return 0;
+        case Options::Mode::DumpStore:
+            return brimmora::app::dumpStore(*options);
+        default:
+            break;
+    }
+    // The assets are found relative to this program unless the command line or the
+    // environment names a folder.
+    engine::AssetSearch search;
+    search.option = options->assets;
+    search.executable = engine::runningExecutable();
+    search.installed = BRIMMORA_INSTALLED_ASSETS;
+    auto assets = engine::findAssetFolder(search, error);
+    if (!assets) {
+        std::cerr << "brimmora: " << error << "\n";
+        return 2;
+    }
+    engine::setAssetFolder(*assets);
+    switch (options->mode) {
         case Options::Mode::Headless:
             return brimmora::app::runHeadless(*options);
         case Options::Mode::Screenshot:
             return brimmora::app::runScreenshot(*options);
-        case Options::Mode::Window:
+        default:
             break;
     }
     return brimmora::app::runWindow(*options);

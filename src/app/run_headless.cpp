@@ -4,6 +4,7 @@
 #include "app/content/content.h"
 #include "app/game_probe.h"
 #include "app/trace/trace_fields.h"
+#include "app/random_play.h"
 #include "app/run_modes.h"
 #include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
@@ -19,7 +20,8 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o) {
     settings.seed = o.seed;
     if (o.camera) settings.camera.testDevice = o.camera;
     auto app = std::make_unique<engine::HeadlessApp>(settings);
-    app->world().setStore(engine::KeyValueStore::inMemory());
+    app->world().setStore(o.store.empty() ? engine::KeyValueStore::inMemory()
+                                          : engine::KeyValueStore::open(o.store));
     content::setLanguageSetting(o.language);
     content::registerAll(app->world());
     if (o.drink && !selectDrink(app->world(), *o.drink)) return nullptr;
@@ -37,20 +39,26 @@ void startHeadless(engine::HeadlessApp& app, const Options& o) {
         app.start(o.scene);
 }
 
-bool readReplay(const std::string& path, engine::ReplayScript& script) {
-    if (path.empty()) return true;
-    std::ifstream in(path);
+bool readReplay(Options& o, engine::ReplayScript& script) {
+    if (o.replay.empty()) return true;
+    std::ifstream in(o.replay);
     if (!in) {
-        std::cerr << "brimmora: cannot read " << path << "\n";
+        std::cerr << "brimmora: cannot read " << o.replay << "\n";
         return false;
     }
     std::string error;
     auto parsed = engine::parseReplay(in, error);
     if (!parsed) {
-        std::cerr << "brimmora: " << path << ": " << error << "\n";
+        std::cerr << "brimmora: " << o.replay << ": " << error << "\n";
         return false;
     }
     script = std::move(*parsed);
+    // A recorded session says how it began; the command line still decides what it sets.
+    if (const engine::ReplayEvent* start = script.start()) {
+        if (!o.seedGiven) o.seed = start->seed;
+        if (o.scene.empty()) o.scene = start->scene;
+        if (!o.drink) o.drink = start->drink;
+    }
     return true;
 }
 
@@ -64,10 +72,10 @@ bool openTrace(const std::string& path, std::ofstream& file) {
     return true;
 }
 
-int playHeadless(engine::HeadlessApp& app, const Options& o, double seconds) {
-    engine::ReplayScript script;
+int playHeadless(engine::HeadlessApp& app, const Options& o, const engine::ReplayScript& script,
+                 double seconds) {
     std::ofstream file;
-    if (!readReplay(o.replay, script) || !openTrace(o.trace, file)) return 2;
+    if (!openTrace(o.trace, file)) return 2;
     std::ostream null(nullptr);
     engine::ReplayRun run;
     run.seconds = seconds;
@@ -81,12 +89,93 @@ int playHeadless(engine::HeadlessApp& app, const Options& o, double seconds) {
     return 0;
 }
 
-int runHeadless(const Options& o) {
+int dumpStore(const Options& o) {
+    std::vector<std::string> problems;
+    int sink = engine::Log::addSink([&](const engine::LogLine& line) {
+        if (line.level >= engine::LogLevel::Warning) problems.push_back(line.text);
+    });
+    auto store = engine::KeyValueStore::open(o.store);
+    engine::Log::removeSink(sink);
+    if (!store->persistent()) problems.push_back("the store runs in memory only");
+    if (!problems.empty()) {
+        for (const auto& p : problems) std::cerr << "brimmora: " << p << "\n";
+        return 1;
+    }
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, value] : store->values()) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            values[key] = *text;
+        else
+            values[key] = std::get<int>(value);
+    }
+    std::cout << values.dump() << "\n";
+    return 0;
+}
+
+namespace {
+
+// Random play with its checks, writing what it plays to the --record file.
+int playAtRandom(engine::HeadlessApp& app, const Options& o, const engine::ReplayScript& script) {
+    std::ofstream record;
+    if (!o.record.empty()) {
+        record.open(o.record, std::ios::trunc);
+        if (!record) {
+            std::cerr << "brimmora: cannot write " << o.record << "\n";
+            return 2;
+        }
+        nlohmann::json start = {{"t", 0}, {"seed", o.seed}};
+        if (!o.scene.empty()) start["scene"] = o.scene;
+        if (o.drink) start["drink"] = *o.drink;
+        record << start.dump() << '\n';
+    }
+    RandomPlay play(o.seed);
+    std::ofstream file;
+    if (!openTrace(o.trace, file)) return 2;
+    std::ostream null(nullptr);
+    engine::ReplayRun run;
+    run.seconds = o.seconds.value_or(0);
+    run.probe = writeTraceFields;
+    run.start = [&] { startHeadless(app, o); };
+    run.drive = [&](engine::World& world, double t, std::uint64_t frame,
+                    std::vector<engine::ReplayEvent>& events) {
+        play.drive(world, t, frame, events);
+        if (record.is_open())
+            for (const auto& e : events) record << engine::formatReplayLine(e) << '\n';
+    };
+    run.afterFrame = [&](engine::World& world) { play.check(world); };
+    engine::playReplay(app, script, run, o.trace.empty() ? null : static_cast<std::ostream&>(file));
+    record.flush();
+
+    engine::World& world = app.world();
+    nlohmann::json summary = play.summary(world);
+    std::vector<std::string> missed;
+    for (const std::string& scene : world.sceneNames())
+        if (!play.reached(scene)) missed.push_back(scene);
+    summary["scenesMissed"] = missed;
+    std::cerr << "soak: " << summary.dump() << "\n";
+    if (!play.fault().empty()) {
+        std::cerr << "soak: fault: " << play.fault() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runHeadless(const Options& options) {
+    Options o = options;
+    engine::ReplayScript script;
+    if (!readReplay(o, script)) return 2;
+    if (!o.seconds && script.frameSeconds().empty()) {
+        std::cerr << "brimmora: --headless needs --seconds T (or a replay with frame lengths)\n";
+        return 2;
+    }
     auto app = makeHeadless(o);
     if (!app) return 2;
     engine::FrameStats stats;
     if (o.stats) app->setFrameStats(&stats);
-    const int code = playHeadless(*app, o, o.seconds.value_or(0));
+    const int code = o.randomPlay ? playAtRandom(*app, o, script)
+                                  : playHeadless(*app, o, script, o.seconds.value_or(0));
     if (o.stats) std::cout << stats.report() << std::endl;
     return code;
 }

@@ -9,6 +9,7 @@
 namespace engine {
 class HeadlessApp;
 class World;
+struct ReplayScript;
 }
 
 namespace brimmora::app {
@@ -20,15 +21,23 @@ bool setUpWindowWorld(engine::World& world, const Options& options,
                       const std::filesystem::path& storeFile);
 int runHeadless(const Options& options);
 int runScreenshot(const Options& options);
+// Opens the --store file and prints its values as one JSON object (texts as strings, integers as
+// numbers). 1 when opening it logged a problem (a corrupt file set aside, a lock, a failure).
+int dumpStore(const Options& options);
 
-// A headless app on a fresh in-memory store with the options' seed, frame length and drink,
-// not yet started: the same every run. None (logged) for an unknown scene.
+// A headless app with the options' seed, frame length and drink, on the store file of --store or
+// else a fresh in-memory store, not yet started: the same every run from the same store. None
+// (logged) for an unknown scene.
 std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& options);
 // Starts the options' scene (the bootstrap when none).
 void startHeadless(engine::HeadlessApp& app, const Options& options);
-// Starts the app and plays the options' replay (if any) into it for `seconds` of game time,
-// writing the options' trace (if any). 0 when done; 2 when the replay cannot be read or the trace
-// not opened (reported on stderr), 1 when writing the trace failed.
-int playHeadless(engine::HeadlessApp& app, const Options& options, double seconds);
+// Reads the options' replay (none: an empty script); a start line in it sets the scene, drink
+// and seed the command line left out. False (reported on stderr) when it cannot be read.
+bool readReplay(Options& options, engine::ReplayScript& script);
+// Starts the app and plays the script into it (see engine::playReplay for `seconds`), writing
+// the options' trace (if any). 0 when done; 2 when the trace cannot be opened (reported on
+// stderr), 1 when writing it failed.
+int playHeadless(engine::HeadlessApp& app, const Options& options,
+                 const engine::ReplayScript& script, double seconds);
 
 }  // namespace brimmora::app

@@ -2,16 +2,20 @@
 #include <iostream>
 
 #include "app/run_modes.h"
+#include "platform/asset_folder.h"
 #include "platform/camera/cameras.h"
 #include "platform/desktop_motion.h"
 #include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
+#include "platform/headless/replay_script.h"
 #include "platform/sdl/sdl_app.h"
 
 namespace brimmora::app {
 
 int runScreenshot(const Options& options) {
-    const Options& o = options;
+    Options o = options;
+    engine::ReplayScript script;
+    if (!readReplay(o, script)) return 2;
     auto app = makeHeadless(o);
     if (!app) return 2;
     // The phone held at the tilt for the whole run (until a replay's "accel" line), as a player
@@ -20,12 +24,12 @@ int runScreenshot(const Options& options) {
     app->setAcceleration(engine::accelerationForTilt(static_cast<float>(o.tilt)));
     engine::FrameStats stats;
     if (o.stats) app->setFrameStats(&stats);
-    if (int failed = playHeadless(*app, o, o.seconds.value_or(3.0))) return failed;
+    if (int failed = playHeadless(*app, o, script, o.seconds.value_or(3.0))) return failed;
     // A camera shown in the picture has sent its first picture (the game's state is that of the
     // headless run; only what the picture shows waits for it).
     if (!engine::Cameras::of(app->world()).awaitPictures(10.0))
         std::cerr << "brimmora: a camera sent no picture in time; it shows empty\n";
-    std::string sprites = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
+    std::string sprites = (engine::assetFolder() / "sprites").string();
     const bool saved =
         engine::saveSdlScreenshot(app->world(), o.screenshot, sprites, o.stats ? &stats : nullptr);
     if (o.stats) std::cout << stats.report() << std::endl;

@@ -1,7 +1,11 @@
+#include <fstream>
+
 #include "app/content/content.h"
 #include "app/game_probe.h"
 #include "app/run_modes.h"
+#include "platform/asset_folder.h"
 #include "platform/camera/cameras.h"
+#include "platform/headless/replay_recorder.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_app.h"
@@ -29,13 +33,38 @@ bool setUpWindowWorld(engine::World& world, const Options& options,
 
 int runWindow(const Options& options) {
     engine::World world;
-    if (!setUpWindowWorld(world, options, engine::KeyValueStore::defaultPath())) return 2;
+    if (!setUpWindowWorld(world, options,
+                          options.store.empty() ? engine::KeyValueStore::defaultPath()
+                                                : std::filesystem::path(options.store)))
+        return 2;
+    std::ofstream recording;
+    engine::ReplayRecorder recorder(recording);
+    engine::RecordingStart start{options.seed, options.scene, options.drink};
     engine::SdlWindowSettings settings;
+    if (!options.record.empty()) {
+        recording.open(options.record, std::ios::trunc);
+        if (!recording) {
+            engine::Log::error("cannot write " + options.record);
+            return 2;
+        }
+        settings.recorder = &recorder;
+        settings.recordingStart = &start;
+    }
     settings.height = options.windowHeight;
-    settings.spriteFolder = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
+    settings.spriteFolder = (engine::assetFolder() / "sprites").string();
     settings.firstScene = options.scene;
     settings.stats = options.stats;
-    return engine::runSdlWindow(world, settings);
+    const int code = engine::runSdlWindow(world, settings);
+    if (recording.is_open()) {
+        recording.flush();
+        if (!recording) {
+            engine::Log::error("writing " + options.record + " failed");
+            return 1;
+        }
+        engine::Log::info("recorded the session in " + options.record +
+                          "; replay it with --headless --replay " + options.record);
+    }
+    return code;
 }
 
 }  // namespace brimmora::app

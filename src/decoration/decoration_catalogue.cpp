@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "ingredients/fruits.h"
+#include "platform/asset_folder.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -196,7 +197,7 @@ DecorationCatalogue loadDecorationCatalogue(const std::filesystem::path& file) {
 }
 
 std::filesystem::path defaultDecorationCataloguePath() {
-    return std::filesystem::path(BRIMMORA_ASSET_DIR) / "decoration.json";
+    return engine::assetFolder() / "decoration.json";
 }
 
 const DecorationCatalogue& decorationCatalogue() {

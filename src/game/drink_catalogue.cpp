@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/asset_folder.h"
 #include "platform/log.h"
 
 namespace brimmora {
@@ -195,7 +196,7 @@ DrinkCatalogue loadDrinkCatalogue(const std::filesystem::path& file) {
 }
 
 std::filesystem::path defaultDrinkCataloguePath() {
-    return std::filesystem::path(BRIMMORA_ASSET_DIR) / "drinks.json";
+    return engine::assetFolder() / "drinks.json";
 }
 
 }  // namespace brimmora

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "economy/select_ui.h"
+#include "platform/asset_folder.h"
 #include "platform/log.h"
 
 namespace brimmora {
@@ -121,7 +122,7 @@ IngredientCatalogue loadIngredientCatalogue(const std::filesystem::path& file) {
 }
 
 std::filesystem::path defaultIngredientCataloguePath() {
-    return std::filesystem::path(BRIMMORA_ASSET_DIR) / "ingredients.json";
+    return engine::assetFolder() / "ingredients.json";
 }
 
 coctailType selectionUnlockKind(int index, int count) {

@@ -324,4 +324,8 @@ void KeyValueStore::writeFailed(const char* what, const std::string& key) {
                "succeeds");
 }
 
+std::map<std::string, KeyValueStore::Value> KeyValueStore::values() const {
+    return {values_.begin(), values_.end()};
+}
+
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,8 @@ namespace engine {
 
 class KeyValueStore {
 public:
+    // A stored value: a text or an integer.
+    using Value = std::variant<std::string, int>;
     using WriteObserver = std::function<void(const std::string& key, const std::string& value)>;
 
     // Opens (creating if needed) the store file and loads it; never fails. A missing directory is
@@ -65,8 +68,10 @@ public:
     // False when the store keeps its values in memory only (inMemory(), or a failure at open).
     bool persistent() const { return disk_ != nullptr; }
 
+    // Every key with its value, ordered by key.
+    std::map<std::string, Value> values() const;
+
 private:
-    using Value = std::variant<std::string, int>;
     struct Disk;  // The SQLite connection and its prepared statements (key_value_store.cpp).
 
     KeyValueStore();

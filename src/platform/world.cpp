@@ -70,6 +70,12 @@ bool World::hasScene(const std::string& name) const {
     return std::any_of(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
 }
 
+std::vector<std::string> World::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
+    return names;
+}
+
 void World::start() {
     if (scenes_.empty()) {
         Log::warning("World: no scene registered; nothing to start");

@@ -69,6 +69,8 @@ class World {
     using SceneBuilder = std::function<void(World&)>;
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const;
+    // Every registered scene's name, the bootstrap first.
+    std::vector<std::string> sceneNames() const;
     // Loads the bootstrap scene at once (before the first frame).
     void start();
     // Asks for a scene; it replaces the current one at the end of this frame. An unknown name is

@@ -46,7 +46,7 @@ class ScratchDir {
 struct ExeResult {
     int exitCode = -1;
     std::string errors;  // what it wrote to stderr
-    std::string output;  // and to stdout
+    std::string output;  // what it wrote to stdout
 };
 
 inline std::string shellQuoted(const std::string& s) {
@@ -55,31 +55,34 @@ inline std::string shellQuoted(const std::string& s) {
     return q + "'";
 }
 
-// Runs the executable with the arguments; stdout is kept in `output`, stderr in `errors`.
-inline ExeResult runBrimmora(const std::vector<std::string>& args, const ScratchDir& dir) {
-    const fs::path errFile = dir / "stderr.txt", outFile = dir / "stdout.txt";
-    std::string command = shellQuoted(BRIMMORA_EXE);
-    for (const std::string& a : args) command += " " + shellQuoted(a);
-    command += " >" + shellQuoted(outFile.string()) + " 2>" + shellQuoted(errFile.string());
-    int status = std::system(command.c_str());
-    ExeResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    std::stringstream text;
-    text << err.rdbuf();
-    result.errors = text.str();
-    std::ifstream out(outFile);
-    std::stringstream outText;
-    outText << out.rdbuf();
-    result.output = outText.str();
-    return result;
-}
-
 inline std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Runs a program with the arguments and environment settings ("NAME=value"); stdout and stderr
+// are kept in `output` and `errors`.
+inline ExeResult runProgram(const fs::path& exe, const std::vector<std::string>& args,
+                            const ScratchDir& dir, const std::vector<std::string>& env = {}) {
+    const fs::path errFile = dir / "stderr.txt", outFile = dir / "stdout.txt";
+    std::string command = "env";
+    for (const std::string& e : env) command += " " + shellQuoted(e);
+    command += " " + shellQuoted(exe.string());
+    for (const std::string& a : args) command += " " + shellQuoted(a);
+    command += " >" + shellQuoted(outFile.string()) + " 2>" + shellQuoted(errFile.string());
+    int status = std::system(command.c_str());
+    ExeResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.errors = readFile(errFile);
+    result.output = readFile(outFile);
+    return result;
+}
+
+// Runs the game's executable of the build tree.
+inline ExeResult runBrimmora(const std::vector<std::string>& args, const ScratchDir& dir) {
+    return runProgram(BRIMMORA_EXE, args, dir);
 }
 
 // A trace: one JSON object a line.

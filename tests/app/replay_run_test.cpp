@@ -257,7 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--headless", "--scene", "Game", "--seconds", "1", "--drink", "42"},
                    "no drink 42"},
         BadCommand{
-            "UnknownDrinkScreenshot", {"--screenshot", "x.png", "--drink", "24"}, "no drink 24"}),
+            "UnknownDrinkScreenshot", {"--screenshot", "x.png", "--drink", "24"}, "no drink 24"},
+        BadCommand{"AssetsWithoutTheGame",
+                   {"--headless", "--scene", "Game", "--seconds", "1", "--assets", "/"},
+                   "holds no game assets"},
+        BadCommand{"RecordHeadless",
+                   {"--headless", "--scene", "Game", "--seconds", "1", "--record", "x.jsonl"},
+                   "--record"},
+        BadCommand{"StoreWithoutPath", {"--store"}, "--store needs a value"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -60,6 +60,66 @@ TEST(ReplayScript, ReadsEveryEventForm) {
     EXPECT_FALSE(permission->grant);
 }
 
+TEST(ReplayScript, ReadsTheLinesARecordedSessionBeginsWithAndFrameNumbers) {
+    std::istringstream in(
+        "{\"t\":0,\"seed\":99,\"scene\":\"Game\",\"drink\":3}\n"
+        "{\"t\":0,\"stored\":{\"Scores\":\"12\",\"count\":-4}}\n"
+        "{\"t\":0,\"device\":{\"language\":\"Russian\",\"width\":720,\"height\":1280,"
+        "\"dpi\":320}}\n"
+        "{\"t\":0.01,\"frames\":[0.01,0.02]}\n"
+        "{\"t\":0.03,\"frames\":[0.0125]}\n"
+        "{\"t\":0.03,\"frame\":3,\"touch\":\"stationary\",\"x\":5,\"y\":6,\"finger\":2}\n");
+    std::string error;
+    auto script = engine::parseReplay(in, error);
+    ASSERT_TRUE(script) << error;
+    const ReplayEvent* start = script->start();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->seed, 99u);
+    EXPECT_EQ(start->scene, "Game");
+    EXPECT_EQ(start->drink, 3);
+
+    const ReplayEvent& stored = script->events[1];
+    ASSERT_EQ(stored.kind, Kind::Stored);
+    ASSERT_EQ(stored.stored.size(), 2u);
+    EXPECT_EQ(stored.stored[0].key, "Scores");
+    EXPECT_FALSE(stored.stored[0].isInteger);
+    EXPECT_EQ(stored.stored[0].text, "12");
+    EXPECT_TRUE(stored.stored[1].isInteger);
+    EXPECT_EQ(stored.stored[1].integer, -4);
+
+    const ReplayEvent& device = script->events[2];
+    ASSERT_EQ(device.kind, Kind::Device);
+    EXPECT_EQ(device.language, "Russian");
+    EXPECT_EQ(device.width, 720);
+    EXPECT_EQ(device.height, 1280);
+    EXPECT_FLOAT_EQ(device.dpi, 320);
+
+    EXPECT_EQ(script->frameSeconds(), (std::vector<float>{0.01f, 0.02f, 0.0125f}));
+    const ReplayEvent& touch = script->events.back();
+    EXPECT_EQ(touch.kind, Kind::Touch);
+    EXPECT_EQ(touch.phase, engine::TouchPhase::Stationary);
+    EXPECT_EQ(touch.finger, 2);
+    EXPECT_EQ(touch.frame, 3u);
+}
+
+TEST(ReplayScript, WrittenEventsReadBackAsTheSame) {
+    const char* const lines[] = {
+        R"({"accel":[0.25,-1.0,3.5],"frame":12,"t":0.2})",
+        R"({"frame":3,"key":"Escape","t":0.05})",
+        R"({"key":"F","t":1.0})",
+        R"x({"index":2,"t":1.5,"tap":"Ingredient_lemon(Clone)"})x",
+        R"({"finger":3,"t":2.0,"touch":"canceled","x":1080.0,"y":0.5})",
+        R"({"arg":"{\"channelName\":\"7\"}","host":"callChannel","t":3.0})",
+        R"({"permission":"grant","t":4.0})",
+    };
+    for (const char* line : lines) {
+        std::string error;
+        auto event = engine::parseReplayLine(line, 1, error);
+        ASSERT_TRUE(event) << line << ": " << error;
+        EXPECT_EQ(engine::formatReplayLine(*event), line);
+    }
+}
+
 struct BadLine {
     const char* name;
     const char* line;
@@ -100,7 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"TouchOffScreen", R"({"t":1,"touch":"began","x":1081,"y":5})", "1080 x 1920"},
         BadLine{"UnknownHostCall", R"({"t":1,"host":"callQuit"})", "unknown host callback"},
         BadLine{"HostArgNumber", R"({"t":1,"host":"callMsg","arg":3})", "must be a string"},
-        BadLine{"Permission", R"({"t":1,"permission":"maybe"})", "\"grant\" or \"deny\""}),
+        BadLine{"Permission", R"({"t":1,"permission":"maybe"})", "\"grant\" or \"deny\""},
+        BadLine{"FrameZero", R"({"t":1,"frame":0,"key":"F"})", "frame number from 1"},
+        BadLine{"FrameOnASetUpLine", R"({"t":0,"frame":2,"seed":1})", "unexpected key \"frame\""},
+        BadLine{"SeedNegative", R"({"t":0,"seed":-1})", "\"seed\" must be a whole number"},
+        BadLine{"StoredFraction", R"({"t":0,"stored":{"Scores":1.5}})", "must be a whole number"},
+        BadLine{"StoredNotObject", R"({"t":0,"stored":["Scores"]})", "keys and values"},
+        BadLine{"DeviceWithoutDpi",
+                R"({"t":0,"device":{"language":"English","width":1,"height":1}})", "\"dpi\""},
+        BadLine{"FrameTooLong", R"({"t":0,"frames":[0.01,0.5]})", "between 0 and 1/3"},
+        BadLine{"FramesEmpty", R"({"t":0,"frames":[]})", "list of frame lengths"},
+        BadLine{"FingerTooHigh", R"({"t":1,"touch":"began","x":1,"y":1,"finger":10})",
+                "\"finger\" must be a whole number"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReplayScript, KeepsTimeOrderAndFileOrderAndSkipsBlankLines) {

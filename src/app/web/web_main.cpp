@@ -14,6 +14,7 @@
 #include "app/run_modes.h"
 #include "app/trace/trace_fields.h"
 #include "platform/camera/cameras.h"
+#include "platform/asset_folder.h"
 #include "platform/headless/ui_driver.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     std::error_code missing;
     if (!std::filesystem::exists(engine::kWebStoreFile, missing))
         engine::Log::info("progress: none saved in this browser yet; starting fresh");
+    // The page's assets are packed at /assets.
+    engine::setAssetFolder("/assets");
     // The world lives as long as the page: main returns while the browser runs its frames.
     static auto world = std::make_unique<engine::World>();
     if (!brimmora::app::setUpWindowWorld(*world, *options, engine::kWebStoreFile)) {
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
         brimmora::app::setUpWindowWorld(*world, *options, engine::kWebStoreFile);
     }
     engine::WebPageSettings settings;
-    settings.spriteFolder = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
+    settings.spriteFolder = (engine::assetFolder() / "sprites").string();
     settings.firstScene = options->scene;
     settings.probe = [] {
         nlohmann::json record;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "platform/asset_folder.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -69,7 +70,7 @@ AudioClip loadAudioClip(const std::string& name) {
         Log::error("Audio: '" + name + "' is not a plain clip name");
         return nullptr;
     }
-    std::filesystem::path file = std::filesystem::path(BRIMMORA_ASSET_DIR) / "sounds" / (name + ".wav");
+    std::filesystem::path file = engine::assetFolder() / "sounds" / (name + ".wav");
     float length = readWavLength(file);
     if (length < 0) {
         Log::error("Audio: cannot read clip '" + name + "' from " + file.string());

@@ -39,7 +39,7 @@ void apply(HeadlessApp& app, const ReplayEvent& e, std::optional<Vec2>& releaseN
             }
             break;
         case ReplayEvent::Kind::Touch:
-            app.touch(e.phase, e.position);
+            app.touch(e.phase, e.position, e.finger);
             break;
         case ReplayEvent::Kind::Host:
             app.world().postMessage(std::string(kHostReceiver), e.name, e.arg);
@@ -47,6 +47,18 @@ void apply(HeadlessApp& app, const ReplayEvent& e, std::optional<Vec2>& releaseN
         case ReplayEvent::Kind::Permission:
             if (!RecordingHost::of(app.world()).answerPermission(e.grant))
                 Log::info("replay: permission " + e.name + " (no permission request is pending)");
+            break;
+        case ReplayEvent::Kind::Device: {
+            DeviceInfo& d = app.world().device();
+            d.systemLanguage = e.language;
+            d.screenWidth = e.width;
+            d.screenHeight = e.height;
+            d.dpi = e.dpi;
+            break;
+        }
+        case ReplayEvent::Kind::Start:   // read by the app before the run
+        case ReplayEvent::Kind::Stored:  // put in the store before the run
+        case ReplayEvent::Kind::Frames:  // taken frame by frame
             break;
     }
 }
@@ -62,25 +74,57 @@ int replayFrames(double seconds, double frameSeconds) {
 int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run,
                std::ostream& trace) {
     World& world = app.world();
+    // The store as the session found it; these writes are not the run's, so not in its trace.
+    for (const ReplayEvent& e : script.events) {
+        if (e.kind != ReplayEvent::Kind::Stored) continue;
+        for (const auto& v : e.stored) {
+            if (v.isInteger)
+                world.store().setInt(v.key, v.integer);
+            else
+                world.store().setString(v.key, v.text);
+        }
+    }
     RecordingAudio& audio = RecordingAudio::of(world);
     RecordingHost& host = RecordingHost::of(world);
+    // A key written twice in a frame shows its last value under "stored" and the ones it
+    // replaced, in order, under "overwritten".
     std::map<std::string, std::string> stored;
-    world.store().setWriteObserver(
-        [&](const std::string& key, const std::string& value) { stored[key] = value; });
+    std::map<std::string, std::vector<std::string>> overwritten;
+    world.store().setWriteObserver([&](const std::string& key, const std::string& value) {
+        auto [it, added] = stored.try_emplace(key, value);
+        if (!added) {
+            overwritten[key].push_back(it->second);
+            it->second = value;
+        }
+    });
     std::vector<std::string> logLines;
     int sink = Log::addSink([&](const LogLine& line) { logLines.push_back(line.text); });
 
-    const double dt = app.frameSeconds();
-    const int frames = replayFrames(run.seconds, dt);
+    // The script's frame lengths first, then the app's for what is left of run.seconds.
+    const std::vector<float> lengths = script.frameSeconds();
+    double listed = 0;
+    for (float l : lengths) listed += l;
+    const int frames = static_cast<int>(lengths.size()) +
+                       replayFrames(run.seconds - listed, app.frameSeconds());
     std::size_t next = 0, hostSeen = 0, permissionsSeen = 0;
     std::optional<Vec2> releaseNext;
+    std::vector<ReplayEvent> driven;
+    auto due = [&](const ReplayEvent& e, double frameTime, std::uint64_t frame) {
+        return e.t <= frameTime + 1e-9 && e.frame <= frame;
+    };
     auto applyDue = [&](double frameTime) {
         if (releaseNext) {
             app.touch(TouchPhase::Ended, *releaseNext);
             releaseNext.reset();
         }
-        while (next < script.events.size() && script.events[next].t <= frameTime + 1e-9)
+        const std::uint64_t frame = world.clock().frameCount() + 1;
+        while (next < script.events.size() && due(script.events[next], frameTime, frame))
             apply(app, script.events[next++], releaseNext);
+        if (run.drive) {
+            driven.clear();
+            run.drive(world, frameTime, frame, driven);
+            for (const ReplayEvent& e : driven) apply(app, e, releaseNext);
+        }
     };
     auto writeRecord = [&] {
         nlohmann::json record;
@@ -104,9 +148,12 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
             permissionsSeen = permissions.size();
         }
         if (!stored.empty()) record["stored"] = stored;
+        if (!overwritten.empty()) record["overwritten"] = overwritten;
         if (!logLines.empty()) record["log"] = logLines;
-        trace << record.dump() << '\n';
+        // A line a frame, written through, so a run killed midway leaves whole frames behind.
+        trace << record.dump() << '\n' << std::flush;
         stored.clear();
+        overwritten.clear();
         logLines.clear();
     };
 
@@ -120,10 +167,14 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
     }
     int ran = 0;
     for (int n = 0; n < frames && !world.device().quitRequested; ++n) {
+        const float length = static_cast<std::size_t>(n) < lengths.size()
+                                 ? lengths[static_cast<std::size_t>(n)]
+                                 : app.frameSeconds();
         // The game time this frame will have once it begins.
-        applyDue(world.clock().time() + dt * world.clock().timeScale());
-        app.step();
+        applyDue(replayFrameTime(world.clock().time(), world.clock().timeScale(), length));
+        world.frame(length);
         ++ran;
+        if (run.afterFrame) run.afterFrame(world);
         writeRecord();
     }
     Log::removeSink(sink);

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a replay script into a headless app and writes the trace: one JSON object a frame with
 // the frame number, game time, scene, coins, and what happened in the frame — sounds started,
-// host commands sent, store writes and log lines. The game adds its own state (the drink, the
+// host commands sent, store writes ("stored": each key's last value in the frame; "overwritten":
+// the values it replaced there, in order) and log lines. The game adds its own state (the drink, the
 // floating things) through a probe, so this file knows nothing of the game.
 
 #include <functional>
@@ -19,18 +20,28 @@ class World;
 using ReplayProbe = std::function<void(World& world, nlohmann::json& record)>;
 
 struct ReplayRun {
-    double seconds = 0;  // how long to run, in game time at the app's frame length
+    // How long to run: the script's frame lengths (its "frames" lines), then frames of the app's
+    // length until this much real time has passed in all.
+    double seconds = 0;
     ReplayProbe probe;
     // Starts the app's scene inside the recording, so the start's host commands, store writes
     // and log lines reach the trace. None: the app was started before.
     std::function<void()> start;
+    // Plays along with the script: before each frame (game time and number it will have) it may
+    // add events, which are applied in that frame after the script's.
+    std::function<void(World& world, double frameTime, std::uint64_t frame,
+                       std::vector<ReplayEvent>& events)>
+        drive;
+    // After each frame, before its trace line.
+    std::function<void(World& world)> afterFrame;
 };
 
 // The frames a run of `seconds` takes at the frame length: the last one reaches or passes it.
 int replayFrames(double seconds, double frameSeconds);
 
-// Starts the app (see `start`), then runs it for `run.seconds`, applying the script's events at
-// their frames and writing a trace line after each frame. Returns the number of frames run.
+// Puts the script's stored values in the store, starts the app (see `start`), then runs it (see
+// `run.seconds`), applying the script's events at their frames and writing a trace line after
+// each frame. Returns the number of frames run.
 int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run,
                std::ostream& trace);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/clock.h"
+
 namespace engine {
 
 namespace {
@@ -42,12 +44,98 @@ void allowOnly(const json& obj, std::initializer_list<const char*> keys) {
     }
 }
 
-ReplayEvent parseObject(const json& o) {
-    if (!o.is_object()) throw Fail{"not a JSON object"};
+int wholeNumber(const json& v, const char* what, double low, double high) {
+    double d = number(v, what);
+    if (d != std::floor(d) || d < low || d > high)
+        throw Fail{std::string("\"") + what + "\" must be a whole number from " +
+                   std::to_string(static_cast<long long>(low)) + " to " +
+                   std::to_string(static_cast<long long>(high))};
+    return static_cast<int>(d);
+}
+
+void parseStart(const json& o, ReplayEvent& e) {
+    allowOnly(o, {"t", "seed", "scene", "drink"});
+    e.kind = ReplayEvent::Kind::Start;
+    const json& seed = o["seed"];
+    if (!seed.is_number_unsigned()) throw Fail{"\"seed\" must be a whole number of 0 or more"};
+    e.seed = seed.get<std::uint64_t>();
+    if (o.contains("scene")) {
+        e.scene = text(o["scene"], "scene");
+        if (e.scene.empty() || e.scene.size() > 64) throw Fail{"\"scene\" needs a scene name"};
+    }
+    if (o.contains("drink")) e.drink = wholeNumber(o["drink"], "drink", 0, 999);
+}
+
+void parseStored(const json& o, ReplayEvent& e) {
+    allowOnly(o, {"t", "stored"});
+    e.kind = ReplayEvent::Kind::Stored;
+    const json& values = o["stored"];
+    if (!values.is_object()) throw Fail{"\"stored\" must be an object of keys and values"};
+    for (const auto& item : values.items()) {
+        ReplayEvent::StoredValue v;
+        v.key = item.key();
+        if (v.key.empty() || v.key.size() > kMaxText) throw Fail{"a stored key must be 1 to 4096 bytes"};
+        if (item.value().is_string()) {
+            v.text = text(item.value(), "stored");
+        } else {
+            v.isInteger = true;
+            v.integer = wholeNumber(item.value(), "stored", -2147483648.0, 2147483647.0);
+        }
+        e.stored.push_back(std::move(v));
+    }
+}
+
+void parseDevice(const json& o, ReplayEvent& e) {
+    allowOnly(o, {"t", "device"});
+    e.kind = ReplayEvent::Kind::Device;
+    const json& d = o["device"];
+    if (!d.is_object()) throw Fail{"\"device\" must be an object"};
+    allowOnly(d, {"language", "width", "height", "dpi"});
+    if (!d.contains("language") || !d.contains("width") || !d.contains("height") ||
+        !d.contains("dpi"))
+        throw Fail{"\"device\" needs \"language\", \"width\", \"height\" and \"dpi\""};
+    e.language = text(d["language"], "language");
+    e.width = wholeNumber(d["width"], "width", 1, 100000);
+    e.height = wholeNumber(d["height"], "height", 1, 100000);
+    double dpi = number(d["dpi"], "dpi");
+    if (!(dpi > 0) || dpi > 10000) throw Fail{"\"dpi\" must lie between 0 and 10000"};
+    e.dpi = static_cast<float>(dpi);
+}
+
+void parseFrames(const json& o, ReplayEvent& e) {
+    allowOnly(o, {"t", "frames"});
+    e.kind = ReplayEvent::Kind::Frames;
+    const json& list = o["frames"];
+    if (!list.is_array() || list.empty()) throw Fail{"\"frames\" must be a list of frame lengths"};
+    for (const json& v : list) {
+        double d = number(v, "frames");
+        if (d < 0 || d > Clock::kMaxDeltaTime)
+            throw Fail{"a frame length must lie between 0 and 1/3 seconds"};
+        e.frameSeconds.push_back(static_cast<float>(d));
+    }
+}
+
+ReplayEvent parseObject(const json& in) {
+    if (!in.is_object()) throw Fail{"not a JSON object"};
     ReplayEvent e;
-    if (!o.contains("t")) throw Fail{"missing \"t\""};
-    e.t = number(o["t"], "t");
+    if (!in.contains("t")) throw Fail{"missing \"t\""};
+    e.t = number(in["t"], "t");
     if (e.t < 0 || e.t > kMaxTime) throw Fail{"\"t\" must lie between 0 and 86400 seconds"};
+
+    if (in.contains("seed")) return parseStart(in, e), e;
+    if (in.contains("stored")) return parseStored(in, e), e;
+    if (in.contains("device")) return parseDevice(in, e), e;
+    if (in.contains("frames")) return parseFrames(in, e), e;
+    // The events proper; the frame they wait for is checked here and left out below.
+    json o = in;
+    if (o.contains("frame")) {
+        const json& f = o["frame"];
+        if (!f.is_number_unsigned() || f.get<std::uint64_t>() < 1 ||
+            f.get<std::uint64_t>() > 100000000)
+            throw Fail{"\"frame\" must be a frame number from 1"};
+        e.frame = f.get<std::uint64_t>();
+        o.erase("frame");
+    }
 
     if (o.contains("accel")) {
         allowOnly(o, {"t", "accel"});
@@ -83,17 +171,23 @@ ReplayEvent parseObject(const json& o) {
             e.index = static_cast<int>(k.get<long long>());
         }
     } else if (o.contains("touch")) {
-        allowOnly(o, {"t", "touch", "x", "y"});
+        allowOnly(o, {"t", "touch", "x", "y", "finger"});
         e.kind = ReplayEvent::Kind::Touch;
         std::string phase = text(o["touch"], "touch");
         if (phase == "began")
             e.phase = TouchPhase::Began;
         else if (phase == "moved")
             e.phase = TouchPhase::Moved;
+        else if (phase == "stationary")
+            e.phase = TouchPhase::Stationary;
         else if (phase == "ended")
             e.phase = TouchPhase::Ended;
+        else if (phase == "canceled")
+            e.phase = TouchPhase::Canceled;
         else
-            throw Fail{"unknown touch phase \"" + phase + "\" (began, moved or ended)"};
+            throw Fail{"unknown touch phase \"" + phase +
+                       "\" (began, moved, stationary, ended or canceled)"};
+        if (o.contains("finger")) e.finger = wholeNumber(o["finger"], "finger", 0, 9);
         if (!o.contains("x") || !o.contains("y")) throw Fail{"a touch needs \"x\" and \"y\""};
         double x = number(o["x"], "x"), y = number(o["y"], "y");
         if (x < 0 || x > 1080 || y < 0 || y > 1920)
@@ -115,12 +209,67 @@ ReplayEvent parseObject(const json& o) {
             throw Fail{"\"permission\" must be \"grant\" or \"deny\""};
         e.grant = e.name == "grant";
     } else {
-        throw Fail{"no event (accel, key, tap, touch, host or permission)"};
+        throw Fail{
+            "no event (accel, key, tap, touch, host, permission, seed, stored, device or frames)"};
     }
     return e;
 }
 
 }  // namespace
+
+const ReplayEvent* ReplayScript::start() const {
+    for (const ReplayEvent& e : events)
+        if (e.kind == ReplayEvent::Kind::Start) return &e;
+    return nullptr;
+}
+
+std::vector<float> ReplayScript::frameSeconds() const {
+    std::vector<float> all;
+    for (const ReplayEvent& e : events)
+        if (e.kind == ReplayEvent::Kind::Frames)
+            all.insert(all.end(), e.frameSeconds.begin(), e.frameSeconds.end());
+    return all;
+}
+
+std::string formatReplayLine(const ReplayEvent& e) {
+    json line = {{"t", e.t}};
+    if (e.frame > 0) line["frame"] = e.frame;
+    switch (e.kind) {
+        case ReplayEvent::Kind::Accel:
+            line["accel"] = {e.accel.x, e.accel.y, e.accel.z};
+            break;
+        case ReplayEvent::Kind::Key:
+            line["key"] = e.key == Key::Escape ? "Escape" : "F";
+            break;
+        case ReplayEvent::Kind::Tap:
+            line["tap"] = e.name;
+            if (e.index > 0) line["index"] = e.index;
+            break;
+        case ReplayEvent::Kind::Touch: {
+            const char* phases[] = {"began", "moved", "stationary", "ended", "canceled"};
+            line["touch"] = phases[static_cast<int>(e.phase)];
+            line["x"] = e.position.x;
+            line["y"] = e.position.y;
+            if (e.finger != 0) line["finger"] = e.finger;
+            break;
+        }
+        case ReplayEvent::Kind::Host:
+            line["host"] = e.name;
+            line["arg"] = e.arg;
+            break;
+        case ReplayEvent::Kind::Permission:
+            line["permission"] = e.grant ? "grant" : "deny";
+            break;
+        default:
+            return "";
+    }
+    return line.dump();
+}
+
+double replayFrameTime(double clockTime, float timeScale, float realSeconds) {
+    const float length = std::min(std::max(realSeconds, 0.0f), Clock::kMaxDeltaTime);
+    return clockTime + static_cast<double>(length) * static_cast<double>(timeScale);
+}
 
 std::optional<ReplayEvent> parseReplayLine(const std::string& line, int lineNumber,
                                            std::string& error) {

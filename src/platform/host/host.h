@@ -44,6 +44,21 @@ class Host : public System {
     void beginFrame(World& world) override;
     void lateFrame(World& world, float deltaTime) override;
 
+    // Told of every callback and every permission answer the activity sends, before they are
+    // queued for the game: the session recorder keeps them. Empty members: nobody listens.
+    struct Observer {
+        std::function<void(const std::string& method, const std::string& argument)> reply;
+        std::function<void(const std::string& permission, bool granted)> answer;
+    };
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+    // Engine use: the activity sent a callback or answered a permission request.
+    void noteReply(const std::string& method, const std::string& argument) {
+        if (observer_.reply) observer_.reply(method, argument);
+    }
+    void noteAnswer(const std::string& permission, bool granted) {
+        if (observer_.answer) observer_.answer(permission, granted);
+    }
+
   private:
     World* world_ = nullptr;
     std::unique_ptr<HostActivity> activity_;
@@ -53,6 +68,7 @@ class Host : public System {
     };
     std::optional<PermissionRequest> pending_;
     std::vector<std::pair<std::string, bool>> answers_;
+    Observer observer_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ void HostActivity::reply(std::string method, std::string argument) {
         Log::warning("Host: reply " + method + " dropped: the host is not attached to a world");
         return;
     }
+    if (Host* host = world_->findService<Host>()) host->noteReply(method, argument);
     world_->postMessage(std::string(kHostReceiver), std::move(method), std::move(argument));
 }
 
@@ -20,7 +21,9 @@ void HostActivity::answerPermission(const std::string& permission, bool granted)
                      " dropped: the host is not attached to a world");
         return;
     }
-    Host::of(*world_).queuePermissionAnswer(permission, granted);
+    Host& host = Host::of(*world_);
+    host.noteAnswer(permission, granted);
+    host.queuePermissionAnswer(permission, granted);
 }
 
 }  // namespace engine

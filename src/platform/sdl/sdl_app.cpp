@@ -10,6 +10,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/device_info.h"
+#include "platform/headless/replay_recorder.h"
 #include "platform/frame_stats.h"
 #include "platform/host/host.h"
 #include "platform/host/stand_in_native.h"
@@ -92,6 +93,9 @@ struct SdlSession::State {
     bool reportStats = false, statsShown = false, firstFrame = true;
     std::vector<std::string> statsLines;
     double statsAge = 1e9;  // seconds since the shown lines were taken
+    ReplayRecorder* recorder = nullptr;
+    std::function<void(World&)> beforeEvents, afterFrame;
+    std::function<float(float)> frameLength;
 
     explicit State(World& wld) : world(wld) {}
 };
@@ -123,6 +127,13 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
                                        : std::make_unique<DesktopHost>(channelSettingsPath());
     s.host = hostOwned.get();
     world.service<Host>().setActivity(std::move(hostOwned));
+    s.recorder = settings.recorder;
+    s.beforeEvents = settings.beforeEvents;
+    s.afterFrame = settings.afterFrame;
+    s.frameLength = settings.frameLength;
+    if (s.recorder)
+        s.recorder->begin(world, settings.recordingStart ? *settings.recordingStart
+                                                         : RecordingStart{});
     if (settings.firstScene.empty()) {
         world.start();
     } else {
@@ -138,6 +149,7 @@ SdlSession::~SdlSession() {
     State& s = *state_;
     if (!s.ok) return;
     if (s.reportStats) std::cout << s.stats.report() << std::endl;
+    if (s.recorder) s.recorder->finish();
     // The world's sources stop before the mixer closes.
     s.world.service<AudioSystem>().setOutput(nullptr);
     sdlInputShutdown(s.input);
@@ -153,6 +165,7 @@ bool SdlSession::step() {
     World& world = s.world;
     if (!s.ok || !s.running || world.device().quitRequested) return false;
     applySleepTimeout(world.device().sleepTimeout, s.appliedSleep);
+    if (s.beforeEvents) s.beforeEvents(world);
     float ratio = pixelRatio(s.w);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -201,11 +214,14 @@ bool SdlSession::step() {
     auto dt = static_cast<float>(static_cast<double>(now - s.last) /
                                  static_cast<double>(SDL_GetPerformanceFrequency()));
     s.last = now;
+    if (s.frameLength) dt = s.frameLength(dt);
     if (!s.firstFrame) s.stats.addFrame(dt);
     s.firstFrame = false;
     Stopwatch watch;
     sdlInputFrame(s.input, dt, world.input());
+    if (s.recorder) s.recorder->frame(world, dt);
     world.frame(dt);
+    if (s.afterFrame) s.afterFrame(world);
     s.stats.addSimulation(watch.lap());
 
     sdlDrawWorld(s.draw, world);

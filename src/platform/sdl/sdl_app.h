@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,8 @@ namespace engine {
 class DesktopHost;
 class World;
 class FrameStats;
+class ReplayRecorder;
+struct RecordingStart;
 
 struct SdlWindowSettings {
     std::string title = "Brimmora";
@@ -26,6 +29,14 @@ struct SdlWindowSettings {
     bool stats = false;
     // Makes the host drawn in the window from the channel settings file; none: a DesktopHost.
     std::function<std::unique_ptr<DesktopHost>(std::filesystem::path channelFile)> makeHost;
+    // When set, the session is recorded (begun before the start, finished at the end).
+    ReplayRecorder* recorder = nullptr;
+    const RecordingStart* recordingStart = nullptr;
+    // For a test driving the window: called before each frame's events are read (push SDL
+    // events here) and after each frame has run, before it is drawn.
+    std::function<void(World&)> beforeEvents, afterFrame;
+    // For a test: turns the measured length of each frame into the one the frame runs with.
+    std::function<float(float measured)> frameLength;
 };
 
 // Attaches the SDL audio output and the desktop host to the world, starts it and runs frames

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/log.h"
 
 namespace engine {
@@ -43,9 +45,11 @@ bool mapKey(SDL_Keycode code, Key& key) {
     }
 }
 
+// A finger cannot leave the phone's screen: a drag past the picture stays on its edge.
 Vec2 toReference(const Letterbox& box, float pixelRatio, int x, int y) {
-    return box.toReference(
+    Vec2 p = box.toReference(
         {static_cast<float>(x) * pixelRatio, static_cast<float>(y) * pixelRatio});
+    return {std::clamp(p.x, 0.0f, 1080.0f), std::clamp(p.y, 0.0f, 1920.0f)};
 }
 
 // SDL reports the reaction to gravity in m/s² (upright: +y); the engine reads gravity in g.

@@ -1,0 +1,221 @@
+#include "app/random_play.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "economy/global_stats.h"
+#include "platform/headless/recording_host.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/world.h"
+
+namespace brimmora::app {
+
+namespace {
+
+using engine::ReplayEvent;
+using Kind = engine::ReplayEvent::Kind;
+
+// Every price of the price table: what one purchase may take.
+std::vector<double> prices() {
+    std::vector<double> all{GlobalStats::DrinkCoast};
+    for (int t = 0; t <= static_cast<int>(coastType::none); ++t)
+        if (double p = GlobalStats::GetPrceForType(static_cast<coastType>(t)); p > 0)
+            all.push_back(p);
+    return all;
+}
+
+double statusMiB(const char* field) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(field, 0) != 0) continue;
+        std::istringstream value(line.substr(std::string(field).size()));
+        double kib = 0;
+        value >> kib;
+        return kib / 1024.0;
+    }
+    return 0;
+}
+
+// Texts a host might send: well-formed answers, empty ones and rubbish.
+const char* const kHostTexts[] = {
+    "",
+    "ok",
+    "no fill",
+    R"({"channelName":"vivo","mail":"a@b.c","moreGames":true,"ysclBtn":true,"showMail":true,"showAdIcon":true,"showLogout":true,"platform":"Android"})",
+    R"({"channelName":7,"moreGames":"yes"})",
+    "{\"channelName\":",
+    "caf\u00e9 \u2615 {[\"",
+};
+
+}  // namespace
+
+double residentMiB() { return statusMiB("VmRSS:"); }
+double peakResidentMiB() { return statusMiB("VmHWM:"); }
+
+RandomPlay::RandomPlay(std::uint64_t seed) : random_(seed ^ 0x5eed5eedULL) {
+    logSink_ = engine::Log::addSink([this](const engine::LogLine& line) {
+        if (line.level == engine::LogLevel::Error && line.text.find(" threw") != std::string::npos)
+            ++threw_;
+    });
+}
+
+RandomPlay::~RandomPlay() { engine::Log::removeSink(logSink_); }
+
+bool RandomPlay::chance(double perSecond, double dt) {
+    return std::uniform_real_distribution<double>(0, 1)(random_) < perSecond * dt;
+}
+
+void RandomPlay::fail(const std::string& why) {
+    if (fault_.empty()) fault_ = why;
+}
+
+void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t frame,
+                       std::vector<ReplayEvent>& out) {
+    // Seconds per frame as the game sees them; a paused frame still gets its chances.
+    const double dt = std::max(frameTime - lastTime_, 1.0 / 60.0);
+    if (!world.sceneName().empty()) scenes_.insert(world.sceneName());
+    lastTime_ = frameTime;
+    auto event = [&](Kind kind) -> ReplayEvent& {
+        ReplayEvent& e = out.emplace_back();
+        e.kind = kind;
+        e.t = frameTime;
+        e.frame = frame;
+        ++events_;
+        return e;
+    };
+    auto uniform = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(random_);
+    };
+
+    // A drag in progress goes on, then lifts.
+    if (touching_) {
+        ReplayEvent& e = event(Kind::Touch);
+        finger_ = {std::clamp(finger_.x + static_cast<float>(uniform(-40, 40)), 0.0f, 1080.0f),
+                   std::clamp(finger_.y + static_cast<float>(uniform(-40, 40)), 0.0f, 1920.0f)};
+        e.position = finger_;
+        e.phase = --dragFrames_ > 0 ? engine::TouchPhase::Moved : engine::TouchPhase::Ended;
+        touching_ = dragFrames_ > 0;
+        return;
+    }
+    if (chance(0.8, dt)) {
+        // The buttons a player could press now, as the trace lists them.
+        std::vector<std::pair<std::string, int>> buttons;
+        std::map<std::string, int> seen;
+        for (const engine::Button* b : world.findAll<engine::Button>())
+            if (b->interactable && b->isActiveAndEnabled() && engine::Canvas::of(b->object()))
+                buttons.emplace_back(b->name(), seen[b->name()]++);
+        if (!buttons.empty()) {
+            const auto& [name, index] = buttons[std::uniform_int_distribution<std::size_t>(
+                0, buttons.size() - 1)(random_)];
+            ReplayEvent& e = event(Kind::Tap);
+            e.name = name;
+            e.index = index;
+            ++taps_;
+            return;
+        }
+    }
+    if (chance(0.25, dt)) {
+        touching_ = true;
+        dragFrames_ = std::uniform_int_distribution<int>(1, 30)(random_);
+        finger_ = {static_cast<float>(uniform(0, 1080)), static_cast<float>(uniform(0, 1920))};
+        ReplayEvent& e = event(Kind::Touch);
+        e.phase = engine::TouchPhase::Began;
+        e.position = finger_;
+    }
+    if (jolted_) {
+        // A shake is one frame's jolt; the phone is back at its tilt in the next.
+        event(Kind::Accel).accel = tilt_;
+        jolted_ = false;
+    } else if (chance(0.35, dt)) {
+        // Held at a tilt (as often pouring as not) until the next change.
+        const double r = uniform(-130, 130) * 3.14159265358979 / 180;
+        tilt_ = {static_cast<float>(-std::sin(r)), static_cast<float>(-std::cos(r)), 0};
+        event(Kind::Accel).accel = tilt_;
+    } else if (chance(0.1, dt)) {
+        engine::Vec3 jolt = tilt_;
+        jolt.z = static_cast<float>(uniform(2.5, 4) * (uniform(0, 1) < 0.5 ? -1 : 1));
+        event(Kind::Accel).accel = jolt;
+        jolted_ = true;
+    }
+    if (chance(0.12, dt)) event(Kind::Key).key = engine::Key::F;
+    // Escape on the title quits the game, which would end the run.
+    if (world.sceneName() != "Start" && chance(0.05, dt)) {
+        ReplayEvent& e = event(Kind::Key);
+        e.key = engine::Key::Escape;
+    }
+    if (chance(0.06, dt)) {
+        ReplayEvent& e = event(Kind::Host);
+        const char* const methods[] = {"callMsg", "callFail", "callChannel"};
+        e.name = methods[std::uniform_int_distribution<int>(0, 2)(random_)];
+        e.arg = kHostTexts[std::uniform_int_distribution<std::size_t>(
+            0, std::size(kHostTexts) - 1)(random_)];
+    }
+    if (!engine::RecordingHost::of(world).permissionRequests().empty() && chance(0.3, dt)) {
+        ReplayEvent& e = event(Kind::Permission);
+        e.grant = uniform(0, 1) < 0.5;
+        e.name = e.grant ? "grant" : "deny";
+    }
+}
+
+void RandomPlay::check(engine::World& world) {
+    scenes_.insert(world.sceneName());
+    if (world.device().quitRequested) fail("the game quit");
+    const double coins = GlobalStats::Scores();
+    if (!std::isfinite(coins) || coins < 0 || coins != std::floor(coins)) {
+        fail("the coin balance is " + std::to_string(coins));
+    } else if (coinsKnown_ && coins != coins_) {
+        const double change = coins - coins_;
+        static const std::vector<double> kPrices = prices();
+        const bool paid = change > 0 && change <= kMostPaidInAFrame;
+        const bool bought = std::find(kPrices.begin(), kPrices.end(), -change) != kPrices.end();
+        if (!paid && !bought)
+            fail("the coin balance went from " + std::to_string(coins_) + " to " +
+                 std::to_string(coins) + " in one frame at t=" +
+                 std::to_string(world.clock().time()));
+    }
+    coins_ = coins;
+    coinsKnown_ = true;
+
+    const double t = world.clock().time();
+    if (t < nextSample_) return;
+    nextSample_ = t + 60;
+    memory_.emplace_back(t, residentMiB());
+    // Growth after the warm-up that goes on to the latest sample: more than a quarter (and at
+    // least 32 MiB) over the smallest reading since, and the newest reading the largest.
+    std::vector<double> after;
+    for (auto [when, mib] : memory_)
+        if (when >= kWarmUpSeconds) after.push_back(mib);
+    if (after.size() >= 4) {
+        const double least = *std::min_element(after.begin(), after.end());
+        const double newest = after.back();
+        if (newest >= *std::max_element(after.begin(), after.end()) &&
+            newest > least + std::max(32.0, least * 0.25))
+            fail("resident memory keeps growing: " + std::to_string(least) + " MiB after the " +
+                 "warm-up, " + std::to_string(newest) + " MiB at t=" + std::to_string(t));
+    }
+}
+
+nlohmann::json RandomPlay::summary(engine::World& world) const {
+    nlohmann::json memory = nlohmann::json::array();
+    for (auto [when, mib] : memory_) memory.push_back({std::round(when), std::round(mib * 10) / 10});
+    return {{"seconds", world.clock().time()},
+            {"frames", world.clock().frameCount()},
+            {"scenes", scenes_},
+            {"events", events_},
+            {"taps", taps_},
+            {"coins", GlobalStats::Scores()},
+            {"handlersThrew", threw_},
+            {"residentMiB", memory},
+            {"peakResidentMiB", std::round(peakResidentMiB() * 10) / 10},
+            {"fault", fault_}};
+}
+
+}  // namespace brimmora::app
