@@ -19,10 +19,10 @@ void HeadlessApp::start(const std::string& scene) {
     world_->frame(0);
 }
 
-void HeadlessApp::frame() {
-    if (!stats_) return world_->frame(settings_.frameSeconds);
+void HeadlessApp::frame(float seconds) {
+    if (!stats_) return world_->frame(seconds);
     Stopwatch watch;
-    world_->frame(settings_.frameSeconds);
+    world_->frame(seconds);
     stats_->addSimulation(watch.lap());
     // A frame runs from one start to the next: what the caller did in between counts too.
     if (sinceLastFrame_) stats_->addFrame(sinceLastFrame_->lap());

@@ -36,6 +36,8 @@ public:
 
     // Runs frames of the configured length.
     void step(int frames = 1);
+    // Runs one frame of the given real length (a recorded session's frames vary).
+    void stepFor(float seconds) { frame(seconds); }
     // Runs frames until at least `seconds` of real time have passed.
     void runFor(double seconds);
     // Runs frames until the condition holds or the time limit passes; returns whether it held.
@@ -52,7 +54,8 @@ public:
     void touch(TouchPhase phase, Vec2 position, int finger = 0);
 
 private:
-    void frame();
+    void frame() { frame(settings_.frameSeconds); }
+    void frame(float seconds);
 
     HeadlessSettings settings_;
     std::unique_ptr<World> world_;

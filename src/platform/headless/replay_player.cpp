@@ -172,7 +172,7 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
                                  : app.frameSeconds();
         // The game time this frame will have once it begins.
         applyDue(replayFrameTime(world.clock().time(), world.clock().timeScale(), length));
-        world.frame(length);
+        app.stepFor(length);
         ++ran;
         if (run.afterFrame) run.afterFrame(world);
         writeRecord();
