@@ -88,7 +88,8 @@ void frame(void* arg) {
 }  // namespace
 
 bool runWebPage(World& world, const WebPageSettings& settings) {
-    // Touches reach the game as the mouse (finger 0), as on the desktop; the page handles back.
+    // Keys go to the game while its canvas has the focus (it takes it when the page is ready),
+    // so the browser's own shortcuts still work elsewhere on the page.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("page: SDL cannot start: ") + SDL_GetError());
