@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/device_info.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_app.h"
@@ -37,6 +38,7 @@ EM_JS(int, webInnerWidth, (), { return window.innerWidth | 0; });
 EM_JS(int, webInnerHeight, (), { return window.innerHeight | 0; });
 EM_JS(void, webSaveStore, (), { if (Module.brimmora) Module.brimmora.saveStore(); });
 EM_JS(void, webFirstFrame, (), { if (Module.brimmora) Module.brimmora.firstFrame(); });
+EM_JS(void, webKeepAwake, (int on), { if (Module.brimmora) Module.brimmora.keepAwake(!!on); });
 // clang-format on
 
 struct Page {
@@ -46,6 +48,7 @@ struct Page {
     std::function<std::string()> probe;
     std::uint64_t savedWrites = 0;
     bool drawn = false;
+    bool awake = false;  // the screen is kept on
     std::string probeText;
 };
 
@@ -77,6 +80,13 @@ void frame(void* arg) {
     if (!page.drawn) {
         page.drawn = true;
         webFirstFrame();
+    }
+    // A game that asks the screen never to sleep keeps it on (the desktop turns the screensaver
+    // off instead).
+    if (bool awake = page.world.device().sleepTimeout == DeviceInfo::kNeverSleep;
+        awake != page.awake) {
+        page.awake = awake;
+        webKeepAwake(awake ? 1 : 0);
     }
     // Every changed write is on the page's storage before the next frame's writes start.
     if (auto writes = page.world.store().diskWrites(); writes != page.savedWrites) {

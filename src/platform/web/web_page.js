@@ -54,6 +54,26 @@
         });
     }
 
+    // Keeping the screen on while the game asks for it (the tilt is no touch, so the phone
+    // would dim mid-game): a screen wake lock, taken again whenever the page is shown again
+    // (the browser lets it go when the page is hidden).
+    var wantAwake = false, wakeLock = null;
+    function takeWakeLock() {
+        if (!wantAwake || wakeLock || document.visibilityState !== 'visible') return;
+        if (!navigator.wakeLock || !navigator.wakeLock.request) return;
+        navigator.wakeLock.request('screen').then(function (lock) {
+            wakeLock = lock;
+            lock.addEventListener('release', function () { wakeLock = null; });
+            if (!wantAwake) lock.release();
+        }).catch(function (err) { console.log('page: the screen may sleep: ' + err.name); });
+    }
+    state.keepAwake = function (on) {
+        wantAwake = on;
+        if (on) takeWakeLock();
+        else if (wakeLock) wakeLock.release();
+    };
+    document.addEventListener('visibilitychange', takeWakeLock);
+
     state.firstFrame = function () {
         state.firstFrameMs = performance.now();
         console.log('page: first frame after ' + Math.round(state.firstFrameMs) + ' ms');
