@@ -40,7 +40,6 @@ ensure_deb_src() {
 unpack() {
     local pkg=$1 dir
     dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-[0-9]*" 2>/dev/null | head -n1)
-    [ -z "$dir" ] && [ "$pkg" = libsdl2 ] && dir=""
     if [ -z "$dir" ]; then
         mkdir -p "$src"
         ensure_deb_src
@@ -78,6 +77,9 @@ done_stamp() { [ -f "$prefix/.done-$1" ]; }
 stamp() { touch "$prefix/.done-$1"; }
 
 mkdir -p "$prefix/include" "$prefix/lib"
+# One build of the cache at a time (a test run and a developer's build may start together).
+exec 9>"$cache/.lock"
+flock 9
 
 if ! done_stamp sdl2; then
     d=$(unpack libsdl2)

@@ -349,6 +349,22 @@ async function main() {
         check('a reload keeps the coin balance', again && after === earned.coins, 'after the reload ' + after);
     }
 
+    // The live camera background of the game: its button asks the host for the camera (the
+    // browser's prompt, answered yes), then the front camera plays behind the drink.
+    await cmd('Page.navigate', { url: withQuery('scene=Game&drink=2') });
+    let background = null;
+    if (await firstFrame() && await waitFor('game', async () => (await probe()).drink)) {
+        await sleep(500);
+        const pressed = await tapButton('UICameraButton', 'Game');
+        background = pressed && await waitFor('camera background', async () => {
+            const c = (await probe()).cameras || [];
+            return c.find((t) => t.playing && t.pictures > 5) || null;
+        }, 15000);
+    }
+    if (background) await shot('camera-background');
+    check('the camera button starts the browser camera behind the drink', background,
+        background ? background.device + ', ' + background.pictures + ' pictures' : 'no camera playing');
+
     // The camera: the browser's (a stand-in device that Chromium makes, its permission prompt
     // answered yes) reaches the camera check screen picture by picture.
     await cmd('Page.navigate', { url: withQuery('scene=CameraCheck') });
