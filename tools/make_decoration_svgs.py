@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the decoration sprites into assets/sprites: the sticker pictures (every frame of every
-sticker), the glass icons of the panel, the four further full-screen glass overlays and the
+sticker), the glass icons of the panel, the full-screen glass overlays and the
 panel's markers. Run from the repository root: tools/make_decoration_svgs.py
 The output is the same on every run."""
 
@@ -368,8 +368,9 @@ def glass_icon(n):
     write(f"glass_ico_{n}", 160, 200, body)
 
 
-# Full-screen overlays for glasses 5 to 8: frosted walls and base drawn in white, so the glass tint
-# colours them; the middle stays clear for the drink.
+# Full-screen overlays for the glasses: frosted walls and base drawn in white, so the glass tint
+# colours them; the middle stays clear for the drink. Glasses 1 to 4 also draw a thin dark edge
+# beside their white outline, so they read as glasses over pale drinks too.
 
 def frosted(d, opacity, extra=""):
     return f'  <path d="{d}" fill="#FFFFFF" fill-opacity="{opacity}" {extra}/>\n'
@@ -378,6 +379,72 @@ def frosted(d, opacity, extra=""):
 def stroke(d, opacity, width):
     return (f'  <path d="{d}" fill="none" stroke="#FFFFFF" stroke-opacity="{opacity}" '
             f'stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>\n')
+
+
+def edge(d, opacity=0.32, width=4):
+    return (f'  <path d="{d}" fill="none" stroke="#1F3C50" stroke-opacity="{opacity}" '
+            f'stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>\n')
+
+
+def overlay_tumbler():
+    # A plain tumbler: straight walls, an elliptical rim, a thick base behind the dock.
+    wall = "M0 0 L64 0 L64 1696 Q540 1650 1016 1696 L1016 0 L1080 0 L1080 1920 L0 1920 Z"
+    body = frosted(wall, 0.4)
+    body += edge("M72 0 L72 1690 M1008 0 L1008 1690")
+    body += stroke("M64 0 L64 1696 Q540 1650 1016 1696 L1016 0", 0.85, 10)
+    body += ('  <ellipse cx="540" cy="64" rx="500" ry="44" fill="none" stroke="#FFFFFF" '
+             'stroke-opacity="0.85" stroke-width="14"/>\n')
+    body += ('  <ellipse cx="540" cy="64" rx="486" ry="34" fill="none" stroke="#1F3C50" '
+             'stroke-opacity="0.28" stroke-width="4"/>\n')
+    body += '  <rect x="78" y="220" width="28" height="1320" rx="14" fill="#FFFFFF" fill-opacity="0.6"/>\n'
+    body += stroke("M129 305 L129 1195", 0.38, 10)
+    body += stroke("M990 370 L990 1330", 0.35, 16)
+    return body
+
+
+def overlay_cut():
+    # Cut crystal: narrow walls, a flat rim band and facets rising from the base.
+    body = frosted("M0 0 L48 0 L48 1820 L1032 1820 L1032 0 L1080 0 L1080 1920 L0 1920 Z", 0.42)
+    body += frosted("M48 0 L1032 0 L1032 40 L48 40 Z", 0.4)
+    body += edge("M56 46 L56 1812 L1024 1812 L1024 46 Z")
+    body += stroke("M48 0 L48 1820 L1032 1820 L1032 0 M48 40 L1032 40", 0.85, 8)
+    body += stroke("M74 150 L74 1130", 0.55, 20)
+    body += stroke("M1006 250 L1006 990", 0.35, 12)
+    for x0, x1, x2, x3 in ((60, 150, 190, 60), (240, 330, 350, 250), (420, 510, 510, 420),
+                           (570, 660, 660, 570), (750, 840, 830, 730), (930, 1020, 1020, 890)):
+        body += (f'  <polygon points="{x0},1300 {x1},1300 {x2},1812 {x3},1812" fill="#FFFFFF" '
+                 f'fill-opacity="0.2" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="4"/>\n')
+    return body
+
+
+def overlay_frosted():
+    # A frosted-top glass: thick walls, three rings under a frosted band, rounded base corners.
+    wall = ("M0 0 L70 0 L70 1660 Q70 1780 190 1780 L890 1780 Q1010 1780 1010 1660 L1010 0 "
+            "L1080 0 L1080 1920 L0 1920 Z")
+    body = frosted(wall, 0.42)
+    body += frosted("M70 0 L1010 0 L1010 262 Q540 300 70 262 Z", 0.3)
+    body += edge("M78 270 L78 1660 Q78 1772 190 1772 L890 1772 Q1002 1772 1002 1660 L1002 270")
+    body += stroke("M70 0 L70 1660 Q70 1780 190 1780 L890 1780 Q1010 1780 1010 1660 L1010 0", 0.85, 10)
+    for y in (70, 140, 210):
+        body += stroke(f"M20 {y} Q540 {y - 40} 1060 {y + 30}", 0.6, 14)
+    body += stroke("M70 262 Q540 300 1010 262", 0.75, 10)
+    body += stroke("M103 353 L103 1527", 0.55, 26)
+    body += stroke("M987 427 L987 1313", 0.35, 14)
+    return body
+
+
+def overlay_bowl():
+    # A rounded bowl: walls that curve into one round bottom.
+    left = "M0 0 L44 0 L44 1380 Q84 1880 540 1880 L540 1920 L0 1920 Z"
+    right = "M1080 0 L1036 0 L1036 1380 Q996 1880 540 1880 L540 1920 L1080 1920 Z"
+    body = frosted(left, 0.42) + frosted(right, 0.42)
+    body += edge("M52 24 L52 1380 Q92 1870 540 1870 Q988 1870 1028 1380 L1028 24")
+    body += stroke("M44 0 L44 1380 Q84 1880 540 1880 Q996 1880 1036 1380 L1036 0", 0.85, 10)
+    body += stroke("M100 260 L100 1300 Q120 1700 400 1800", 0.55, 26)
+    body += stroke("M150 420 L150 900", 0.35, 10)
+    body += stroke("M990 400 L990 1250 Q975 1500 860 1680", 0.35, 14)
+    body += frosted("M0 0 L1080 0 L1080 24 L0 24 Z", 0.55)
+    return body
 
 
 def overlay_goblet():
@@ -459,7 +526,8 @@ def main():
             write(f"sticker_{name}_{i}", 200, 200, body)
     for n in GLASS_SHAPES:
         glass_icon(n)
-    for n, maker in ((5, overlay_goblet), (6, overlay_coupe), (7, overlay_mug), (8, overlay_hurricane)):
+    for n, maker in ((1, overlay_tumbler), (2, overlay_cut), (3, overlay_frosted), (4, overlay_bowl),
+                     (5, overlay_goblet), (6, overlay_coupe), (7, overlay_mug), (8, overlay_hurricane)):
         write(f"glass_{n}", 1080, 1920, maker())
     markers()
 

@@ -76,7 +76,11 @@ void GlassAndStickersPopup::shrinkStickerArea() {
         own->setSize({own->size().x, sizeEmpty + 2 * rowHeight + kShrunkExtra});
 }
 
-void GlassAndStickersPopup::start() {
+void GlassAndStickersPopup::start() { startUp(); }
+
+void GlassAndStickersPopup::startUp() {
+    if (startedUp_) return;
+    startedUp_ = true;
     Fruits* fruits = Fruits::Instance.get();
     if (!fruits) {
         engine::Log::error("GlassAndStickersPopup: no catalogue; the panel stays empty");
@@ -100,10 +104,15 @@ void GlassAndStickersPopup::start() {
     if (chosen.size() <= kShrinkAtMost) shrinkStickerArea();
 
     engine::World& w = world();
+    // The cell of glass 1, clicked once the lists are filled (the panel may still be hidden).
+    engine::Handle<glass_button> first;
     if (glassesCallTemplate && GlassesTransform) {
         for (Glasses& g : fruits->glassesList) {
             engine::SceneObject& cell = w.instantiate(*glassesCallTemplate, GlassesTransform->object());
-            if (auto* button = cell.getComponent<glass_button>()) button->Init(g);
+            auto* button = cell.getComponent<glass_button>();
+            if (!button) continue;
+            button->Init(g);
+            if (!first && g.NumericKey == 1) first = button;
         }
     }
     if (stickersLineryTemplate && StickersTransform) {
@@ -127,12 +136,7 @@ void GlassAndStickersPopup::start() {
     SelectSticer.subscribe([this](Stickers& value) { onStickerChosen(value); });
     filled_ = true;
 
-    for (glass_button* button : w.findAll<glass_button>()) {
-        if (button->GlassInfo && button->GlassInfo->NumericKey == 1) {
-            button->Click();
-            break;
-        }
-    }
+    if (first) first->Click();
 }
 
 void GlassAndStickersPopup::onGlassChosen(Glasses& value) {

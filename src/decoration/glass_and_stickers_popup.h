@@ -75,6 +75,11 @@ class GlassAndStickersPopup : public engine::Component {
     // picker hides, and the buttons hear that their items were taken off.
     void glassCleared();
 
+    // Fills the lists and puts glass 1 on (or offers it), once: on the scene's first frame through
+    // GlassPanelStartUp, so the glass is on the drink while the panel is still hidden, or else
+    // when the panel first becomes active.
+    void startUp();
+
     // What the trace reads: whether the lists were filled, and the placed sticker's record.
     bool filled() const { return filled_; }
     const Stickers* placedSticker() const { return initedObject ? placed_ : nullptr; }
@@ -93,10 +98,23 @@ class GlassAndStickersPopup : public engine::Component {
     std::vector<Stickers*> chooseStickers(coctailType kind, bool& ok) const;
     void shrinkStickerArea();
 
+    bool startedUp_ = false;
     bool filled_ = false;
     Stickers* placed_ = nullptr;
     Glasses* shownGlass_ = nullptr;
     std::vector<Stickers*> shown_;
+};
+
+// On an object that is active from the scene's start (the decorated glass image): starts the
+// glass panel, which stays hidden until its tab opens it.
+class GlassPanelStartUp : public engine::Component {
+  public:
+    engine::Handle<GlassAndStickersPopup> panel;
+
+  protected:
+    void start() override {
+        if (auto* p = panel.get()) p->startUp();
+    }
 };
 
 }  // namespace brimmora

@@ -46,9 +46,17 @@ void popupInitText::awake() {
     if (Instance) return;  // a later dialog stays in its scene and takes no part
     Instance = this;
     world().keepAcrossLoads(object());
+    // An offer left open names an item of the screen that was left: a new screen starts with the
+    // dialog closed (quietly: no click, no placement). A video asked for keeps its reward, which
+    // goes to the dialog whether it is open or not.
+    sceneSubscription_ = world().sceneLoaded.subscribe([this](const std::string&) {
+        hideBody();
+        if (LicensePopUpObjects) LicensePopUpObjects->setActive(false);
+    });
 }
 
 void popupInitText::onDestroy() {
+    if (sceneSubscription_ != 0) world().sceneLoaded.unsubscribe(sceneSubscription_);
     if (Instance.get() == this) Instance.reset();
 }
 

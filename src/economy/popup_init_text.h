@@ -9,8 +9,8 @@
 // offer asks the host for a rewarded video and grants the reward when the host answers (the
 // dialog is closed by then). Closing fires the common ad placement.
 //
-// The first dialog created becomes Instance and survives scene loads; a later one stays in its
-// own scene, hidden, and takes no part.
+// The first dialog created becomes Instance and survives scene loads (closed by each load); a
+// later one stays in its own scene, hidden, and takes no part.
 
 #include "economy/popup_type.h"
 #include "economy/purchasable_item.h"
@@ -75,6 +75,8 @@ class popupInitText : public engine::Component {
     // Charges the item's price and unlocks it; false (dialog stays open) without an item.
     bool buy(PurchasableItem* item);
     void hideBody();
+
+    int sceneSubscription_ = 0;
 };
 
 }  // namespace brimmora

@@ -1,5 +1,5 @@
-// The glass decoration as a headless replay of the executable: open the glass tab (glass 1 goes
-// on), tint it, pick a colour on the picker, put a sticker on, then take glass and sticker off;
+// The glass decoration as a headless replay of the executable: glass 1 on the drink from the
+// start with the panel closed; open the glass tab, tint it, pick a colour on the picker, put a sticker on, then take glass and sticker off;
 // the trace's "glass" field shows each step.
 #ifdef BRIMMORA_EXE
 
@@ -53,7 +53,7 @@ TEST(GlassReplay, ChooseTintPickDecorateAndTakeOff) {
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto records = readTrace(trace);
     ASSERT_FALSE(records.empty());
-    EXPECT_TRUE(glassAt(records, 0.4).is_null()) << "no field before the panel first opens";
+    EXPECT_EQ(glassAt(records, 0.4)["sprite"], "glass_1") << "on before the tab opens";
 
     const json shown = glassAt(records, 0.9);
     EXPECT_EQ(shown["sprite"], "glass_1");
@@ -80,6 +80,29 @@ TEST(GlassReplay, ChooseTintPickDecorateAndTakeOff) {
     EXPECT_TRUE(off["sticker"].is_null());
     EXPECT_EQ(off["color"][3], 0.0);
     EXPECT_EQ(off["picker"], false);
+}
+
+TEST(GlassReplay, GlassOneIsOnTheDrinkFromTheFirstFrameWithThePanelClosed) {
+    ScratchDir dir("glass_start");
+    const auto trace = dir / "out.jsonl";
+    ExeResult r = runBrimmora({"--headless", "--scene", "Game", "--drink", "0", "--seconds", "0.5",
+                               "--trace", trace.string()},
+                              dir);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto records = readTrace(trace);
+    // The first record is written when the scene is built, the second after its first frame.
+    ASSERT_GE(records.size(), 2u);
+    const json& first = records[1];
+    ASSERT_TRUE(first.contains("glass"));
+    EXPECT_EQ(first["glass"]["sprite"], "glass_1");
+    EXPECT_EQ(first["glass"]["color"], json({1.0, 1.0, 1.0, 1.0}));
+    EXPECT_EQ(first["glass"]["picker"], false);
+    EXPECT_EQ(first["panel"], "all_close");
+    EXPECT_FALSE(first["dialog"]["open"]);
+    for (const json& name : first["buttons"])
+        EXPECT_NE(name, "GlassCell(Clone)") << "the glass panel stays hidden";
+    EXPECT_FALSE(first.contains("sounds") && !first["sounds"].empty() &&
+                 first["sounds"].dump().find("p_show") != std::string::npos);
 }
 
 }  // namespace

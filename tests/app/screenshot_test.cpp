@@ -81,16 +81,21 @@ bool isJuice(const Rgb& c) {
     return c.r > 200 && c.g > 100 && c.g < 215 && c.b < 120;
 }
 
-// The dock of controls along the bottom edge: the drink shows above it.
-constexpr int kDockRows = 210;
+// The dock of controls along the bottom edge (210 rows) and, just above it, the base of the glass
+// the drink starts in: the drink shows clearly above them, between the glass's walls and its
+// highlights.
+constexpr int kBottomRows = 280;
+constexpr int kClearLeft = 160, kClearRight = 960;
 
-// The share of the screen above the dock that shows juice.
+// The share of the screen above the glass's base and between its walls that shows juice.
 double juiceShare(const Picture& p) {
-    const int rows = std::max(0, p.height - kDockRows);
+    const int rows = std::max(0, p.height - kBottomRows);
+    const int right = std::min(p.width, kClearRight);
     std::size_t juice = 0;
     for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < p.width; ++x) juice += isJuice(p.at(x, y));
-    return rows == 0 ? 0 : static_cast<double>(juice) / (static_cast<double>(rows) * p.width);
+        for (int x = kClearLeft; x < right; ++x) juice += isJuice(p.at(x, y));
+    const double area = static_cast<double>(rows) * std::max(0, right - kClearLeft);
+    return area == 0 ? 0 : static_cast<double>(juice) / area;
 }
 
 // The surface's lean on screen in degrees (clockwise from level, as the picture's y grows
@@ -172,7 +177,7 @@ TEST_P(ScreenshotFill, ShareOfJuiceFollowsRelativeSpace) {
     ASSERT_TRUE(shot.drink.contains("relativeSpace")) << shot.drink;
     const double full = shot.drink["relativeSpace"].get<double>();
     const double level = std::clamp((full * 11.2 - 0.6) / 10.0, 0.0, 1.0);
-    const double dock = kDockRows / 1920.0;
+    const double dock = kBottomRows / 1920.0;
     const double expected = std::max(0.0, level - dock) / (1 - dock);
     // Floating things and the display cover a little of the drink.
     EXPECT_NEAR(juiceShare(shot.picture), expected, 0.04) << "relativeSpace " << full;
@@ -392,7 +397,7 @@ TEST(ScreenshotDialog, TheOpenDialogsCardCoversTheCentreOverADimmedScreen) {
 TEST(ScreenshotGlass, ATintedGlassIsDrawnInItsTintOverTheDrink) {
     ScratchDir dir("screenshot_glass");
     constexpr int kCola = 1;
-    // Open the glass tab (glass 1 goes on), then close it again...
+    // Open the glass tab (glass 1 is on from the start), then close it again...
     const std::string untintedReplay = "{\"t\":1,\"tap\":\"g_butoon\"}\n{\"t\":2.5,\"tap\":\"g_butoon\"}\n";
     // ...or tap glass 1 to tint it and drag to the square's top right (saturation and value 1 at
     // the picker's starting hue: a strong sky blue) before closing.

@@ -323,6 +323,41 @@ TEST_F(DialogTest, OneDialogForTheRunAcrossSceneLoads) {
     EXPECT_EQ(host().last(), kCoinsVideo);
 }
 
+TEST_F(DialogTest, LeavingTheScreenClosesAnOpenOfferQuietlyAndAVideoStillPaysLate) {
+    // The back key of the game scene while a purchase offer is open: the title opens with the
+    // dialog closed, no click of its own (the one click is the back key's) and no placement of a
+    // close; nothing is charged.
+    startGame();
+    auto& item = addToScene<FakeItem>("Item");
+    item.cost = 20;
+    GlobalStats::Scores(40);
+    dialog().Init(popupType::game_bay);
+    dialog().gameInit(&item);
+    host().clear();
+    audio().clear();
+    app.pressKey(engine::Key::Escape);
+    app.step(2);
+    ASSERT_EQ(world.sceneName(), "Start");
+    EXPECT_FALSE(dialog().isOpen());
+    EXPECT_FALSE(sent(kAdCom));
+    EXPECT_EQ(audio().count("click"), 1);
+    EXPECT_EQ(coins(), 40);
+    EXPECT_FALSE(engine::tapByName(app, "do_")) << "no offer over the new screen";
+
+    // A free-coins video asked for on one screen pays when its result comes after the player has
+    // gone on to the game.
+    openAndConfirm(popupType::main_need);
+    EXPECT_EQ(host().last(), kCoinsVideo);
+    world.loadScene("Game");
+    app.step(2);
+    ASSERT_EQ(world.sceneName(), "Game");
+    EXPECT_FALSE(dialog().isOpen());
+    host().answerMsg("ok");
+    app.step();
+    EXPECT_EQ(coins(), 90);
+    EXPECT_EQ(host().last(), kRewardAlert);
+}
+
 TEST_F(DialogTest, WhileOpenNothingBelowTakesATap) {
     startGame();
     dialog().Init(popupType::main_need);

@@ -334,6 +334,10 @@ GlassAndStickersPopup& addGlassPanel(engine::World& w, engine::SceneObject& pane
     popup.GlassesTransform = glasses;
     popup.StickersTransform = stickers;
 
+    // The panel is hidden until its tab opens it; the glass image, shown from the start, starts
+    // it, so glass 1 is on the drink from the scene's first frame.
+    glassImage.object().addComponent<GlassPanelStartUp>().panel = popup;
+
     addGlassList(w, panel, glassImage);
     engine::ColorPicker& picker = addPicker(w, panel);
     popup.CPicker = picker;
