@@ -3,6 +3,7 @@
 // tools/make_drink_pictures.py) and its name, and the lock overlay with what unlocks it: a video
 // badge on the first page, the price on the second. Each cell places itself in its page's grid.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -56,8 +57,11 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     cell.image = addPicture(picture, sprite.c_str(), {240, 300}, false);
 
     engine::SceneObject& name = uiNode(w, "Name", root, {0.5f, 0}, {0, 40}, {228, 56});
-    // Long names a size smaller, so they stay on one line.
-    const float size = drink.name.size() > 16 ? 23.0f : 26.0f;
+    // Long names smaller, so they stay on one line inside the cell (a bold letter of these names
+    // is about 0.68 of the size wide).
+    constexpr float kNameWidth = 228, kLetterWidth = 0.68f, kLargest = 26, kSmallest = 16;
+    const float letters = static_cast<float>(std::max<std::size_t>(1, drink.name.size()));
+    const float size = std::clamp(kNameWidth / (kLetterWidth * letters), kSmallest, kLargest);
     addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese, size,
              palette::kInk, true);
 
