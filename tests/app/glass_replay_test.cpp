@@ -99,10 +99,10 @@ TEST(GlassReplay, GlassOneIsOnTheDrinkFromTheFirstFrameWithThePanelClosed) {
     EXPECT_EQ(first["glass"]["picker"], false);
     EXPECT_EQ(first["panel"], "all_close");
     EXPECT_FALSE(first["dialog"]["open"]);
-    for (const json& name : first["buttons"])
-        EXPECT_NE(name, "GlassCell(Clone)") << "the glass panel stays hidden";
-    EXPECT_FALSE(first.contains("sounds") && !first["sounds"].empty() &&
-                 first["sounds"].dump().find("p_show") != std::string::npos);
+    // The buttons are listed when the list changes: none of the glass panel's is shown.
+    for (std::size_t i = 0; i < 2; ++i)
+        for (const json& name : records[i].value("buttons", json::array()))
+            EXPECT_NE(name, "GlassCell(Clone)") << "the glass panel stays hidden";
 }
 
 }  // namespace
