@@ -377,6 +377,25 @@ async function main() {
     check('the browser camera shows on the camera check screen', cameraOn && cameraShot.colours > 8,
         lastCamera ? lastCamera.device + ', ' + lastCamera.pictures + ' pictures of ' + lastCamera.width + ' x ' + lastCamera.height : 'no camera texture');
 
+    // A browser without cameras (the page's media devices list none and find none): the camera
+    // button starts nothing and the game plays on, as on a machine without a camera.
+    await cmd('Page.addScriptToEvaluateOnNewDocument', { source: `
+        if (navigator.mediaDevices) {
+            navigator.mediaDevices.enumerateDevices = () => Promise.resolve([]);
+            navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('none', 'NotFoundError'));
+        }` });
+    await cmd('Page.navigate', { url: withQuery('scene=Game&drink=2') });
+    let without = null;
+    if (await firstFrame() && await waitFor('game', async () => (await probe()).drink)) {
+        await sleep(500);
+        if (await tapButton('UICameraButton', 'Game')) {
+            await sleep(1500);
+            without = await probe();
+        }
+    }
+    check('without a camera the camera button starts nothing', without && without.scene === 'Game' &&
+        !(without.cameras || []).some((t) => t.playing), without ? (without.cameras || []).length + ' camera pictures made' : 'the button was not pressed');
+
     for (const line of consoleLines) if (/^(error|warning)/.test(line)) console.log('  console ' + line);
     check('no console error', consoleErrors.length === 0, consoleErrors.slice(0, 3).join(' | '));
 }

@@ -117,10 +117,14 @@
 
     // The host's camera permission is the browser's own prompt: asking for a camera stream asks
     // the player; the stream is closed again at once. The answer waits in permissionAnswer.
+    // Without any camera there is nothing to refuse: the answer is yes, and the game finds no
+    // device, as on a machine without one. Only the player's (or the browser's) no is a no.
     state.permissionAnswer = null;
     state.askCamera = function () {
         if (!media || !media.getUserMedia) {
-            state.permissionAnswer = false;
+            console.log('camera: this page has no cameras (the browser offers them to secure pages)');
+            state.cameraCount = 0;
+            state.permissionAnswer = true;
             return;
         }
         media.getUserMedia({ video: { facingMode: 'user' }, audio: false }).then(function (stream) {
@@ -128,8 +132,14 @@
             state.permissionAnswer = true;
             countCameras();
         }).catch(function (err) {
-            console.warn('camera: permission not given: ' + err.name);
-            state.permissionAnswer = false;
+            var none = err.name === 'NotFoundError' || err.name === 'OverconstrainedError';
+            if (none) {
+                console.log('camera: this device has no camera');
+                state.cameraCount = 0;
+            } else {
+                console.warn('camera: not allowed: ' + err.name);
+            }
+            state.permissionAnswer = none;
         });
     };
 
