@@ -188,18 +188,23 @@ void RandomPlay::check(engine::World& world) {
     if (t < nextSample_) return;
     nextSample_ = t + 60;
     memory_.emplace_back(t, residentMiB());
-    // Growth after the warm-up that goes on to the latest sample: more than a quarter (and at
-    // least 32 MiB) over the smallest reading since, and the newest reading the largest.
+    // Growth that lasts, not a passing peak: the median of the latest third of the readings
+    // since the warm-up more than a quarter (and at least 32 MiB) over that of the first third.
     std::vector<double> after;
     for (auto [when, mib] : memory_)
         if (when >= kWarmUpSeconds) after.push_back(mib);
-    if (after.size() >= 4) {
-        const double least = *std::min_element(after.begin(), after.end());
-        const double newest = after.back();
-        if (newest >= *std::max_element(after.begin(), after.end()) &&
-            newest > least + std::max(32.0, least * 0.25))
-            fail("resident memory keeps growing: " + std::to_string(least) + " MiB after the " +
-                 "warm-up, " + std::to_string(newest) + " MiB at t=" + std::to_string(t));
+    if (after.size() >= 6) {
+        auto median = [](std::vector<double> v) {
+            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2),
+                             v.end());
+            return v[v.size() / 2];
+        };
+        const auto third = static_cast<std::ptrdiff_t>(after.size() / 3);
+        const double early = median({after.begin(), after.begin() + third});
+        const double late = median({after.end() - third, after.end()});
+        if (late > early + std::max(32.0, early * 0.25))
+            fail("resident memory keeps growing: " + std::to_string(early) + " MiB after the " +
+                 "warm-up, " + std::to_string(late) + " MiB lately (t=" + std::to_string(t) + ")");
     }
 }
 

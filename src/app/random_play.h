@@ -9,7 +9,8 @@
 // a whole number of 0 or more, or that changes other than the game's payers (a glass drunk empty,
 // things paying out, the blender, a reward: whole coins, at most kMostPaidInAFrame in one frame)
 // and its purchases (one price of the price table) would; resident memory that keeps growing
-// after the first minutes. It also counts handlers that threw (the engine contained them).
+// after the first minutes (the median of the latest third of the minute readings well above
+// that of the first third). It also counts handlers that threw (the engine contained them).
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,9 @@ namespace brimmora::app {
 class RandomPlay {
   public:
     explicit RandomPlay(std::uint64_t seed);
+    ~RandomPlay();
+    RandomPlay(const RandomPlay&) = delete;
+    RandomPlay& operator=(const RandomPlay&) = delete;
 
     // The events to apply before the frame about to run (game time `frameTime`, number `frame`).
     void drive(engine::World& world, double frameTime, std::uint64_t frame,
@@ -67,11 +71,6 @@ class RandomPlay {
     std::size_t threw_ = 0;
     int logSink_ = -1;
     std::string fault_;
-
-  public:
-    ~RandomPlay();
-    RandomPlay(const RandomPlay&) = delete;
-    RandomPlay& operator=(const RandomPlay&) = delete;
 };
 
 // Resident and peak resident memory of this process in MiB (0 where the system does not say).
