@@ -24,7 +24,12 @@ phone (arrow keys or the mouse wheel on the desktop). Pour it out to drink it;
 an empty glass pays coins, a shake refills it.")
 # The shared libraries the executable links (SDL2 and its image, font and mixer libraries,
 # fontconfig, SQLite, Box2D, the C++ runtime) are found by dpkg-shlibdeps; what it cannot see is
-# named here: the font the texts are drawn in (found through fontconfig).
+# named here: the font the texts are drawn in (found through fontconfig) and the GStreamer
+# plugins the camera's pipelines are made of (videoconvert, videoscale, appsink and the test
+# source from the base set, videoflip and the webcam source from the good set).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+if(BRIMMORA_GSTREAMER)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+endif()
 include(CPack)
