@@ -46,7 +46,7 @@ struct Page {
     World& world;
     std::unique_ptr<SdlSession> session;
     std::function<std::string()> probe;
-    std::uint64_t savedWrites = 0;
+    std::uint64_t savedWrites = 0;  // the store's writes saved so far (those of the start too)
     bool drawn = false;
     bool awake = false;  // the screen is kept on
     std::string probeText;
@@ -117,7 +117,6 @@ bool runWebPage(World& world, const WebPageSettings& settings) {
     thePage->probe = settings.probe;
     thePage->session = std::make_unique<SdlSession>(world, window);
     if (!thePage->session->ok()) return false;
-    thePage->savedWrites = world.store().diskWrites();
     emscripten_set_main_loop_arg(frame, thePage, 0, 0);
     return true;
 }
