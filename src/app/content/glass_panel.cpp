@@ -150,8 +150,9 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kClearGlass, entry("glass_none"));
     for (const Stickers& s : decorationCatalogue().stickers) {
         world.registerTemplate(stickerTemplatePath(s), [s](engine::SceneObject& root) {
-            // High on the glass: above the open panel and clear of the colour picker.
-            root.addComponent<engine::RectTransform>().place({0.5f, 0.73f}, {0, 0}, {320, 320});
+            // High on the glass: above the open panel, clear of the colour picker and of the
+            // shake hint's phone, which shows in the middle while the glass is empty.
+            root.addComponent<engine::RectTransform>().place({0.5f, 0.81f}, {0, 0}, {320, 320});
             addImage(root, nullptr, {kStickerPictureSize, kStickerPictureSize}, false).sprite =
                 s.buttonSprite;
             root.addComponent<animationStickers>();
