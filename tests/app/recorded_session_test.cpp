@@ -112,6 +112,7 @@ TEST(RecordedSession, ReplaysHeadlessFrameByFrame) {
         settings.recorder = &recorder;
         settings.recordingStart = &start;
         settings.firstScene = "Game";
+        settings.capFrameRate = false;
         // Frame lengths as an uneven window gives them: 8 to 30 ms, never two alike in a row.
         int paced = 0;
         settings.frameLength = [&](float) {

@@ -3,14 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_system.h"
 #include "platform/device_info.h"
 #include "platform/headless/replay_recorder.h"
+#include "platform/frame_pacer.h"
 #include "platform/frame_stats.h"
 #include "platform/host/host.h"
 #include "platform/host/stand_in_native.h"
@@ -71,6 +74,21 @@ void applySleepTimeout(int wanted, int& applied) {
     else
         SDL_EnableScreenSaver();
     applied = wanted;
+}
+
+// Sleeps for `seconds` to within a few microseconds: the thread sleeps until shortly before the
+// end (a sleep may overrun by a scheduler tick's slack) and yields for the rest.
+void sleepPrecisely(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    const auto slack = std::chrono::microseconds(300);
+    if (seconds > 0.0003) std::this_thread::sleep_until(end - slack);
+    while (Clock::now() < end) std::this_thread::yield();
+}
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 Vec2 eventPoint(const SdlDraw& draw, float ratio, int x, int y) {
@@ -160,6 +178,14 @@ bool SdlSession::ok() const { return state_->ok; }
 
 SdlInput& SdlSession::input() { return state_->input; }
 
+double SdlSession::displayPeriod() const {
+    SDL_DisplayMode mode{};
+    const int display = state_->w.window ? SDL_GetWindowDisplayIndex(state_->w.window) : -1;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return 0;
+    return 1.0 / mode.refresh_rate;
+}
+
 bool SdlSession::step() {
     State& s = *state_;
     World& world = s.world;
@@ -248,7 +274,13 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
     {
         SdlSession session(world, settings);
         if (!session.ok()) exitCode = 1;
+        // Where the present waits for the display the pacer never waits; where it returns at
+        // once (no vsync, the offscreen driver) it keeps the loop from burning a core.
+        FramePacer pacer(1.0 / 60.0);
         while (session.step()) {
+            if (!settings.capFrameRate) continue;
+            pacer.setPeriod(session.displayPeriod());
+            if (double wait = pacer.waitAfterFrame(steadySeconds()); wait > 0) sleepPrecisely(wait);
         }
     }
     SDL_Quit();

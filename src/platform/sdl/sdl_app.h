@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -37,6 +36,9 @@ struct SdlWindowSettings {
     std::function<void(World&)> beforeEvents, afterFrame;
     // For a test: turns the measured length of each frame into the one the frame runs with.
     std::function<float(float measured)> frameLength;
+    // Frames no faster than the display's refresh rate (60 Hz when it reports none), for
+    // presents that do not wait for the display. A test driving the window turns it off.
+    bool capFrameRate = true;
 };
 
 // Attaches the SDL audio output and the desktop host to the world, starts it and runs frames
@@ -62,6 +64,8 @@ class SdlSession {
     bool step();
     // The input backend, for readings that arrive outside SDL's events.
     SdlInput& input();
+    // Seconds per frame of the display the window is on; 0 when it reports no refresh rate.
+    double displayPeriod() const;
 
   private:
     struct State;
