@@ -9,7 +9,10 @@
 #include "app/content/content.h"
 #include "game/game.h"
 #include "game/thing.h"
+#include "platform/camera/cameras.h"
 #include "platform/headless/headless_app.h"
+#include "platform/headless/recording_host.h"
+#include "platform/headless/ui_driver.h"
 #include "platform/key_value_store.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/template.h"
@@ -23,8 +26,8 @@ namespace {
 constexpr std::size_t kThings = 10;
 
 // A filled glass of the drink with exactly ten floating things, settled.
-std::unique_ptr<HeadlessApp> gameWithTenThings(int drink) {
-    auto app = std::make_unique<HeadlessApp>();
+std::unique_ptr<HeadlessApp> gameWithTenThings(int drink, HeadlessSettings settings = {}) {
+    auto app = std::make_unique<HeadlessApp>(settings);
     World& world = app->world();
     world.setStore(KeyValueStore::inMemory());
     brimmora::content::registerAll(world);
@@ -55,6 +58,38 @@ void BM_DrawGameFrame(benchmark::State& state) {
 }
 // Water (plain), cola (bubbles), milk (foam).
 BENCHMARK(BM_DrawGameFrame)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The same frame of cola with the test camera's picture behind it (1280 x 720, sent as a camera
+// turned by the angle sends it, so the game stands it upright and turns it on screen).
+void BM_DrawGameFrameWithCamera(benchmark::State& state) {
+    HeadlessSettings settings;
+    settings.camera.testDevice = TestCameraSettings{.rotationAngle = static_cast<int>(state.range(0))};
+    auto app = gameWithTenThings(1, settings);
+    World& world = app->world();
+    if (!tapByName(*app, "UICameraButton")) {
+        state.SkipWithError("no camera button");
+        return;
+    }
+    app->step(2);
+    if (!RecordingHost::of(world).answerPermission(true)) {
+        state.SkipWithError("no permission request");
+        return;
+    }
+    app->step();
+    if (!Cameras::of(world).awaitPictures(5)) {
+        state.SkipWithError("no camera picture");
+        return;
+    }
+    app->step();
+    SdlOffscreen picture(1080, 1920, std::string(BRIMMORA_ASSET_DIR) + "/sprites");
+    if (!picture.ok()) {
+        state.SkipWithError("no offscreen software renderer");
+        return;
+    }
+    picture.draw(world);  // the camera picture is taken in here; later frames reuse it
+    for (auto _ : state) picture.draw(world);
+}
+BENCHMARK(BM_DrawGameFrameWithCamera)->Arg(0)->Arg(90)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -319,6 +319,79 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
     });
 }
 
+#if defined(__SSE2__)
+namespace {
+
+// A premultiplied pixel over the one at `dst`.
+inline void overPixel(std::uint32_t* dst, std::uint32_t p, int aShift) {
+    const std::uint32_t alpha = (p >> aShift) & 0xFFu;
+    if (alpha == 255)
+        *dst = p;
+    else if (alpha != 0)
+        *dst = p + scaleBytes(*dst, 255 - alpha);
+}
+
+// `n` pixels of an untinted image along a row where its texel rows or columns stay the same: an
+// upright picture (texel y fixed, `step` along x) or one turned a quarter (texel x fixed, `step`
+// along y). The blend of the two texels across the fixed direction is made once per texel the
+// row passes, not once per pixel: a magnified picture (a camera's covering the screen) reuses it
+// for several pixels. Upright, the weights and their order are the sampler's, so the pixels are
+// the ones it gives; turned, the two blends come in the other order (within a level). Every
+// texel touched must lie in the bordered image (the caller checks both ends).
+void alignedImageRun(std::uint32_t* out, int n, const ImagePixels& image, std::int32_t tx,
+                     std::int32_t ty, std::int32_t step, bool upright, int aShift) {
+    const std::ptrdiff_t pitch = image.width + 2;
+    const __m128i zero = _mm_setzero_si128();
+    // Two pixels' channels in 16-bit lanes (low half first) mixed by f / 256 of the second.
+    auto mixHalves = [&](__m128i pair, std::uint32_t f) {
+        const auto g = static_cast<short>(256 - f), w = static_cast<short>(f);
+        const __m128i weighted = _mm_mullo_epi16(pair, _mm_set_epi16(w, w, w, w, g, g, g, g));
+        const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+    };
+    auto load = [&](const std::uint32_t* p) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    };
+    if (upright) {
+        const std::uint32_t* top = image.pixels + static_cast<std::ptrdiff_t>(ty >> 16) * pitch;
+        const auto fy = static_cast<std::uint32_t>(ty >> 8) & 0xFFu;
+        const __m128i gy = _mm_set1_epi16(static_cast<short>(256 - fy)),
+                      wy = _mm_set1_epi16(static_cast<short>(fy));
+        std::int32_t column = -1;
+        __m128i down = zero;  // texels (x0, x0 + 1) blended down their columns
+        for (int i = 0; i < n; ++i, tx += step) {
+            if (const std::int32_t x0 = tx >> 16; x0 != column) {
+                column = x0;
+                down = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(load(top + x0), gy),
+                                                    _mm_mullo_epi16(load(top + x0 + pitch), wy)),
+                                      8);
+            }
+            overPixel(out + i, mixHalves(down, static_cast<std::uint32_t>(tx >> 8) & 0xFFu), aShift);
+        }
+        return;
+    }
+    const std::uint32_t* left = image.pixels + (tx >> 16);
+    const auto fx = static_cast<std::uint32_t>(tx >> 8) & 0xFFu;
+    std::int32_t row = -1;
+    __m128i across = zero;  // rows (y0, y0 + 1), each blended across its two texels
+    for (int i = 0; i < n; ++i, ty += step) {
+        if (const std::int32_t y0 = ty >> 16; y0 != row) {
+            row = y0;
+            const std::uint32_t* p = left + static_cast<std::ptrdiff_t>(y0) * pitch;
+            across = _mm_unpacklo_epi8(
+                _mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p), fx))), zero);
+            across = _mm_unpacklo_epi64(
+                across, _mm_unpacklo_epi8(
+                            _mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p + pitch), fx))),
+                            zero));
+        }
+        overPixel(out + i, mixHalves(across, static_cast<std::uint32_t>(ty >> 8) & 0xFFu), aShift);
+    }
+}
+
+}  // namespace
+#endif
+
 bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
                const std::array<Vec2, 4>& uvs, const ImagePixels& image, Color tint) {
     if (!image.pixels || image.width <= 0 || image.height <= 0) return false;
@@ -393,26 +466,53 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
     };
     const Tint tinted(tint);
 
+    const auto stepX = static_cast<std::int32_t>(txX * 65536.0f),
+               stepY = static_cast<std::int32_t>(tyX * 65536.0f);
+    auto inside = [&](std::int32_t x, std::int32_t y) {
+        return x >= 0 && y >= 0 && static_cast<std::uint32_t>(x >> 16) <= width &&
+               static_cast<std::uint32_t>(y >> 16) <= height;
+    };
+    (void)inside;
+
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
         const Vec2 tex = texelAt(static_cast<float>(span.start) + 0.5f, span.y);
-        std::int32_t tx = fixed(tex.x), ty = fixed(tex.y);
-        const auto stepX = static_cast<std::int32_t>(txX * 65536.0f),
-                   stepY = static_cast<std::int32_t>(tyX * 65536.0f);
-        for (int x = span.start; x < span.end; ++x, tx += stepX, ty += stepY) {
-            std::uint32_t p = sample(tx, ty);
-            if (p == 0) continue;
-            p = tinted.apply(t, p);
-            if (x < span.fullStart || x >= span.fullEnd) {
-                const std::uint32_t c =
-                    coverageByte(coverageAt(edges, static_cast<float>(x) + 0.5f, span.y));
-                if (c == 0) continue;
-                if (c < 255) p = scaleBytes(p, c);
+        const std::int32_t tx0 = fixed(tex.x), ty0 = fixed(tex.y);
+        // Where pixel x of the row samples: as stepping from the span's start gives it.
+        auto along = [&](int x, std::int32_t origin, std::int32_t step) {
+            return static_cast<std::int32_t>(origin + static_cast<std::int64_t>(x - span.start) * step);
+        };
+        auto pixels = [&](int from, int to) {
+            std::int32_t tx = along(from, tx0, stepX), ty = along(from, ty0, stepY);
+            for (int x = from; x < to; ++x, tx += stepX, ty += stepY) {
+                std::uint32_t p = sample(tx, ty);
+                if (p == 0) continue;
+                p = tinted.apply(t, p);
+                if (x < span.fullStart || x >= span.fullEnd) {
+                    const std::uint32_t c =
+                        coverageByte(coverageAt(edges, static_cast<float>(x) + 0.5f, span.y));
+                    if (c == 0) continue;
+                    if (c < 255) p = scaleBytes(p, c);
+                }
+                const std::uint32_t alpha = (p >> t.aShift) & 0xFFu;
+                if (alpha == 0) continue;
+                line[x] = alpha == 255 ? p : p + scaleBytes(line[x], 255 - alpha);
             }
-            const std::uint32_t alpha = (p >> t.aShift) & 0xFFu;
-            if (alpha == 0) continue;
-            line[x] = p + scaleBytes(line[x], 255 - alpha);
+        };
+#if defined(__SSE2__)
+        // The wholly covered middle of an upright or quarter-turned untinted picture.
+        const int a = std::max(span.start, span.fullStart), b = std::min(span.end, span.fullEnd);
+        if (tinted.white && b - a >= 8 && (stepX == 0 || stepY == 0) &&
+            inside(along(a, tx0, stepX), along(a, ty0, stepY)) &&
+            inside(along(b - 1, tx0, stepX), along(b - 1, ty0, stepY))) {
+            pixels(span.start, a);
+            alignedImageRun(line + a, b - a, image, along(a, tx0, stepX), along(a, ty0, stepY),
+                            stepY == 0 ? stepX : stepY, stepY == 0, t.aShift);
+            pixels(b, span.end);
+            return;
         }
+#endif
+        pixels(span.start, span.end);
     });
     return true;
 }
@@ -466,6 +566,25 @@ void repeatEdges(std::uint32_t* pixels, int width, int height) {
     std::copy(pixels + pitch, pixels + 2 * pitch, pixels);
     std::copy(pixels + height * pitch, pixels + (height + 1) * pitch,
               pixels + (height + 1) * pitch);
+}
+
+void premultipliedImage(const std::uint8_t* rgba, int width, int height, int strideBytes,
+                        const PixelTarget& layout, std::vector<std::uint32_t>& bordered) {
+    if (!rgba || width <= 0 || height <= 0) return bordered.clear();
+    const std::size_t pitch = static_cast<std::size_t>(width) + 2;
+    bordered.resize(pitch * (static_cast<std::size_t>(height) + 2));
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* p = rgba + static_cast<std::ptrdiff_t>(y) * strideBytes;
+        std::uint32_t* out = bordered.data() + (static_cast<std::size_t>(y) + 1) * pitch + 1;
+        for (int x = 0; x < width; ++x, p += 4) {
+            const std::uint32_t a = p[3];
+            // Opaque pixels (all of a camera's) need no scaling.
+            auto pre = [a](std::uint32_t c) { return a == 255 ? c : (c * a + 127) / 255; };
+            out[x] = pre(p[0]) << layout.rShift | pre(p[1]) << layout.gShift |
+                     pre(p[2]) << layout.bShift | a << layout.aShift;
+        }
+    }
+    repeatEdges(bordered.data(), width, height);
 }
 
 void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Color tint) {

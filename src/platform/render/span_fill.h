@@ -63,6 +63,10 @@ struct ImagePixels {
 };
 // Fills the border of such a picture (of `width` x `height` inside it) with its edge pixels.
 void repeatEdges(std::uint32_t* pixels, int width, int height);
+// Such a picture made from straight RGBA bytes (R, G, B, A in memory; rows `strideBytes` apart),
+// premultiplied, in the channel layout of `layout`, into `bordered` (resized to hold it).
+void premultipliedImage(const std::uint8_t* rgba, int width, int height, int strideBytes,
+                        const PixelTarget& layout, std::vector<std::uint32_t>& bordered);
 // Draws an image onto a parallelogram, sampled between its pixels and multiplied by `tint`: the
 // corners in order with the image coordinates at each (0..1, v down the image). False (nothing
 // drawn) when the corners are not a parallelogram.

@@ -8,18 +8,49 @@
 
 namespace engine {
 
-SDL_Texture* sdlCameraTexture(SdlCameraTextures& cache, SDL_Renderer* renderer, World& world,
-                              const std::string& name) {
+namespace {
+
+// The named camera texture when it has a whole picture; null otherwise.
+std::shared_ptr<CameraTexture> withPicture(World& world, const std::string& name) {
     Cameras* cameras = world.findService<Cameras>();
     std::shared_ptr<CameraTexture> camera = cameras ? cameras->find(name) : nullptr;
     if (!camera) return nullptr;
     const CameraFrame& frame = camera->frame();
     if (frame.empty() || frame.rgba.size() != frame.byteSize()) return nullptr;
+    return camera;
+}
+
+}  // namespace
+
+std::optional<ImagePixels> sdlCameraPixels(SdlCameraTextures& cache, World& world,
+                                           const std::string& name, const PixelTarget& layout) {
+    const std::shared_ptr<CameraTexture> camera = withPicture(world, name);
+    if (!camera) return std::nullopt;
+    const CameraFrame* frame = &camera->frame();
+    SdlCameraTexture& entry = cache.byName[name];
+    entry.used = true;
+    if (entry.pixelsSerial != frame->serial || entry.width != frame->width ||
+        entry.height != frame->height) {
+        premultipliedImage(frame->rgba.data(), frame->width, frame->height, frame->width * 4,
+                           layout, entry.pixels);
+        entry.width = frame->width;
+        entry.height = frame->height;
+        entry.pixelsSerial = frame->serial;
+    }
+    return ImagePixels{entry.pixels.data(), entry.width, entry.height};
+}
+
+SDL_Texture* sdlCameraTexture(SdlCameraTextures& cache, SDL_Renderer* renderer, World& world,
+                              const std::string& name) {
+    const std::shared_ptr<CameraTexture> camera = withPicture(world, name);
+    if (!camera) return nullptr;
+    const CameraFrame& frame = camera->frame();
     SdlCameraTexture& entry = cache.byName[name];
     entry.used = true;
     if (entry.texture && (entry.width != frame.width || entry.height != frame.height)) {
         SDL_DestroyTexture(entry.texture);
-        entry = {nullptr, 0, 0, 0, true};
+        entry = {};
+        entry.used = true;
     }
     if (!entry.texture) {
         // Bytes R, G, B, A in memory, whatever the machine's byte order.
@@ -43,7 +74,7 @@ SDL_Texture* sdlCameraTexture(SdlCameraTextures& cache, SDL_Renderer* renderer, 
 void sdlCameraTexturesEndFrame(SdlCameraTextures& cache) {
     for (auto it = cache.byName.begin(); it != cache.byName.end();) {
         if (!it->second.used) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache.byName.erase(it);
         } else {
             it->second.used = false;

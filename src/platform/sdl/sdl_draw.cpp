@@ -245,12 +245,70 @@ void drawImage(SdlDraw& d, const Image& image, Rect screen) {
     sdlDrawSprite(d, image.sprite->name, screen, image.color);
 }
 
+// Where a raw image puts its texture's texels: the UV rectangle's texels (whole ones) copied
+// into the screen rectangle, flipped where the rectangle runs backwards, and turned about the
+// rectangle's centre by the object's rotation (`angle` clockwise on screen, as SDL turns).
+struct RawPlacement {
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    int flip = 0;
+    double angle = 0;
+};
+
+RawPlacement placeRawImage(const SdlDraw& d, const RawImage& raw, Rect screen, int tw, int th) {
+    const Rect uv = raw.uvRect;
+    RawPlacement p;
+    const float u0 = std::min(uv.x, uv.x + uv.width), v1 = std::max(uv.y, uv.y + uv.height);
+    p.src = {static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+             static_cast<int>(std::lround((1 - v1) * static_cast<float>(th))),
+             static_cast<int>(std::lround(std::abs(uv.width) * static_cast<float>(tw))),
+             static_cast<int>(std::lround(std::abs(uv.height) * static_cast<float>(th)))};
+    const Vec2 topLeft = d.box.toDrawable({screen.x, screen.y + screen.height});
+    p.dst = {topLeft.x, topLeft.y, screen.width * d.box.scale, screen.height * d.box.scale};
+    p.flip = (uv.width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (uv.height < 0 ? SDL_FLIP_VERTICAL : 0);
+    // The object turns counter-clockwise with the y axis up; SDL turns clockwise on screen.
+    p.angle = -static_cast<double>(raw.object().rotation());
+    return p;
+}
+
+// The placement drawn with the span fill into a software renderer's pixels: the same corners
+// and texels as SDL's turned copy, sampled between texels.
+void fillRawImage(const PixelTarget& target, const RawPlacement& p, const ImagePixels& image,
+                  Color tint) {
+    const double a = p.angle * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double cx = p.dst.x + p.dst.w / 2.0, cy = p.dst.y + p.dst.h / 2.0;
+    auto turned = [&](double x, double y) {
+        const double dx = x - cx, dy = y - cy;
+        return Vec2{static_cast<float>(cx + dx * c - dy * s), static_cast<float>(cy + dx * s + dy * c)};
+    };
+    const double x0 = p.dst.x, y0 = p.dst.y, x1 = x0 + p.dst.w, y1 = y0 + p.dst.h;
+    const std::array<Vec2, 4> corners{turned(x0, y0), turned(x1, y0), turned(x1, y1),
+                                      turned(x0, y1)};
+    const auto w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    float uL = static_cast<float>(p.src.x) / w, uR = static_cast<float>(p.src.x + p.src.w) / w;
+    float vT = static_cast<float>(p.src.y) / h, vB = static_cast<float>(p.src.y + p.src.h) / h;
+    if (p.flip & SDL_FLIP_HORIZONTAL) std::swap(uL, uR);
+    if (p.flip & SDL_FLIP_VERTICAL) std::swap(vT, vB);
+    fillImage(target, corners, {Vec2{uL, vT}, Vec2{uR, vT}, Vec2{uR, vB}, Vec2{uL, vB}}, image,
+              tint);
+}
+
 void drawRawImage(SdlDraw& d, World& world, const RawImage& raw, Rect screen) {
     // No texture yet (a camera picture that is off) shows nothing: the scene behind stays seen.
     if (raw.texture.empty()) return;
     SDL_Texture* t = nullptr;
     if (raw.texture.starts_with("camera:")) {
-        // A live camera picture; nothing is drawn until its first picture has come.
+        // A live camera picture; nothing is drawn until its first picture has come. A software
+        // renderer's turned copy of a full-screen picture costs many times the span fill's.
+        if (LockedPixels pixels(d); pixels.surface) {
+            const auto image = sdlCameraPixels(d.cameras, world, raw.texture, pixels.target);
+            if (image)
+                fillRawImage(pixels.target,
+                             placeRawImage(d, raw, screen, image->width, image->height), *image,
+                             raw.color);
+            return;
+        }
         t = sdlCameraTexture(d.cameras, d.renderer, world, raw.texture);
         if (!t) return;
     } else if (sdlValidSpriteName(raw.texture)) {
@@ -258,26 +316,16 @@ void drawRawImage(SdlDraw& d, World& world, const RawImage& raw, Rect screen) {
                       screen.width * d.box.scale / std::max(std::abs(raw.uvRect.width), 0.01f));
     }
     if (!t) return sdlFillRect(d, screen, raw.color);
-    Rect uv = raw.uvRect;
     // A copy of the UV rectangle's texels, turned about the rectangle's centre: exact in every
     // renderer, also for a picture far larger than the screen (a camera picture covering it).
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    const float u0 = std::min(uv.x, uv.x + uv.width), v1 = std::max(uv.y, uv.y + uv.height);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
-                       static_cast<int>(std::lround((1 - v1) * static_cast<float>(th))),
-                       static_cast<int>(std::lround(std::abs(uv.width) * static_cast<float>(tw))),
-                       static_cast<int>(std::lround(std::abs(uv.height) * static_cast<float>(th)))};
-    const Vec2 topLeft = d.box.toDrawable({screen.x, screen.y + screen.height});
-    const SDL_FRect dst{topLeft.x, topLeft.y, screen.width * d.box.scale,
-                        screen.height * d.box.scale};
-    const int flip = (uv.width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (uv.height < 0 ? SDL_FLIP_VERTICAL : 0);
+    const RawPlacement p = placeRawImage(d, raw, screen, tw, th);
     const SDL_Color tint = toSdl(raw.color);
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, tint.a);
-    // The object turns counter-clockwise with the y axis up; SDL turns clockwise on screen.
-    SDL_RenderCopyExF(d.renderer, t, &src, &dst, -static_cast<double>(raw.object().rotation()),
-                      nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(d.renderer, t, &p.src, &p.dst, p.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(p.flip));
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
 }

@@ -60,27 +60,19 @@ const std::string* svgSource(SdlSprites& s, const std::string& name) {
 void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL_Surface* surface) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return;
-    SdlSpritePixels kept;
-    kept.width = rgba->w;
-    kept.height = rgba->h;
-    // With a border repeating the edge all round, so sampling near the edge needs no checks.
-    const std::size_t pitch = static_cast<std::size_t>(rgba->w) + 2;
-    kept.pixels.assign(pitch * (static_cast<std::size_t>(rgba->h) + 2), 0);
     if (SDL_LockSurface(rgba) == 0) {
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = 0; x < rgba->w; ++x) {
-                const Uint8* p = row + 4 * x;
-                const std::uint32_t a = p[3];
-                auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-                kept.pixels[(static_cast<std::size_t>(y) + 1) * pitch +
-                            static_cast<std::size_t>(x) + 1] =
-                    pre(p[0]) << s.rShift | pre(p[1]) << s.gShift | pre(p[2]) << s.bShift |
-                    a << s.aShift;
-            }
-        }
+        SdlSpritePixels kept;
+        kept.width = rgba->w;
+        kept.height = rgba->h;
+        PixelTarget layout;
+        layout.rShift = s.rShift;
+        layout.gShift = s.gShift;
+        layout.bShift = s.bShift;
+        layout.aShift = s.aShift;
+        // With a border repeating the edge all round, so sampling near the edge needs no checks.
+        premultipliedImage(static_cast<const Uint8*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch,
+                           layout, kept.pixels);
         SDL_UnlockSurface(rgba);
-        repeatEdges(kept.pixels.data(), kept.width, kept.height);
         s.pixels.emplace(key, std::move(kept));
     }
     SDL_FreeSurface(rgba);
