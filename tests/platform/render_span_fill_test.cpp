@@ -3,6 +3,7 @@
 // itself, images, and a liquid filled through a turned view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -240,6 +241,109 @@ TEST(SpanFill, DrawsImagesMappedAndMirrored) {
                                    {Vec2{1, 3}, Vec2{3, 3}, Vec2{3.9f, 0}, Vec2{1, 1}}, cases[0].uv,
                                    pixels, Color::white()));
     EXPECT_EQ(skewed.coveredArea(), 0);
+}
+
+// An image magnified or shrunk onto a large parallelogram, upright, mirrored, upside down and
+// turned a quarter either way (as a camera's picture covers the screen), opaque and
+// translucent, tinted or not: every pixel inside is the bilinear mix of the four texels around
+// the spot it maps to (edges repeated), blended over what was there.
+TEST(SpanFill, ImagesSampleBetweenTexelsInEveryOrientation) {
+    PixelTarget layout;
+    auto texelOf = [](int x, int y, bool translucent) {
+        const int a = translucent ? 60 + (x * 53 + y * 31) % 190 : 255;
+        auto pre = [a](int c) { return (c * a + 127) / 255; };
+        return std::array<int, 4>{pre((x * 67 + y * 29) % 256), pre((x * 13 + y * 101) % 256),
+                                  pre((x * 151 + y * 7 + 40) % 256), a};
+    };
+    struct Case {
+        const char* name;
+        int imageW, imageH;
+        float degrees;  // the picture's turn on screen
+        bool mirrored, upsideDown, translucent;
+        Color tint;
+    };
+    const Color white = Color::white();
+    const std::vector<Case> cases = {
+        {"upright, magnified", 7, 5, 0, false, false, false, white},
+        {"upright, shrunk", 61, 47, 0, false, false, false, white},
+        {"mirrored", 7, 5, 0, true, false, false, white},
+        {"upside down", 7, 5, 180, false, false, false, white},
+        {"upside down by the uv", 9, 6, 0, false, true, false, white},
+        {"a quarter turn", 7, 5, 90, false, false, false, white},
+        {"a quarter turn, mirrored", 7, 5, 90, true, false, false, white},
+        {"three quarters, shrunk", 61, 47, 270, false, false, false, white},
+        {"translucent", 7, 5, 0, false, false, true, white},
+        {"translucent, a quarter turn", 7, 5, 90, false, false, true, white},
+        {"tinted", 7, 5, 90, false, false, false, {0.5f, 1, 0.8f, 1}},
+        {"slightly turned", 7, 5, 10, false, false, false, white},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> image(static_cast<std::size_t>((c.imageW + 2) * (c.imageH + 2)));
+        for (int y = 0; y < c.imageH; ++y)
+            for (int x = 0; x < c.imageW; ++x) {
+                const auto t = texelOf(x, y, c.translucent);
+                image[static_cast<std::size_t>((y + 1) * (c.imageW + 2) + x + 1)] =
+                    layout.pack(t[0], t[1], t[2], t[3]);
+            }
+        engine::repeatEdges(image.data(), c.imageW, c.imageH);
+        constexpr int kSize = 48;
+        const std::uint32_t background = layout.pack(30, 60, 90, 255);
+        Picture p(kSize, kSize, background);
+        const float a = c.degrees * kPi / 180, cs = std::cos(a), sn = std::sin(a);
+        const Vec2 center{24.3f, 23.8f};
+        const float halfW = 19.5f, halfH = 14.25f;
+        auto corner = [&](float x, float y) {
+            return Vec2{center.x + x * cs - y * sn, center.y + x * sn + y * cs};
+        };
+        // Top left, top right, bottom right, bottom left before the turn (y down).
+        const std::array<Vec2, 4> corners{corner(-halfW, -halfH), corner(halfW, -halfH),
+                                          corner(halfW, halfH), corner(-halfW, halfH)};
+        float uL = 0, uR = 1, vT = 0, vB = 1;
+        if (c.mirrored) std::swap(uL, uR);
+        if (c.upsideDown) std::swap(vT, vB);
+        const std::array<Vec2, 4> uvs{Vec2{uL, vT}, Vec2{uR, vT}, Vec2{uR, vB}, Vec2{uL, vB}};
+        ASSERT_TRUE(engine::fillImage(p.target, corners, uvs, {image.data(), c.imageW, c.imageH},
+                                      c.tint))
+            << c.name;
+        int checked = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                // Where the pixel's centre lies along the two sides, in 0..1.
+                const Vec2 d{static_cast<float>(x) + 0.5f - center.x, static_cast<float>(y) + 0.5f - center.y};
+                const float along = (d.x * cs + d.y * sn) / (2 * halfW) + 0.5f;
+                const float down = (-d.x * sn + d.y * cs) / (2 * halfH) + 0.5f;
+                const float margin = 1.5f / (2 * halfH);
+                if (along < margin || along > 1 - margin || down < margin || down > 1 - margin)
+                    continue;
+                const float u = uL + (uR - uL) * along, v = vT + (vB - vT) * down;
+                const float tx = u * static_cast<float>(c.imageW) - 0.5f,
+                            ty = v * static_cast<float>(c.imageH) - 0.5f;
+                const int x0 = static_cast<int>(std::floor(tx)), y0 = static_cast<int>(std::floor(ty));
+                const float fx = tx - static_cast<float>(x0), fy = ty - static_cast<float>(y0);
+                auto texel = [&](int i, int j, int ch) {
+                    return static_cast<float>(texelOf(std::clamp(i, 0, c.imageW - 1),
+                                                      std::clamp(j, 0, c.imageH - 1),
+                                                      c.translucent)[ch]);
+                };
+                std::array<float, 4> mixed{};
+                for (int ch = 0; ch < 4; ++ch)
+                    mixed[ch] = (texel(x0, y0, ch) * (1 - fx) + texel(x0 + 1, y0, ch) * fx) * (1 - fy) +
+                                (texel(x0, y0 + 1, ch) * (1 - fx) + texel(x0 + 1, y0 + 1, ch) * fx) * fy;
+                const float tints[4] = {c.tint.r * c.tint.a, c.tint.g * c.tint.a,
+                                        c.tint.b * c.tint.a, c.tint.a};
+                const float behind[4] = {30, 60, 90, 255};
+                const float alpha = mixed[3] * tints[3] / 255;
+                const Color got = p.at(x, y);
+                const float shown[4] = {got.r, got.g, got.b, got.a};
+                for (int ch = 0; ch < 4; ++ch) {
+                    const float want = mixed[ch] * tints[ch] + behind[ch] * (1 - alpha);
+                    ASSERT_NEAR(shown[ch], want, 3.0f)
+                        << c.name << " at " << x << "," << y << " channel " << ch;
+                }
+                ++checked;
+            }
+        EXPECT_GT(checked, 600) << c.name;
+    }
 }
 
 // Rows of pixels of every alpha over a coloured picture blend as one pixel at a time does, for
