@@ -318,8 +318,16 @@ async function main() {
 
     // Device motion tilts the drink: the surface on screen leans by the tilt.
     for (const tilt of [20, -20]) {
-        const until = Date.now() + 1500;
-        while (Date.now() < until) { await motion(tilt); await sleep(50); }
+        // The phone is held at the tilt until the drink has turned with it (a slow machine draws
+        // few frames a second), and a little longer.
+        let settledAt = 0;
+        for (const until = Date.now() + 8000; Date.now() < until;) {
+            await motion(tilt);
+            await sleep(50);
+            const d = (await probe()).drink;
+            if (!settledAt && d && Math.abs(d.angle - tilt) < 0.5) settledAt = Date.now();
+            if (settledAt && Date.now() - settledAt > 500) break;
+        }
         const state = await probe();
         const picture = await shot('tilt' + tilt);
         const lean = surfaceLeanDegrees(picture, box);
@@ -330,8 +338,11 @@ async function main() {
 
     // Pouring out pays coins; after a reload the balance is still there.
     const before = (await probe()).coins;
-    const pourUntil = Date.now() + 2500;
-    while (Date.now() < pourUntil) { await motion(135); await sleep(50); }
+    for (const until = Date.now() + 10000; Date.now() < until;) {
+        await motion(135);
+        await sleep(50);
+        if ((await probe()).coins > before) break;
+    }
     for (let i = 0; i < 10; ++i) { await motion(0); await sleep(50); }
     const earned = await waitFor('coins settled', async () => {
         const a = (await probe()).coins;
