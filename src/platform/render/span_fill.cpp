@@ -331,63 +331,100 @@ inline void overPixel(std::uint32_t* dst, std::uint32_t p, int aShift) {
         *dst = p + scaleBytes(*dst, 255 - alpha);
 }
 
-// `n` pixels of an untinted image along a row where its texel rows or columns stay the same: an
-// upright picture (texel y fixed, `step` along x) or one turned a quarter (texel x fixed, `step`
-// along y). The blend of the two texels across the fixed direction is made once per texel the
-// row passes, not once per pixel: a magnified picture (a camera's covering the screen) reuses it
-// for several pixels. Upright, the weights and their order are the sampler's, so the pixels are
-// the ones it gives; turned, the two blends come in the other order (within a level). Every
-// texel touched must lie in the bordered image (the caller checks both ends).
-void alignedImageRun(std::uint32_t* out, int n, const ImagePixels& image, std::int32_t tx,
-                     std::int32_t ty, std::int32_t step, bool upright, int aShift) {
-    const std::ptrdiff_t pitch = image.width + 2;
-    const __m128i zero = _mm_setzero_si128();
-    // Two pixels' channels in 16-bit lanes (low half first) mixed by f / 256 of the second.
-    auto mixHalves = [&](__m128i pair, std::uint32_t f) {
-        const auto g = static_cast<short>(256 - f), w = static_cast<short>(f);
-        const __m128i weighted = _mm_mullo_epi16(pair, _mm_set_epi16(w, w, w, w, g, g, g, g));
-        const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
-        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-    };
-    auto load = [&](const std::uint32_t* p) {
-        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-    };
-    if (upright) {
-        const std::uint32_t* top = image.pixels + static_cast<std::ptrdiff_t>(ty >> 16) * pitch;
-        const auto fy = static_cast<std::uint32_t>(ty >> 8) & 0xFFu;
-        const __m128i gy = _mm_set1_epi16(static_cast<short>(256 - fy)),
-                      wy = _mm_set1_epi16(static_cast<short>(fy));
-        std::int32_t column = -1;
-        __m128i down = zero;  // texels (x0, x0 + 1) blended down their columns
-        for (int i = 0; i < n; ++i, tx += step) {
-            if (const std::int32_t x0 = tx >> 16; x0 != column) {
-                column = x0;
-                down = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(load(top + x0), gy),
-                                                    _mm_mullo_epi16(load(top + x0 + pitch), wy)),
-                                      8);
+// The wholly covered middle of the rows of an untinted picture whose texel rows or columns stay
+// the same along a screen row: upright (texel y fixed, texel x stepping along the row) or turned
+// a quarter (texel x fixed, texel y stepping). Each image line (a row, or a column when turned)
+// is resampled once along the screen row's pixels and kept while the rows below still need it;
+// a screen row is then the mix of its two lines, four pixels at a time. A magnified picture (a
+// camera's covering the screen) resamples each line once instead of once per screen row. The
+// texel pairs are mixed in the other order than the sampler's (within a level).
+class AlignedLines {
+  public:
+    AlignedLines(const ImagePixels& image, int aShift) : image_(image), aShift_(aShift) {}
+
+    // `n` pixels from `out`: the first samples texel (tx, ty) (16.16, on the bordered image),
+    // each next one `step` further along the row's direction. Every texel touched must lie in
+    // the bordered image (the caller checks both ends).
+    void run(std::uint32_t* out, int n, std::int32_t tx, std::int32_t ty, std::int32_t step,
+             bool upright) {
+        const std::int32_t origin = upright ? tx : ty, cross = upright ? ty : tx;
+        if (origin != origin_ || step != step_ || n != n_ || upright != upright_) {
+            origin_ = origin, step_ = step, n_ = n, upright_ = upright;
+            index_[0] = index_[1] = -1;
+        }
+        const std::int32_t i0 = cross >> 16;
+        const std::uint32_t* first = line(i0, i0 + 1);
+        const std::uint32_t* second = line(i0 + 1, i0);
+        const auto f = static_cast<short>((cross >> 8) & 0xFF);
+        const __m128i zero = _mm_setzero_si128(), g = _mm_set1_epi16(static_cast<short>(256 - f)),
+                      w = _mm_set1_epi16(f);
+        const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFFu << aShift_));
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + i));
+            auto mix = [&](__m128i x, __m128i y) {
+                return _mm_srli_epi16(
+                    _mm_add_epi16(_mm_mullo_epi16(x, g), _mm_mullo_epi16(y, w)), 8);
+            };
+            const __m128i mixed =
+                _mm_packus_epi16(mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                                 mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
+            // Four opaque pixels (a camera's) replace what is there.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mixed, alphas), alphas)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+                continue;
             }
-            overPixel(out + i, mixHalves(down, static_cast<std::uint32_t>(tx >> 8) & 0xFFu), aShift);
+            alignas(16) std::uint32_t four[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(four), mixed);
+            for (int k = 0; k < 4; ++k) overPixel(out + i + k, four[k], aShift_);
         }
-        return;
-    }
-    const std::uint32_t* left = image.pixels + (tx >> 16);
-    const auto fx = static_cast<std::uint32_t>(tx >> 8) & 0xFFu;
-    std::int32_t row = -1;
-    __m128i across = zero;  // rows (y0, y0 + 1), each blended across its two texels
-    for (int i = 0; i < n; ++i, ty += step) {
-        if (const std::int32_t y0 = ty >> 16; y0 != row) {
-            row = y0;
-            const std::uint32_t* p = left + static_cast<std::ptrdiff_t>(y0) * pitch;
-            across = _mm_unpacklo_epi8(
-                _mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p), fx))), zero);
-            across = _mm_unpacklo_epi64(
-                across, _mm_unpacklo_epi8(
-                            _mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p + pitch), fx))),
-                            zero));
+        for (; i < n; ++i) {
+            const std::uint32_t a = first[i], b = second[i], fu = static_cast<std::uint32_t>(f);
+            overPixel(out + i, mixBytes(a, b, fu), aShift_);
         }
-        overPixel(out + i, mixHalves(across, static_cast<std::uint32_t>(ty >> 8) & 0xFFu), aShift);
     }
-}
+
+  private:
+    // (256 - f) / 256 of a and f / 256 of b, for each byte.
+    static std::uint32_t mixBytes(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+        const std::uint32_t g = 256 - f;
+        const std::uint32_t rb = (((a & kLanes) * g + (b & kLanes) * f) >> 8) & kLanes;
+        const std::uint32_t ag = ((((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f) >> 8) & kLanes;
+        return rb | ag << 8;
+    }
+
+    // Image line `index` resampled along the row, keeping the one kept for `other`.
+    const std::uint32_t* line(std::int32_t index, std::int32_t other) {
+        for (int k = 0; k < 2; ++k)
+            if (index_[k] == index) return lines_[k].data();
+        const int k = index_[0] == other ? 1 : 0;
+        index_[k] = index;
+        std::vector<std::uint32_t>& out = lines_[k];
+        out.resize(static_cast<std::size_t>(n_));
+        const std::ptrdiff_t pitch = image_.width + 2;
+        // Along a row of the image, or down a column.
+        const std::uint32_t* base =
+            upright_ ? image_.pixels + static_cast<std::ptrdiff_t>(index) * pitch
+                     : image_.pixels + index;
+        const std::ptrdiff_t next = upright_ ? 1 : pitch;
+        std::int32_t t = origin_;
+        for (int i = 0; i < n_; ++i, t += step_) {
+            const std::uint32_t* p = base + static_cast<std::ptrdiff_t>(t >> 16) * next;
+            out[static_cast<std::size_t>(i)] =
+                mixBytes(p[0], p[next], static_cast<std::uint32_t>(t >> 8) & 0xFFu);
+        }
+        return out.data();
+    }
+
+    const ImagePixels& image_;
+    int aShift_;
+    std::int32_t origin_ = 0, step_ = 0;
+    int n_ = -1;
+    bool upright_ = true;
+    std::int32_t index_[2] = {-1, -1};
+    std::vector<std::uint32_t> lines_[2];
+};
 
 }  // namespace
 #endif
@@ -473,6 +510,9 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
                static_cast<std::uint32_t>(y >> 16) <= height;
     };
     (void)inside;
+#if defined(__SSE2__)
+    AlignedLines aligned(image, t.aShift);
+#endif
 
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
@@ -506,8 +546,8 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
             inside(along(a, tx0, stepX), along(a, ty0, stepY)) &&
             inside(along(b - 1, tx0, stepX), along(b - 1, ty0, stepY))) {
             pixels(span.start, a);
-            alignedImageRun(line + a, b - a, image, along(a, tx0, stepX), along(a, ty0, stepY),
-                            stepY == 0 ? stepX : stepY, stepY == 0, t.aShift);
+            aligned.run(line + a, b - a, along(a, tx0, stepX), along(a, ty0, stepY),
+                        stepY == 0 ? stepX : stepY, stepY == 0);
             pixels(b, span.end);
             return;
         }
