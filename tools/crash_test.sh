@@ -84,7 +84,8 @@ coins = [float(v) for _, v in writes.get("Scores", [])]
 spent = any(b < a for a, b in zip([400.0] + coins, coins))
 others = sorted(k for k in writes if k != "Scores")
 print(f"crash test: the play runs {len(reference)} frames in {took:.1f} s and writes {sum(map(len, writes.values()))} "
-      f"values to {len(writes)} keys; coins spent: {'yes' if spent else 'no'}; other keys: {', '.join(others) or 'none'}")
+      f"values to {len(writes)} keys; coins spent: {'yes' if spent else 'no'}; other keys: {len(others)} "
+      f"({', '.join(others[:4])}{', ...' if len(others) > 4 else ''})")
 if not spent or not others:
     print("crash test: the play spends no coins or writes no other key")
     sys.exit(3)
