@@ -346,6 +346,35 @@ TEST(SpanFill, ImagesSampleBetweenTexelsInEveryOrientation) {
     }
 }
 
+// Straight RGBA bytes become premultiplied pixels in the target's channel order inside the
+// repeated border, for opaque runs and translucent pixels among them, in two channel layouts.
+TEST(SpanFill, PremultipliesPicturesIntoTheTargetsLayout) {
+    const int w = 9, h = 2;
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < w * h; ++i) {
+        const bool translucent = i == 6 || i == 13;
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(20 * i), static_cast<std::uint8_t>(200 - 7 * i),
+                                 static_cast<std::uint8_t>(3 * i + 1),
+                                 static_cast<std::uint8_t>(translucent ? 128 : 255)});
+    }
+    for (int order = 0; order < 2; ++order) {
+        PixelTarget layout;
+        if (order == 1) layout.rShift = 16, layout.gShift = 8, layout.bShift = 0, layout.aShift = 24;
+        std::vector<std::uint32_t> out;
+        engine::premultipliedImage(rgba.data(), w, h, w * 4, layout, out);
+        ASSERT_EQ(out.size(), static_cast<std::size_t>((w + 2) * (h + 2)));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+                auto pre = [&](int c) { return (c * p[3] + 127) / 255; };
+                EXPECT_EQ(out[static_cast<std::size_t>((y + 1) * (w + 2) + x + 1)],
+                          layout.pack(pre(p[0]), pre(p[1]), pre(p[2]), p[3]))
+                    << x << "," << y << " layout " << order;
+            }
+        EXPECT_EQ(out[0], out[static_cast<std::size_t>(w + 3)]);  // the border repeats the corner
+    }
+}
+
 // Rows of pixels of every alpha over a coloured picture blend as one pixel at a time does, for
 // widths that are and are not multiples of four.
 TEST(SpanFill, CopiedRowsBlendLikeSinglePixels) {

@@ -331,6 +331,66 @@ inline void overPixel(std::uint32_t* dst, std::uint32_t p, int aShift) {
         *dst = p + scaleBytes(*dst, 255 - alpha);
 }
 
+// `n` pixels of an untinted image along a row where its texel rows or columns stay the same: an
+// upright picture (texel y fixed, `step` along x) or one turned a quarter (texel x fixed, `step`
+// along y). The blend of the two texels across the fixed direction is made once per texel the
+// row passes, not once per pixel: a magnified picture (a camera's covering the screen) reuses it
+// for several pixels. Upright, the weights and their order are the sampler's, so the pixels are
+// the ones it gives; turned, the two blends come in the other order (within a level). For
+// pictures drawn smaller than their texels across the rows (each screen row on new image
+// lines), where AlignedLines would resample every line for one row only. Every texel touched
+// must lie in the bordered image (the caller checks both ends).
+void alignedImageRun(std::uint32_t* out, int n, const ImagePixels& image, std::int32_t tx,
+                     std::int32_t ty, std::int32_t step, bool upright, int aShift) {
+    const std::ptrdiff_t pitch = image.width + 2;
+    const __m128i zero = _mm_setzero_si128();
+    // Two pixels' channels in 16-bit lanes (low half first) mixed by f / 256 of the second.
+    auto mixHalves = [&](__m128i pair, std::uint32_t f) {
+        const auto g = static_cast<short>(256 - f), w = static_cast<short>(f);
+        const __m128i weighted = _mm_mullo_epi16(pair, _mm_set_epi16(w, w, w, w, g, g, g, g));
+        const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+    };
+    auto load = [&](const std::uint32_t* p) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    };
+    if (upright) {
+        const std::uint32_t* top = image.pixels + static_cast<std::ptrdiff_t>(ty >> 16) * pitch;
+        const auto fy = static_cast<std::uint32_t>(ty >> 8) & 0xFFu;
+        const __m128i gy = _mm_set1_epi16(static_cast<short>(256 - fy)),
+                      wy = _mm_set1_epi16(static_cast<short>(fy));
+        std::int32_t column = -1;
+        __m128i down = zero;  // texels (x0, x0 + 1) blended down their columns
+        for (int i = 0; i < n; ++i, tx += step) {
+            if (const std::int32_t x0 = tx >> 16; x0 != column) {
+                column = x0;
+                down = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(load(top + x0), gy),
+                                                    _mm_mullo_epi16(load(top + x0 + pitch), wy)),
+                                      8);
+            }
+            overPixel(out + i, mixHalves(down, static_cast<std::uint32_t>(tx >> 8) & 0xFFu), aShift);
+        }
+        return;
+    }
+    const std::uint32_t* left = image.pixels + (tx >> 16);
+    const auto fx = static_cast<std::uint32_t>(tx >> 8) & 0xFFu;
+    std::int32_t row = -1;
+    __m128i across = zero;  // rows (y0, y0 + 1), each blended across its two texels
+    for (int i = 0; i < n; ++i, ty += step) {
+        if (const std::int32_t y0 = ty >> 16; y0 != row) {
+            row = y0;
+            const std::uint32_t* p = left + static_cast<std::ptrdiff_t>(y0) * pitch;
+            across = _mm_unpacklo_epi8(
+                _mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p), fx))), zero);
+            across = _mm_unpacklo_epi64(
+                across, _mm_unpacklo_epi8(
+                            _mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p + pitch), fx))),
+                            zero));
+        }
+        overPixel(out + i, mixHalves(across, static_cast<std::uint32_t>(ty >> 8) & 0xFFu), aShift);
+    }
+}
+
 // The wholly covered middle of the rows of an untinted picture whose texel rows or columns stay
 // the same along a screen row: upright (texel y fixed, texel x stepping along the row) or turned
 // a quarter (texel x fixed, texel y stepping). Each image line (a row, or a column when turned)
@@ -512,6 +572,11 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
     (void)inside;
 #if defined(__SSE2__)
     AlignedLines aligned(image, t.aShift);
+    // Whether the next screen row moves less than a texel across the image lines, so that
+    // resampled lines serve several rows.
+    const float crossStep = stepY == 0 ? (du.y * da.y + dv.y * db.y) * h
+                                       : (du.x * da.y + dv.x * db.y) * w;
+    const bool linesShared = std::fabs(crossStep) < 1.0f;
 #endif
 
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
@@ -546,8 +611,12 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
             inside(along(a, tx0, stepX), along(a, ty0, stepY)) &&
             inside(along(b - 1, tx0, stepX), along(b - 1, ty0, stepY))) {
             pixels(span.start, a);
-            aligned.run(line + a, b - a, along(a, tx0, stepX), along(a, ty0, stepY),
-                        stepY == 0 ? stepX : stepY, stepY == 0);
+            const std::int32_t txA = along(a, tx0, stepX), tyA = along(a, ty0, stepY);
+            const std::int32_t step = stepY == 0 ? stepX : stepY;
+            if (linesShared)
+                aligned.run(line + a, b - a, txA, tyA, step, stepY == 0);
+            else
+                alignedImageRun(line + a, b - a, image, txA, tyA, step, stepY == 0, t.aShift);
             pixels(b, span.end);
             return;
         }
@@ -616,7 +685,24 @@ void premultipliedImage(const std::uint8_t* rgba, int width, int height, int str
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* p = rgba + static_cast<std::ptrdiff_t>(y) * strideBytes;
         std::uint32_t* out = bordered.data() + (static_cast<std::size_t>(y) + 1) * pitch + 1;
-        for (int x = 0; x < width; ++x, p += 4) {
+        int x = 0;
+#if defined(__SSE2__)
+        // Four opaque pixels at a time (a camera's are all opaque): each byte moved to its place.
+        const __m128i byte = _mm_set1_epi32(0xFF), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        auto moved = [&](__m128i v, int from, int to) {
+            const __m128i c = _mm_and_si128(_mm_srli_epi32(v, from), byte);
+            return _mm_sll_epi32(c, _mm_cvtsi32_si128(to));
+        };
+        for (; x + 4 <= width; x += 4, p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, opaque), opaque)) != 0xFFFF) break;
+            const __m128i packed = _mm_or_si128(
+                _mm_or_si128(moved(v, 0, layout.rShift), moved(v, 8, layout.gShift)),
+                _mm_or_si128(moved(v, 16, layout.bShift), moved(v, 24, layout.aShift)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), packed);
+        }
+#endif
+        for (; x < width; ++x, p += 4) {
             const std::uint32_t a = p[3];
             // Opaque pixels (all of a camera's) need no scaling.
             auto pre = [a](std::uint32_t c) { return a == 255 ? c : (c * a + 127) / 255; };
