@@ -1,7 +1,7 @@
 #pragma once
 // The coroutine support types as std::coroutine_handle, std::suspend_always and the rest, from
-// <coroutine>, or from <experimental/coroutine> where the C++ library is older and has only the
-// technical specification's header (the WebAssembly toolchain's libc++).
+// <coroutine>, or from <experimental/coroutine> where the C++ library is older and has only that
+// earlier header (the WebAssembly toolchain's libc++).
 
 #if __has_include(<coroutine>)
 #include <coroutine>

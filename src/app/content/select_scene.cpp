@@ -79,10 +79,7 @@ void addPages(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
 
 void registerSelectScene(engine::World& world) {
     world.registerScene("Select", [](engine::World& w) {
-        addServiceObjects(w);
-        addMainCamera(w).backgroundColor = {0.96f, 0.89f, 0.78f, 1};
-        addBackground(w);
-        engine::SceneObject& canvas = addMenuCanvas(w, "Canvas");
+        engine::SceneObject& canvas = addMenuScreen(w);
         auto& ui = canvas.addComponent<SelectUI>();
         addTopBar(w, canvas, ui);
         addPages(w, canvas, ui);

@@ -169,11 +169,7 @@ void addLicenceBinding(engine::Button& licence) {
 
 void registerStartScene(engine::World& world) {
     world.registerScene("Start", [](engine::World& w) {
-        addServiceObjects(w);
-        addMainCamera(w).backgroundColor = {0.96f, 0.89f, 0.78f, 1};
-        addBackground(w);
-
-        engine::SceneObject& canvas = addMenuCanvas(w, "Canvas");
+        engine::SceneObject& canvas = addMenuScreen(w);
         auto& ui = canvas.addComponent<StartUI>();
         addTitle(w, canvas);
 

@@ -1,5 +1,7 @@
 #include "app/content/ui_kit.h"
 
+#include "app/content/content.h"
+#include "app/content/ui_build.h"
 #include "localization/language_text_component.h"
 #include "platform/render/sprite.h"
 #include "platform/scene_object.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/render/camera.h"
 #include "platform/world.h"
 #include "sound/soumd_mute_button.h"
 
@@ -19,17 +22,13 @@ using engine::Vec2;
 
 engine::SceneObject& uiNode(engine::World& world, const std::string& name,
                             engine::SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::SceneObject& o = world.createObject(name, &parent);
-    o.addComponent<engine::RectTransform>().place(anchor, at, size);
-    return o;
+    return uiObject(world, name.c_str(), parent, anchor, at, size);
 }
 
 engine::Image& addPicture(engine::SceneObject& object, const char* sprite, Vec2 pictureSize,
                           bool catchesPointer, engine::Color color) {
-    auto& image = object.addComponent<engine::Image>();
-    if (sprite) image.sprite = engine::makeSprite(sprite, pictureSize);
+    engine::Image& image = addImage(object, sprite, pictureSize, catchesPointer);
     image.preserveAspect = sprite != nullptr;
-    image.raycastTarget = catchesPointer;
     image.color = color;
     return image;
 }
@@ -86,6 +85,9 @@ engine::SceneObject& addMuteButton(engine::World& world, engine::SceneObject& pa
     return o;
 }
 
+namespace {
+
+// A screen's canvas with its event system object.
 engine::SceneObject& addMenuCanvas(engine::World& world, const std::string& name) {
     world.service<engine::EventSystem>();
     world.createObject("EventSystem").addComponent<engine::EventSystemObject>();
@@ -93,6 +95,15 @@ engine::SceneObject& addMenuCanvas(engine::World& world, const std::string& name
     canvas.addComponent<engine::Canvas>();
     canvas.addComponent<engine::RectTransform>();
     return canvas;
+}
+
+}  // namespace
+
+engine::SceneObject& addMenuScreen(engine::World& world) {
+    addServiceObjects(world);
+    addMainCamera(world).backgroundColor = {0.96f, 0.89f, 0.78f, 1};
+    addBackground(world);
+    return addMenuCanvas(world, "Canvas");
 }
 
 engine::SceneObject& addModalPanel(engine::World& world, const std::string& name,

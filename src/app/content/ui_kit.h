@@ -54,8 +54,9 @@ engine::Button& addIconButton(engine::World& world, const std::string& name,
 // The mute button "soumdMuteButton" at a place of the parent.
 engine::SceneObject& addMuteButton(engine::World& world, engine::SceneObject& parent,
                                    engine::Vec2 anchor, engine::Vec2 at);
-// A screen's canvas with its event system object.
-engine::SceneObject& addMenuCanvas(engine::World& world, const std::string& name);
+// A menu screen's start: the objects every screen carries, the main camera over the backdrop and
+// the screen's canvas "Canvas", which it returns.
+engine::SceneObject& addMenuScreen(engine::World& world);
 // A modal panel: a shade over the whole screen and a card in the middle, hidden at the start.
 // Returns the panel (the shade); its card is the child "Card".
 engine::SceneObject& addModalPanel(engine::World& world, const std::string& name,
