@@ -63,7 +63,8 @@ BENCHMARK(BM_DrawGameFrame)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecon
 // turned by the angle sends it, so the game stands it upright and turns it on screen).
 void BM_DrawGameFrameWithCamera(benchmark::State& state) {
     HeadlessSettings settings;
-    settings.camera.testDevice = TestCameraSettings{.rotationAngle = static_cast<int>(state.range(0))};
+    settings.camera.testDevice =
+        TestCameraSettings{.rotationAngle = static_cast<int>(state.range(0))};
     auto app = gameWithTenThings(1, settings);
     World& world = app->world();
     if (!tapByName(*app, "UICameraButton")) {

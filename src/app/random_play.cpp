@@ -57,8 +57,12 @@ const char* const kHostTexts[] = {
 
 }  // namespace
 
-double residentMiB() { return statusMiB("VmRSS:"); }
-double peakResidentMiB() { return statusMiB("VmHWM:"); }
+double residentMiB() {
+    return statusMiB("VmRSS:");
+}
+double peakResidentMiB() {
+    return statusMiB("VmHWM:");
+}
 
 RandomPlay::RandomPlay(std::uint64_t seed) : random_(seed ^ 0x5eed5eedULL) {
     logSink_ = engine::Log::addSink([this](const engine::LogLine& line) {
@@ -67,7 +71,9 @@ RandomPlay::RandomPlay(std::uint64_t seed) : random_(seed ^ 0x5eed5eedULL) {
     });
 }
 
-RandomPlay::~RandomPlay() { engine::Log::removeSink(logSink_); }
+RandomPlay::~RandomPlay() {
+    engine::Log::removeSink(logSink_);
+}
 
 bool RandomPlay::chance(double perSecond, double dt) {
     return std::uniform_real_distribution<double>(0, 1)(random_) < perSecond * dt;
@@ -113,8 +119,8 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
             if (b->interactable && b->isActiveAndEnabled() && engine::Canvas::of(b->object()))
                 buttons.emplace_back(b->name(), seen[b->name()]++);
         if (!buttons.empty()) {
-            const auto& [name, index] = buttons[std::uniform_int_distribution<std::size_t>(
-                0, buttons.size() - 1)(random_)];
+            const auto& [name, index] =
+                buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)];
             ReplayEvent& e = event(Kind::Tap);
             e.name = name;
             e.index = index;
@@ -178,8 +184,8 @@ void RandomPlay::check(engine::World& world) {
         const bool bought = std::find(kPrices.begin(), kPrices.end(), -change) != kPrices.end();
         if (!paid && !bought)
             fail("the coin balance went from " + std::to_string(coins_) + " to " +
-                 std::to_string(coins) + " in one frame at t=" +
-                 std::to_string(world.clock().time()));
+                 std::to_string(coins) +
+                 " in one frame at t=" + std::to_string(world.clock().time()));
     }
     coins_ = coins;
     coinsKnown_ = true;
@@ -210,7 +216,8 @@ void RandomPlay::check(engine::World& world) {
 
 nlohmann::json RandomPlay::summary(engine::World& world) const {
     nlohmann::json memory = nlohmann::json::array();
-    for (auto [when, mib] : memory_) memory.push_back({std::round(when), std::round(mib * 10) / 10});
+    for (auto [when, mib] : memory_)
+        memory.push_back({std::round(when), std::round(mib * 10) / 10});
     return {{"seconds", world.clock().time()},
             {"frames", world.clock().frameCount()},
             {"scenes", scenes_},

@@ -3,9 +3,9 @@
 
 #include "app/content/content.h"
 #include "app/game_probe.h"
-#include "app/trace/trace_fields.h"
 #include "app/random_play.h"
 #include "app/run_modes.h"
+#include "app/trace/trace_fields.h"
 #include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/replay_player.h"

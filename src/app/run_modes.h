@@ -10,13 +10,14 @@ namespace engine {
 class HeadlessApp;
 class World;
 struct ReplayScript;
-}
+}  // namespace engine
 
 namespace brimmora::app {
 
 int runWindow(const Options& options);
 // The world of the window (and of the browser page): the store on `storeFile`, the options' seed,
-// language, drink and cameras, every scene registered. False (logged) for an unknown drink or scene.
+// language, drink and cameras, every scene registered. False (logged) for an unknown drink or
+// scene.
 bool setUpWindowWorld(engine::World& world, const Options& options,
                       const std::filesystem::path& storeFile);
 int runHeadless(const Options& options);

@@ -17,11 +17,17 @@ namespace {
 engine::StaticReset resetInst([] { rawBtn::inst.reset(); });
 }  // namespace
 
-void rawBtn::awake() { inst = this; }
+void rawBtn::awake() {
+    inst = this;
+}
 
-void rawBtn::onEnable() { StartCamAndroid(); }
+void rawBtn::onEnable() {
+    StartCamAndroid();
+}
 
-void rawBtn::StartCamAndroid() { PermisionRequest(); }
+void rawBtn::StartCamAndroid() {
+    PermisionRequest();
+}
 
 void rawBtn::PermisionRequest() {
     engine::Handle<rawBtn> self(this);

@@ -15,6 +15,8 @@ void UICameraButton::start() {
     });
 }
 
-void UICameraButton::onDestroy() { watch_.release(); }
+void UICameraButton::onDestroy() {
+    watch_.release();
+}
 
 }  // namespace brimmora

@@ -36,7 +36,8 @@ void DecorationButton::initCommon(bool recordLock, GlobalStatsLib::coastType cat
     if (auto* text = coastText.get()) {
         text->text = numberText(price());
         // The label keeps showing this category's price however the scene sets it up.
-        if (auto* label = text->object().getComponent<LockedCoastText>()) label->ThisType = category;
+        if (auto* label = text->object().getComponent<LockedCoastText>())
+            label->ThisType = category;
     }
     if (auto* button = object().getComponent<engine::Button>())
         button->onClick.subscribe([this] { tap(); });

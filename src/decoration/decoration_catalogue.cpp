@@ -44,7 +44,8 @@ bool flagOf(const json& o, const char* key) {
 std::int32_t numberOf(const json& v, const char* what) {
     if (!v.is_number_integer()) throw BadEntry(std::string(what) + " is not a whole number");
     const auto n = v.get<long long>();
-    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+    if (n < std::numeric_limits<std::int32_t>::min() ||
+        n > std::numeric_limits<std::int32_t>::max())
         throw BadEntry(std::string(what) + " is out of range");
     return static_cast<std::int32_t>(n);
 }
@@ -163,8 +164,8 @@ DecorationCatalogue parseDecorationCatalogue(std::string_view source) {
         return true;
     });
     try {
-        c.defaultGlasses.numeric_glass = numbersOf(field(root, "defaultGlasses"),
-                                                   "\"defaultGlasses\"");
+        c.defaultGlasses.numeric_glass =
+            numbersOf(field(root, "defaultGlasses"), "\"defaultGlasses\"");
     } catch (const BadEntry& e) {
         engine::Log::error(std::string("Decoration catalogue: ") + e.what());
     }
@@ -220,7 +221,8 @@ void fillDecoration(Fruits& fruits, const DecorationCatalogue& c, std::size_t dr
             engine::Log::error("Decoration catalogue: no template for sticker \"" + s.Name + "\"");
     }
     fruits.gl_numeric = c.drinkGlasses;
-    if (fruits.gl_numeric.size() < drinkCount) fruits.gl_numeric.resize(drinkCount, c.defaultGlasses);
+    if (fruits.gl_numeric.size() < drinkCount)
+        fruits.gl_numeric.resize(drinkCount, c.defaultGlasses);
     fruits.gl_ico.clear();
     for (const Glasses& g : c.glasses) {
         if (g.NumericKey < 0 || g.NumericKey > 1000) continue;

@@ -34,7 +34,9 @@ constexpr float kShrunkExtra = 50;
 constexpr float kPickerSaturation = 0.4f;
 }  // namespace
 
-void GlassAndStickersPopup::awake() { Instance = this; }
+void GlassAndStickersPopup::awake() {
+    Instance = this;
+}
 
 void GlassAndStickersPopup::onDestroy() {
     if (Instance.get() == this) Instance.reset();
@@ -55,12 +57,18 @@ std::vector<Stickers*> GlassAndStickersPopup::chooseStickers(coctailType kind, b
     };
     ok = true;
     switch (kind) {
-        case coctailType::free: draw(kFreeDraws); break;
-        case coctailType::coins: draw(kCoinDraws); break;
+        case coctailType::free:
+            draw(kFreeDraws);
+            break;
+        case coctailType::coins:
+            draw(kCoinDraws);
+            break;
         case coctailType::ads:
             for (Stickers& s : fruits.stickersList) chosen.push_back(&s);
             break;
-        default: ok = false; break;
+        default:
+            ok = false;
+            break;
     }
     return chosen;
 }
@@ -70,13 +78,16 @@ void GlassAndStickersPopup::shrinkStickerArea() {
     const auto* row = stickersLineryTemplate->prototype().getComponent<engine::RectTransform>();
     if (!row) return;
     const float rowHeight = row->sizeDelta.y;
-    if (auto* scroll = ScrollRectOBJ ? ScrollRectOBJ->getComponent<engine::RectTransform>() : nullptr)
+    if (auto* scroll =
+            ScrollRectOBJ ? ScrollRectOBJ->getComponent<engine::RectTransform>() : nullptr)
         scroll->setSize({scroll->size().x, 2 * rowHeight + kShrunkExtra});
     if (auto* own = object().getComponent<engine::RectTransform>())
         own->setSize({own->size().x, sizeEmpty + 2 * rowHeight + kShrunkExtra});
 }
 
-void GlassAndStickersPopup::start() { startUp(); }
+void GlassAndStickersPopup::start() {
+    startUp();
+}
 
 void GlassAndStickersPopup::startUp() {
     if (startedUp_) return;
@@ -108,7 +119,8 @@ void GlassAndStickersPopup::startUp() {
     engine::Handle<glass_button> first;
     if (glassesCallTemplate && GlassesTransform) {
         for (Glasses& g : fruits->glassesList) {
-            engine::SceneObject& cell = w.instantiate(*glassesCallTemplate, GlassesTransform->object());
+            engine::SceneObject& cell =
+                w.instantiate(*glassesCallTemplate, GlassesTransform->object());
             auto* button = cell.getComponent<glass_button>();
             if (!button) continue;
             button->Init(g);
@@ -116,7 +128,8 @@ void GlassAndStickersPopup::startUp() {
         }
     }
     if (stickersLineryTemplate && StickersTransform) {
-        engine::SceneObject* row = &w.instantiate(*stickersLineryTemplate, StickersTransform->object());
+        engine::SceneObject* row =
+            &w.instantiate(*stickersLineryTemplate, StickersTransform->object());
         int counter = 0;
         for (Stickers* s : chosen) {
             if (s->DontneedSticker) continue;

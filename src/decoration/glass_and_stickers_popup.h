@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "decoration/glass_records.h"
+#include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
 #include "platform/math.h"
-#include "platform/component.h"
 
 namespace engine {
 class ColorPicker;
@@ -63,7 +63,9 @@ class GlassAndStickersPopup : public engine::Component {
 
     void OnSelectGlass(Glasses& value) { SelectGlass.raise(value); }
     void OnSelectSticer(Stickers& value) { SelectSticer.raise(value); }
-    void OnSelectGlassResult(Glasses& value, bool status) { SelectGlassResult.raise(value, status); }
+    void OnSelectGlassResult(Glasses& value, bool status) {
+        SelectGlassResult.raise(value, status);
+    }
     void OnSelectStickerResult(Stickers* value, bool status) {
         SelectStickerResult.raise(value, status);
     }

@@ -13,7 +13,8 @@ glass_button::glass_button()
 
 void glass_button::Init(Glasses& inGlasses) {
     GlassInfo = &inGlasses;
-    if (auto* image = object().getComponent<engine::Image>()) image->sprite = inGlasses.SpriteButton;
+    if (auto* image = object().getComponent<engine::Image>())
+        image->sprite = inGlasses.SpriteButton;
     const bool locked = inGlasses.isLock();
     if (auto* panel = GlassAndStickersPopup::Instance.get()) {
         panel->SelectGlassResult.subscribe(
@@ -24,7 +25,9 @@ void glass_button::Init(Glasses& inGlasses) {
     initCommon(locked, inGlasses.coastType);
 }
 
-bool glass_button::recordLocked() const { return !GlassInfo || GlassInfo->isLock(); }
+bool glass_button::recordLocked() const {
+    return !GlassInfo || GlassInfo->isLock();
+}
 void glass_button::storeLock(bool value) {
     if (GlassInfo) GlassInfo->isLock(value);
 }

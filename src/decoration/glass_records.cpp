@@ -31,13 +31,25 @@ void writeGlassLock(const std::string& key, bool locked) {
 
 namespace GlobalStatsLib {
 
-std::string Glasses::keyString() const { return glassLockKey(keyLock, NumericKey); }
-bool Glasses::isLock() const { return readGlassLock(keyString(), StartLOCKED); }
-void Glasses::isLock(bool value) const { writeGlassLock(keyString(), value); }
+std::string Glasses::keyString() const {
+    return glassLockKey(keyLock, NumericKey);
+}
+bool Glasses::isLock() const {
+    return readGlassLock(keyString(), StartLOCKED);
+}
+void Glasses::isLock(bool value) const {
+    writeGlassLock(keyString(), value);
+}
 
-std::string Stickers::keyString() const { return glassLockKey(keyLock, NumericKey); }
-bool Stickers::isLock() const { return readGlassLock(keyString(), StartLOCKED); }
-void Stickers::isLock(bool value) const { writeGlassLock(keyString(), value); }
+std::string Stickers::keyString() const {
+    return glassLockKey(keyLock, NumericKey);
+}
+bool Stickers::isLock() const {
+    return readGlassLock(keyString(), StartLOCKED);
+}
+void Stickers::isLock(bool value) const {
+    writeGlassLock(keyString(), value);
+}
 
 engine::SceneObject* Stickers::InstObj(engine::RectTransform& parantTransform) {
     if (!templateObjectToInstantiate) {

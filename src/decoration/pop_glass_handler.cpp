@@ -31,7 +31,9 @@ void playClick() {
 }
 }  // namespace
 
-void PopGlassHandler::awake() { inst = this; }
+void PopGlassHandler::awake() {
+    inst = this;
+}
 
 void PopGlassHandler::onDestroy() {
     if (inst.get() == this) inst.reset();

@@ -12,7 +12,8 @@ sticker_button::sticker_button()
                        &popupInitText::stick_object) {}
 
 void sticker_button::Init(Stickers& inStickers) {
-    if (auto* image = object().getComponent<engine::Image>()) image->sprite = inStickers.buttonSprite;
+    if (auto* image = object().getComponent<engine::Image>())
+        image->sprite = inStickers.buttonSprite;
     SickerInfo = &inStickers;
     const bool locked = inStickers.isLock();
     if (auto* panel = GlassAndStickersPopup::Instance.get()) {
@@ -24,7 +25,9 @@ void sticker_button::Init(Stickers& inStickers) {
     initCommon(locked, inStickers.coastType);
 }
 
-bool sticker_button::recordLocked() const { return !SickerInfo || SickerInfo->isLock(); }
+bool sticker_button::recordLocked() const {
+    return !SickerInfo || SickerInfo->isLock();
+}
 void sticker_button::storeLock(bool value) {
     if (SickerInfo) SickerInfo->isLock(value);
 }

@@ -84,7 +84,9 @@ void popupInitText::Init(popupType type_) {
     if (bodyObject) bodyObject->setActive(true);
 }
 
-bool popupInitText::isOpen() const { return bodyObject && bodyObject->activeSelf(); }
+bool popupInitText::isOpen() const {
+    return bodyObject && bodyObject->activeSelf();
+}
 
 void popupInitText::hideBody() {
     if (bodyObject) bodyObject->setActive(false);
@@ -144,7 +146,8 @@ void popupInitText::confirm() {
             hideBody();
             return;
     }
-    engine::Log::error("popupInitText: dialog kind " + std::to_string(static_cast<int>(actualType)) +
+    engine::Log::error("popupInitText: dialog kind " +
+                       std::to_string(static_cast<int>(actualType)) +
                        " is out of range; nothing confirmed");
 }
 

@@ -28,11 +28,11 @@ class popupInitText : public engine::Component {
     static engine::Handle<popupInitText> Instance;
 
     // Set in the scene.
-    engine::Handle<engine::Text> description;  // the question
-    engine::Handle<engine::Text> DoText;       // the confirm label ("Yes", "Да")
-    engine::Handle<engine::SceneObject> bodyObject;  // the visible dialog
-    engine::Handle<engine::Button> do_;        // confirm
-    engine::Handle<engine::Button> close_;     // close without confirming
+    engine::Handle<engine::Text> description;                 // the question
+    engine::Handle<engine::Text> DoText;                      // the confirm label ("Yes", "Да")
+    engine::Handle<engine::SceneObject> bodyObject;           // the visible dialog
+    engine::Handle<engine::Button> do_;                       // confirm
+    engine::Handle<engine::Button> close_;                    // close without confirming
     engine::Handle<engine::SceneObject> LicensePopUpObjects;  // the licence pop-up
     // The licence pop-up's text and close control (filled by the title screen's content).
     engine::Handle<engine::Text> licenseText;

@@ -24,9 +24,12 @@ void setPicture(engine::Button* button, const engine::Sprite& sprite) {
 
 const char* popupStatName(popup_stat status) {
     switch (status) {
-        case popup_stat::fruit_openned: return "fruit_openned";
-        case popup_stat::glass_openned: return "glass_openned";
-        case popup_stat::all_close: return "all_close";
+        case popup_stat::fruit_openned:
+            return "fruit_openned";
+        case popup_stat::glass_openned:
+            return "glass_openned";
+        case popup_stat::all_close:
+            return "all_close";
     }
     return "out_of_range";
 }

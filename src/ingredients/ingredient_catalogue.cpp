@@ -12,8 +12,8 @@
 namespace brimmora {
 namespace {
 
-using nlohmann::json;
 using GlobalStatsLib::coastType;
+using nlohmann::json;
 
 struct BadEntry : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -47,7 +47,8 @@ IngredientButtonData parseButton(const json& j) {
     b.locked = get<bool>(j, "locked", b.locked);
     b.ice = get<bool>(j, "ice", b.ice);
     b.stockScores = get<double>(j, "stockScores", b.stockScores);
-    if (!(b.stockScores >= 0 && b.stockScores <= 1000)) throw BadEntry("\"stockScores\" out of range");
+    if (!(b.stockScores >= 0 && b.stockScores <= 1000))
+        throw BadEntry("\"stockScores\" out of range");
     b.things = get<std::vector<std::string>>(j, "things", {});
     if (b.things.empty() || b.things.size() > 3) throw BadEntry("needs one to three \"things\"");
     b.icon = get<std::string>(j, "icon", "");
@@ -148,8 +149,9 @@ std::vector<coctailType> drinkUnlockKinds(std::string_view drinksJson) {
             else if (u == "coins")
                 kind = coctailType::coins;
             else
-                engine::Log::error("Drink catalogue: drink " + std::to_string(i) +
-                                   ": \"unlock\" is not free, ads or coins; the page's kind is used");
+                engine::Log::error(
+                    "Drink catalogue: drink " + std::to_string(i) +
+                    ": \"unlock\" is not free, ads or coins; the page's kind is used");
         }
         out.push_back(kind);
     }

@@ -86,9 +86,15 @@ void InstFruitButton::press() {
             dialog->gameInit(this);
         };
         switch (coastType) {
-            case GlobalStatsLib::coastType::fruit: open(popupType::game_bay); return;
-            case GlobalStatsLib::coastType::fruitMedium: open(popupType::game_bay_m); return;
-            case GlobalStatsLib::coastType::fruitHard: open(popupType::game_bay_h); return;
+            case GlobalStatsLib::coastType::fruit:
+                open(popupType::game_bay);
+                return;
+            case GlobalStatsLib::coastType::fruitMedium:
+                open(popupType::game_bay_m);
+                return;
+            case GlobalStatsLib::coastType::fruitHard:
+                open(popupType::game_bay_h);
+                return;
             case GlobalStatsLib::coastType::none:
                 // Nothing to ask: only handed over, no dialog opens.
                 if (dialog) dialog->gameInit(this);

@@ -84,9 +84,12 @@ std::vector<const engine::Template*> popFruitHanddler::offeredButtons(
     coctailType kind, const std::vector<const engine::Template*>& catalogue) {
     std::vector<const engine::Template*> candidates = nonEmpty(catalogue);
     switch (kind) {
-        case coctailType::free: return randomPicks(candidates, 3, 5.1f);
-        case coctailType::ads: return candidates;
-        case coctailType::coins: return randomPicks(candidates, 15, 20.1f);
+        case coctailType::free:
+            return randomPicks(candidates, 3, 5.1f);
+        case coctailType::ads:
+            return candidates;
+        case coctailType::coins:
+            return randomPicks(candidates, 15, 20.1f);
     }
     return {};
 }
@@ -191,9 +194,15 @@ void popFruitHanddler::Inst(const engine::Template* instObject, TipeAddingScores
     // Checked before anything is made, so a bad call leaves no half-made thing behind.
     double value = 0;
     switch (isDouble) {
-        case TipeAddingScores::none: value = 0; break;
-        case TipeAddingScores::one: value = stockScores; break;
-        case TipeAddingScores::two: value = stockScores + 1; break;
+        case TipeAddingScores::none:
+            value = 0;
+            break;
+        case TipeAddingScores::one:
+            value = stockScores;
+            break;
+        case TipeAddingScores::two:
+            value = stockScores + 1;
+            break;
         default:
             engine::Log::error("popFruitHanddler.Inst: isDouble " +
                                std::to_string(static_cast<int>(isDouble)) + " is out of range");
@@ -212,7 +221,8 @@ void popFruitHanddler::Inst(const engine::Template* instObject, TipeAddingScores
     engine::SceneObject& copy = world().instantiate(*instObject);
     const engine::Vec3 left = drink->LeftBordToCreate->position();
     const engine::Vec3 right = drink->RightBordToCreate->position();
-    copy.setPosition({engine::Random::range(left.x, right.x), engine::Random::range(left.y, right.y),
+    copy.setPosition({engine::Random::range(left.x, right.x),
+                      engine::Random::range(left.y, right.y),
                       instObject->prototype().localPosition().z});
     if (Thing* thing = copy.getComponent<Thing>()) thing->SetUpScores(value, drink->isEmpty);
     if (ui) ui->SetSteck(copy);

@@ -14,9 +14,13 @@ std::filesystem::path& folder() {
 
 }  // namespace
 
-const std::filesystem::path& assetFolder() { return folder(); }
+const std::filesystem::path& assetFolder() {
+    return folder();
+}
 
-void setAssetFolder(std::filesystem::path f) { folder() = std::move(f); }
+void setAssetFolder(std::filesystem::path f) {
+    folder() = std::move(f);
+}
 
 bool isAssetFolder(const std::filesystem::path& f) {
     std::error_code ec;

@@ -23,9 +23,9 @@ void setAssetFolder(std::filesystem::path folder);
 bool isAssetFolder(const std::filesystem::path& folder);
 
 struct AssetSearch {
-    std::filesystem::path option;        // --assets; empty when not given
-    std::filesystem::path executable;    // the running program; empty when unknown
-    std::filesystem::path installed;     // the installed folder relative to the program's folder
+    std::filesystem::path option;      // --assets; empty when not given
+    std::filesystem::path executable;  // the running program; empty when unknown
+    std::filesystem::path installed;   // the installed folder relative to the program's folder
     std::function<const char*(const char*)> getenv = [](const char* name) {
         return std::getenv(name);
     };

@@ -47,12 +47,26 @@ int Clock::takeFixedSteps() {
     return steps;
 }
 
-double Time::time() { return World::current().clock().time(); }
-float Time::deltaTime() { return World::current().clock().deltaTime(); }
-float Time::unscaledDeltaTime() { return World::current().clock().unscaledDeltaTime(); }
-float Time::fixedDeltaTime() { return World::current().clock().fixedDeltaTime(); }
-float Time::timeScale() { return World::current().clock().timeScale(); }
-void Time::setTimeScale(float scale) { World::current().clock().setTimeScale(scale); }
-std::uint64_t Time::frameCount() { return World::current().clock().frameCount(); }
+double Time::time() {
+    return World::current().clock().time();
+}
+float Time::deltaTime() {
+    return World::current().clock().deltaTime();
+}
+float Time::unscaledDeltaTime() {
+    return World::current().clock().unscaledDeltaTime();
+}
+float Time::fixedDeltaTime() {
+    return World::current().clock().fixedDeltaTime();
+}
+float Time::timeScale() {
+    return World::current().clock().timeScale();
+}
+void Time::setTimeScale(float scale) {
+    World::current().clock().setTimeScale(scale);
+}
+std::uint64_t Time::frameCount() {
+    return World::current().clock().frameCount();
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     // Game time at the start of this frame, in seconds.
     double time() const { return time_; }
     // Length of this frame in game time; inside a physics tick, the tick length.
@@ -30,7 +30,7 @@ public:
     void setInFixedStep(bool inFixed) { inFixedStep_ = inFixed; }
     bool inFixedStep() const { return inFixedStep_; }
 
-private:
+  private:
     double time_ = 0;
     double unscaledTime_ = 0;
     double fixedAccumulator_ = 0;

@@ -12,8 +12,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-World& Component::world() const { return object_->world(); }
-const std::string& Component::name() const { return object_->name(); }
+World& Component::world() const {
+    return object_->world();
+}
+const std::string& Component::name() const {
+    return object_->name();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -28,8 +32,12 @@ bool Component::isActiveAndEnabled() const {
 RoutineId Component::startRoutine(Routine routine) {
     return world().startRoutine(*this, std::move(routine));
 }
-void Component::stopRoutine(RoutineId id) { world().stopRoutine(*this, id); }
-void Component::stopAllRoutines() { world().stopAllRoutines(*this); }
+void Component::stopRoutine(RoutineId id) {
+    world().stopRoutine(*this, id);
+}
+void Component::stopAllRoutines() {
+    world().stopAllRoutines(*this);
+}
 
 void Component::onMessage(std::string_view, const std::string&) {}
 

@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -86,9 +88,13 @@ std::optional<double> parseGeneral(std::string_view text) {
 
 #else
 
-std::string formatGeneral(double value, int precision) { return formatGeneralPortable(value, precision); }
+std::string formatGeneral(double value, int precision) {
+    return formatGeneralPortable(value, precision);
+}
 
-std::optional<double> parseGeneral(std::string_view text) { return parseGeneralPortable(text); }
+std::optional<double> parseGeneral(std::string_view text) {
+    return parseGeneralPortable(text);
+}
 
 #endif
 

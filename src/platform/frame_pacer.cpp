@@ -4,7 +4,9 @@
 
 namespace engine {
 
-FramePacer::FramePacer(double period) : period_(0) { setPeriod(period); }
+FramePacer::FramePacer(double period) : period_(0) {
+    setPeriod(period);
+}
 
 void FramePacer::setPeriod(double period) {
     // A refresh rate the display reports wrongly (0, absurd) falls back to 60 Hz.

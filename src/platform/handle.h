@@ -8,7 +8,7 @@ namespace engine {
 
 // Base of everything a handle can point at: owns the token whose expiry marks destruction.
 class Tracked {
-public:
+  public:
     Tracked() : alive_(std::make_shared<char>(0)) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
@@ -17,11 +17,11 @@ public:
     // True until the engine destroys this (at the end of the frame that asked for it).
     bool alive() const { return alive_ != nullptr; }
 
-protected:
+  protected:
     // Called by the engine when the target is really destroyed; every handle then reads none.
     void expire() { alive_.reset(); }
 
-private:
+  private:
     template <class T>
     friend class Handle;
     std::shared_ptr<char> alive_;
@@ -29,7 +29,7 @@ private:
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : target_(target) {
@@ -37,8 +37,7 @@ public:
     }
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}
 
     // The target, or nullptr once it is destroyed (or for an empty handle).
     T* get() const { return token_.expired() ? nullptr : target_; }
@@ -49,7 +48,7 @@ public:
     bool operator==(const T* other) const { return get() == other; }
     void reset() { *this = Handle(); }
 
-private:
+  private:
     T* target_ = nullptr;
     std::weak_ptr<char> token_;
 };

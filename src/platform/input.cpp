@@ -18,13 +18,29 @@ void InputState::endFrame() {
     up_ = {};
 }
 
-const std::vector<Touch>& Input::touches() { return World::current().input().touches(); }
-std::size_t Input::touchCount() { return World::current().input().touchCount(); }
-bool Input::mouseButton(int button) { return World::current().input().mouseButton(button); }
-bool Input::mouseButtonDown(int button) { return World::current().input().mouseButtonDown(button); }
-bool Input::mouseButtonUp(int button) { return World::current().input().mouseButtonUp(button); }
-Vec2 Input::mousePosition() { return World::current().input().mousePosition(); }
-bool Input::keyDown(Key key) { return World::current().input().keyDown(key); }
-Vec3 Input::acceleration() { return World::current().input().acceleration(); }
+const std::vector<Touch>& Input::touches() {
+    return World::current().input().touches();
+}
+std::size_t Input::touchCount() {
+    return World::current().input().touchCount();
+}
+bool Input::mouseButton(int button) {
+    return World::current().input().mouseButton(button);
+}
+bool Input::mouseButtonDown(int button) {
+    return World::current().input().mouseButtonDown(button);
+}
+bool Input::mouseButtonUp(int button) {
+    return World::current().input().mouseButtonUp(button);
+}
+Vec2 Input::mousePosition() {
+    return World::current().input().mousePosition();
+}
+bool Input::keyDown(Key key) {
+    return World::current().input().keyDown(key);
+}
+Vec3 Input::acceleration() {
+    return World::current().input().acceleration();
+}
 
 }  // namespace engine

@@ -97,7 +97,7 @@ struct KeyValueStore::Disk {
         db.closeUntouched();
     }
 
-private:
+  private:
     Attempt fail(int rc, const char* step) const {
         Outcome outcome = sqliteIsCorrupt(rc) ? Outcome::Corrupt
                           : sqliteIsBusy(rc)  ? Outcome::Busy
@@ -236,7 +236,9 @@ fs::path KeyValueStore::defaultPath() {
     return fs::path(".") / "brimmora-store.sqlite";
 }
 
-bool KeyValueStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool KeyValueStore::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::string KeyValueStore::getString(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);
@@ -256,7 +258,9 @@ void KeyValueStore::setString(const std::string& key, const std::string& value) 
     store(key, Value(value));
 }
 
-void KeyValueStore::setInt(const std::string& key, int value) { store(key, Value(value)); }
+void KeyValueStore::setInt(const std::string& key, int value) {
+    store(key, Value(value));
+}
 
 void KeyValueStore::store(const std::string& key, Value value) {
     auto it = values_.find(key);

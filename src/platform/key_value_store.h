@@ -25,7 +25,7 @@
 namespace engine {
 
 class KeyValueStore {
-public:
+  public:
     // A stored value: a text or an integer.
     using Value = std::variant<std::string, int>;
     using WriteObserver = std::function<void(const std::string& key, const std::string& value)>;
@@ -38,8 +38,9 @@ public:
     static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
     // A store that keeps its values in memory only.
     static std::unique_ptr<KeyValueStore> inMemory();
-    // $XDG_DATA_HOME/brimmora/store.sqlite (an absolute XDG_DATA_HOME only, as the XDG base directory rules say),
-    // else $HOME/.local/share/brimmora/store.sqlite, else ./brimmora-store.sqlite.
+    // $XDG_DATA_HOME/brimmora/store.sqlite (an absolute XDG_DATA_HOME only, as the XDG base
+    // directory rules say), else $HOME/.local/share/brimmora/store.sqlite, else
+    // ./brimmora-store.sqlite.
     static std::filesystem::path defaultPath();
 
     ~KeyValueStore();
@@ -71,7 +72,7 @@ public:
     // Every key with its value, ordered by key.
     std::map<std::string, Value> values() const;
 
-private:
+  private:
     struct Disk;  // The SQLite connection and its prepared statements (key_value_store.cpp).
 
     KeyValueStore();

@@ -21,10 +21,14 @@ LogState& state() {
 
 const char* toString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -33,7 +37,8 @@ void Log::write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
     auto& s = state();
     if (level >= s.stderrLevel)
-        std::fprintf(stderr, "[%s] %.*s\n", toString(level), static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "[%s] %.*s\n", toString(level), static_cast<int>(text.size()),
+                     text.data());
     // Copy so a sink may remove itself while we iterate.
     auto sinks = s.sinks;
     for (auto& [id, sink] : sinks) sink(line);
@@ -46,13 +51,19 @@ int Log::addSink(Sink sink) {
     return id;
 }
 
-void Log::removeSink(int id) { state().sinks.erase(id); }
+void Log::removeSink(int id) {
+    state().sinks.erase(id);
+}
 
-void Log::setStderrLevel(LogLevel level) { state().stderrLevel = level; }
+void Log::setStderrLevel(LogLevel level) {
+    state().stderrLevel = level;
+}
 
 LogCapture::LogCapture() : id_(Log::addSink([this](const LogLine& l) { lines.push_back(l); })) {}
 
-LogCapture::~LogCapture() { Log::removeSink(id_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(id_);
+}
 
 bool LogCapture::contains(std::string_view text) const {
     for (auto& l : lines)

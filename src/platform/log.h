@@ -16,7 +16,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     // Writes one line at the given level to every sink and, unless quiet, to stderr.
@@ -35,7 +35,7 @@ public:
 
 // Collects every log line while it lives; tests read `lines`.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -46,7 +46,7 @@ public:
     bool contains(std::string_view text) const;
     bool contains(LogLevel level, std::string_view text) const;
 
-private:
+  private:
     int id_;
 };
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void RandomSource::setSeed(std::uint64_t seed) { state_ = seed; }
+void RandomSource::setSeed(std::uint64_t seed) {
+    state_ = seed;
+}
 
 // splitmix64: small, fast, and the same on every platform.
 std::uint64_t RandomSource::next() {
@@ -30,10 +32,18 @@ float RandomSource::value() {
     return static_cast<float>(next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float RandomSource::range(float min, float max) { return min + (max - min) * value(); }
+float RandomSource::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
-int Random::range(int min, int maxExclusive) { return World::current().random().range(min, maxExclusive); }
-float Random::range(float min, float max) { return World::current().random().range(min, max); }
-float Random::value() { return World::current().random().value(); }
+int Random::range(int min, int maxExclusive) {
+    return World::current().random().range(min, maxExclusive);
+}
+float Random::range(float min, float max) {
+    return World::current().random().range(min, max);
+}
+float Random::value() {
+    return World::current().random().value();
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint64_t seed = 1) { setSeed(seed); }
     void setSeed(std::uint64_t seed);
 
@@ -17,7 +17,7 @@ public:
     // A real number in [0, 1].
     float value();
 
-private:
+  private:
     std::uint64_t next();
     std::uint64_t state_ = 0;
 };

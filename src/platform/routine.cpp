@@ -21,10 +21,18 @@ bool Routine::step(std::uint64_t frame, double gameTime) {
     auto& p = handle_.promise();
     bool ready = false;
     switch (p.wait) {
-        case Wait::None: ready = true; break;
-        case Wait::Frame: ready = frame > p.frame; break;
-        case Wait::Seconds: ready = frame > p.frame && gameTime >= p.resumeAt; break;
-        case Wait::Until: ready = frame > p.frame && p.until(); break;
+        case Wait::None:
+            ready = true;
+            break;
+        case Wait::Frame:
+            ready = frame > p.frame;
+            break;
+        case Wait::Seconds:
+            ready = frame > p.frame && gameTime >= p.resumeAt;
+            break;
+        case Wait::Until:
+            ready = frame > p.frame && p.until();
+            break;
         case Wait::Nested: {
             Routine nested(p.nested);  // borrow: hand the handle back before returning
             bool nestedDone = false;

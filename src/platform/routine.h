@@ -7,18 +7,18 @@
 //   co_await otherRoutine();       // run a nested sequence to its end
 // Game time stops with a time scale of 0, and so do the second waits.
 
-#include "platform/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "platform/coroutine.h"
 
 namespace engine {
 
 using RoutineId = std::uint64_t;
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -64,7 +64,7 @@ public:
     bool await_suspend(std::coroutine_handle<promise_type> outer) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     void reset() {
         if (handle_) handle_.destroy();
@@ -110,8 +110,14 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-inline NextFrame nextFrame() { return {}; }
-inline WaitSeconds waitSeconds(double seconds) { return {seconds}; }
-inline WaitUntil waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline NextFrame nextFrame() {
+    return {};
+}
+inline WaitSeconds waitSeconds(double seconds) {
+    return {seconds};
+}
+inline WaitUntil waitUntil(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 
 }  // namespace engine

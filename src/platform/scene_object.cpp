@@ -52,7 +52,8 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
 }
 
 Affine2 SceneObject::localToWorld() const {
-    Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    Affine2 local =
+        Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
     return parent_ ? parent_->localToWorld() * local : local;
 }
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-SqliteStatement::~SqliteStatement() { finalize(); }
+SqliteStatement::~SqliteStatement() {
+    finalize();
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)) {}
@@ -33,7 +35,9 @@ void SqliteStatement::bindInt64(int index, std::int64_t value) {
     sqlite3_bind_int64(stmt_, index, value);
 }
 
-int SqliteStatement::step() { return sqlite3_step(stmt_); }
+int SqliteStatement::step() {
+    return sqlite3_step(stmt_);
+}
 
 int SqliteStatement::run() {
     int rc = sqlite3_step(stmt_);
@@ -47,7 +51,9 @@ void SqliteStatement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int SqliteStatement::columnType(int column) const { return sqlite3_column_type(stmt_, column); }
+int SqliteStatement::columnType(int column) const {
+    return sqlite3_column_type(stmt_, column);
+}
 
 std::string SqliteStatement::columnText(int column) const {
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
@@ -59,7 +65,9 @@ std::int64_t SqliteStatement::columnInt64(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }
 
-SqliteDb::~SqliteDb() { close(); }
+SqliteDb::~SqliteDb() {
+    close();
+}
 
 int SqliteDb::open(const std::string& file, int busyTimeoutMs) {
     close();
@@ -88,9 +96,13 @@ void SqliteDb::closeUntouched() {
     close();
 }
 
-bool SqliteDb::readOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+bool SqliteDb::readOnly() const {
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
+}
 
-int SqliteDb::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+int SqliteDb::exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+}
 
 int SqliteDb::queryText(const char* sql, std::string& out) {
     SqliteStatement stmt;

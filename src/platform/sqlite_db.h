@@ -13,7 +13,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqliteStatement {
-public:
+  public:
     SqliteStatement() = default;
     ~SqliteStatement();
     SqliteStatement(SqliteStatement&& other) noexcept;
@@ -36,7 +36,7 @@ public:
     std::string columnText(int column) const;
     std::int64_t columnInt64(int column) const;
 
-private:
+  private:
     friend class SqliteDb;
     explicit SqliteStatement(sqlite3_stmt* stmt) : stmt_(stmt) {}
     void finalize();
@@ -44,7 +44,7 @@ private:
 };
 
 class SqliteDb {
-public:
+  public:
     SqliteDb() = default;
     ~SqliteDb();
     SqliteDb(const SqliteDb&) = delete;
@@ -70,7 +70,7 @@ public:
     // The message of the last failure on this connection, with its result code.
     std::string error() const;
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     std::string openError_;
 };

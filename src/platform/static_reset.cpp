@@ -10,7 +10,9 @@ std::vector<std::function<void()>>& resets() {
 }
 }  // namespace
 
-StaticReset::StaticReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+StaticReset::StaticReset(std::function<void()> reset) {
+    resets().push_back(std::move(reset));
+}
 
 void StaticReset::runAll() {
     for (auto& reset : resets()) reset();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class StaticReset {
-public:
+  public:
     explicit StaticReset(std::function<void()> reset);
     // Runs every registered reset; a new world calls it.
     static void runAll();

@@ -7,7 +7,7 @@ namespace engine {
 class World;
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     // At the start of a frame, after the input is set and host messages are delivered.
     virtual void beginFrame(World&) {}

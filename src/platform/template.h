@@ -13,7 +13,7 @@ class SceneObject;
 class World;
 
 class Template {
-public:
+  public:
     // Fills in the root object (already named) with components and children.
     using Builder = std::function<void(SceneObject& root)>;
 
@@ -26,7 +26,7 @@ public:
     // The template as built, for reading its components; not part of any scene.
     SceneObject& prototype() const;
 
-private:
+  private:
     friend class World;
     World& world_;
     std::string path_;

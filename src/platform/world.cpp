@@ -193,7 +193,8 @@ std::vector<SceneObject*> World::findObjects(std::string_view name) const {
     std::vector<SceneObject*> found;
     forEachObject(
         [&](const SceneObject& o) {
-            if (!o.destroyPending() && o.name() == name) found.push_back(const_cast<SceneObject*>(&o));
+            if (!o.destroyPending() && o.name() == name)
+                found.push_back(const_cast<SceneObject*>(&o));
         },
         false);
     return found;

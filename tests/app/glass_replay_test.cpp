@@ -1,6 +1,6 @@
 // The glass decoration as a headless replay of the executable: glass 1 on the drink from the
-// start with the panel closed; open the glass tab, tint it, pick a colour on the picker, put a sticker on, then take glass and sticker off;
-// the trace's "glass" field shows each step.
+// start with the panel closed; open the glass tab, tint it, pick a colour on the picker, put a
+// sticker on, then take glass and sticker off; the trace's "glass" field shows each step.
 #ifdef BRIMMORA_EXE
 
 #include <gtest/gtest.h>
@@ -47,9 +47,10 @@ TEST(GlassReplay, ChooseTintPickDecorateAndTakeOff) {
     ASSERT_GE(drink, 0) << "no drink unlocked by video";
     const auto script = dir.write("in.jsonl", kWay);
     const auto trace = dir / "out.jsonl";
-    ExeResult r = runBrimmora({"--headless", "--scene", "Game", "--drink", std::to_string(drink), "--seconds", "3",
-                               "--replay", script.string(), "--trace", trace.string()},
-                              dir);
+    ExeResult r =
+        runBrimmora({"--headless", "--scene", "Game", "--drink", std::to_string(drink), "--seconds",
+                     "3", "--replay", script.string(), "--trace", trace.string()},
+                    dir);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto records = readTrace(trace);
     ASSERT_FALSE(records.empty());

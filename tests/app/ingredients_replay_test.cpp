@@ -29,8 +29,8 @@ TEST(IngredientsReplay, PanelSpawnBlendAndClose) {
 {"t":4.2,"tap":"f_button"}
 {"t":4.6,"tap":"mixerButton"}
 )js";
-    const auto records =
-        testing_support::traceGame(replay, 10, {.drink = 3, .frameSeconds = 1.0f / 60.0f, .during = {}});
+    const auto records = testing_support::traceGame(
+        replay, 10, {.drink = 3, .frameSeconds = 1.0f / 60.0f, .during = {}});
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(at(records, 2.9)["panel"], "all_close");
     EXPECT_EQ(at(records, 3.2)["panel"], "fruit_openned");

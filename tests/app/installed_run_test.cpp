@@ -59,10 +59,10 @@ TEST(InstalledRun, StoreFileKeepsTheCoinsForTheNextRun) {
     const fs::path script = dir.write("drink.jsonl", "{\"t\":4,\"accel\":[-0.9848,0.1736,0]}\n");
     const fs::path store = dir / "made/here/progress.sqlite";
     auto run = [&](const char* trace) {
-        return runBrimmora({"--headless", "--scene", "Game", "--seconds", "10", "--replay",
-                            script.string(), "--store", store.string(), "--trace",
-                            (dir / trace).string()},
-                           dir);
+        return runBrimmora(
+            {"--headless", "--scene", "Game", "--seconds", "10", "--replay", script.string(),
+             "--store", store.string(), "--trace", (dir / trace).string()},
+            dir);
     };
     ASSERT_EQ(run("first.jsonl").exitCode, 0);
     ASSERT_TRUE(fs::exists(store));
@@ -82,11 +82,11 @@ TEST(InstalledRun, StoreFileKeepsTheCoinsForTheNextRun) {
 TEST(InstalledRun, DumpStorePrintsTheValuesOrFailsOnAProblem) {
     ScratchDir dir("dump_store");
     const fs::path store = dir / "progress.sqlite";
-    ASSERT_EQ(runBrimmora({"--headless", "--scene", "Game", "--seconds", "0.5", "--store",
-                           store.string()},
-                          dir)
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        runBrimmora(
+            {"--headless", "--scene", "Game", "--seconds", "0.5", "--store", store.string()}, dir)
+            .exitCode,
+        0);
     ExeResult good = runBrimmora({"--store", store.string(), "--dump-store"}, dir);
     ASSERT_EQ(good.exitCode, 0) << good.errors;
     const auto values = nlohmann::json::parse(good.output);
@@ -103,8 +103,7 @@ TEST(InstalledRun, RandomPlayIsReplayedByItsRecording) {
     ScratchDir dir("random_play");
     auto play = [&](const char* record, const char* trace) {
         return runBrimmora({"--headless", "--random-play", "--seed", "11", "--seconds", "90",
-                            "--record", (dir / record).string(), "--trace",
-                            (dir / trace).string()},
+                            "--record", (dir / record).string(), "--trace", (dir / trace).string()},
                            dir);
     };
     ExeResult first = play("first.jsonl", "first-trace.jsonl");

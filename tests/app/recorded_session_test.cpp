@@ -44,7 +44,9 @@ json frameRecord(engine::World& world, json& stored) {
     return r;
 }
 
-void push(SDL_Event e) { SDL_PushEvent(&e); }
+void push(SDL_Event e) {
+    SDL_PushEvent(&e);
+}
 
 // The Deny button of the desktop host's permission prompt.
 constexpr engine::Vec2 kDenyButton{340, 825};
@@ -138,7 +140,8 @@ TEST(RecordedSession, ReplaysHeadlessFrameByFrame) {
             if (k == 720) key(SDLK_UP, true), key(SDLK_UP, false);
             if (k == 760) key(SDLK_s, true), key(SDLK_s, false);
             if (k == 800) mouse(SDL_MOUSEBUTTONDOWN, {300, 800});
-            if (k > 800 && k < 812) mouse(SDL_MOUSEMOTION, {300.0f + 20.0f * static_cast<float>(k - 800), 820}, 3);
+            if (k > 800 && k < 812)
+                mouse(SDL_MOUSEMOTION, {300.0f + 20.0f * static_cast<float>(k - 800), 820}, 3);
             if (k == 812) mouse(SDL_MOUSEBUTTONUP, {520, 820});
             if (k == 900) key(SDLK_f, true), key(SDLK_f, false);
             if (k == 940) key(SDLK_ESCAPE, true), key(SDLK_ESCAPE, false);
@@ -155,8 +158,8 @@ TEST(RecordedSession, ReplaysHeadlessFrameByFrame) {
     ASSERT_GE(window.size(), 990u);
 
     const auto trace = dir / "replayed.jsonl";
-    auto r = runBrimmora({"--headless", "--replay", recording.string(), "--trace", trace.string()},
-                         dir);
+    auto r =
+        runBrimmora({"--headless", "--replay", recording.string(), "--trace", trace.string()}, dir);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     std::vector<json> replayed = readTrace(trace);
     // Keyed by frame: the replay's start record has no window frame to match.

@@ -35,8 +35,8 @@ TEST(ReplayScript, ReadsEveryEventForm) {
     EXPECT_EQ(tap->kind, Kind::Tap);
     EXPECT_EQ(tap->name, "BackButton");
     EXPECT_EQ(tap->index, 0);
-    auto second = engine::parseReplayLine(R"x({"t":2,"tap":"Ingredient_ice(Clone)","index":1})x",
-                                          1, error);
+    auto second =
+        engine::parseReplayLine(R"x({"t":2,"tap":"Ingredient_ice(Clone)","index":1})x", 1, error);
     ASSERT_TRUE(second) << error;
     EXPECT_EQ(second->name, "Ingredient_ice(Clone)");
     EXPECT_EQ(second->index, 1);

@@ -235,8 +235,8 @@ TEST(ScreenshotCamera, TheTestPatternShowsBehindTheDrink) {
     const auto script = dir.write("camera.jsonl",
                                   "{\"t\":0.3,\"tap\":\"UICameraButton\"}\n"
                                   "{\"t\":0.4,\"permission\":\"grant\"}\n");
-    const std::vector<std::string> common{"--scene", "Game", "--drink",
-                                          std::to_string(kOrangeJuice), "--seconds", "1"};
+    const std::vector<std::string> common{
+        "--scene", "Game", "--drink", std::to_string(kOrangeJuice), "--seconds", "1"};
     auto withCamera = [&](std::vector<std::string> args) {
         args.insert(args.end(), common.begin(), common.end());
         return args;
@@ -269,7 +269,8 @@ TEST(ScreenshotCamera, TheTestPatternShowsBehindTheDrink) {
     for (int i = 0; i < 2; ++i) {
         const auto trace = dir / ("trace" + std::to_string(i) + ".jsonl");
         ExeResult run = runBrimmora(
-            withCamera({"--headless", "--replay", script.string(), "--trace", trace.string()}), dir);
+            withCamera({"--headless", "--replay", script.string(), "--trace", trace.string()}),
+            dir);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         traces[i] = readFile(trace);
     }
@@ -292,9 +293,8 @@ TEST(ScreenshotCamera, TheTestPatternShowsBehindTheDrink) {
 TEST(ScreenshotSelect, LockOverlaysDarkenExactlyTheLockedCellsOfTheFirstPage) {
     ScratchDir dir("screenshot_select");
     const auto bmp = dir / "select.bmp";
-    ExeResult shot = runBrimmora({"--screenshot", bmp.string(), "--scene", "Select", "--seconds",
-                                  "0.5"},
-                                 dir);
+    ExeResult shot =
+        runBrimmora({"--screenshot", bmp.string(), "--scene", "Select", "--seconds", "0.5"}, dir);
     ASSERT_EQ(shot.exitCode, 0) << shot.errors;
     const Picture p = Picture::read(readFile(bmp));
     ASSERT_EQ(p.width, 1080);
@@ -323,7 +323,6 @@ TEST(ScreenshotSelect, LockOverlaysDarkenExactlyTheLockedCellsOfTheFirstPage) {
     }
 }
 
-
 // The ingredient panel, opened by its tab, stands on the dock: its cream body fills the strip
 // beside its rows (left of the buttons) and its row of cards; closed, the drink shows there.
 TEST(ScreenshotIngredients, TheOpenPanelIsDrawnAboveTheDock) {
@@ -331,8 +330,9 @@ TEST(ScreenshotIngredients, TheOpenPanelIsDrawnAboveTheDock) {
     const auto script = dir.write("open.jsonl", "{\"t\":0.5,\"tap\":\"f_button\"}\n");
     const auto creamShare = [&](bool open) {
         const auto bmp = dir / (open ? "open.bmp" : "closed.bmp");
-        std::vector<std::string> args = {"--screenshot", bmp.string(), "--scene", "Game",
-                                         "--drink", std::to_string(kOrangeJuice), "--seconds", "1.5"};
+        std::vector<std::string> args = {"--screenshot", bmp.string(), "--scene",
+                                         "Game",         "--drink",    std::to_string(kOrangeJuice),
+                                         "--seconds",    "1.5"};
         if (open) args.insert(args.end(), {"--replay", script.string()});
         ExeResult shot = runBrimmora(args, dir);
         EXPECT_EQ(shot.exitCode, 0) << shot.errors;
@@ -383,8 +383,8 @@ TEST(ScreenshotDialog, TheOpenDialogsCardCoversTheCentreOverADimmedScreen) {
     };
     const auto [plainCard, plainBeside] = measure("");
     const auto [openCard, openBeside] = measure("{\"t\":0.4,\"tap\":\"popupOpenInGame\"}\n");
-    const auto [closedCard, closedBeside] = measure(
-        "{\"t\":0.4,\"tap\":\"popupOpenInGame\"}\n{\"t\":0.8,\"tap\":\"close_\"}\n");
+    const auto [closedCard, closedBeside] =
+        measure("{\"t\":0.4,\"tap\":\"popupOpenInGame\"}\n{\"t\":0.8,\"tap\":\"close_\"}\n");
     EXPECT_LT(plainCard, 0.02);
     EXPECT_GT(openCard, 0.6);
     EXPECT_LT(openBeside, plainBeside * 0.7) << "the sheet dims what is beside the card";
@@ -398,7 +398,8 @@ TEST(ScreenshotGlass, ATintedGlassIsDrawnInItsTintOverTheDrink) {
     ScratchDir dir("screenshot_glass");
     constexpr int kCola = 1;
     // Open the glass tab (glass 1 is on from the start), then close it again...
-    const std::string untintedReplay = "{\"t\":1,\"tap\":\"g_butoon\"}\n{\"t\":2.5,\"tap\":\"g_butoon\"}\n";
+    const std::string untintedReplay =
+        "{\"t\":1,\"tap\":\"g_butoon\"}\n{\"t\":2.5,\"tap\":\"g_butoon\"}\n";
     // ...or tap glass 1 to tint it and drag to the square's top right (saturation and value 1 at
     // the picker's starting hue: a strong sky blue) before closing.
     const std::string tintedReplay =
@@ -412,15 +413,16 @@ TEST(ScreenshotGlass, ATintedGlassIsDrawnInItsTintOverTheDrink) {
     };
     auto take = [&](const std::string& name, const std::string& replay) {
         const auto bmp = dir / (name + ".bmp"), trace = dir / (name + ".jsonl");
-        ExeResult run = runBrimmora({"--screenshot", bmp.string(), "--scene", "Game", "--drink",
-                                     std::to_string(kCola), "--seconds", "3", "--replay",
-                                     dir.write(name + "_in.jsonl", replay).string(), "--trace",
-                                     trace.string()},
-                                    dir);
+        ExeResult run =
+            runBrimmora({"--screenshot", bmp.string(), "--scene", "Game", "--drink",
+                         std::to_string(kCola), "--seconds", "3", "--replay",
+                         dir.write(name + "_in.jsonl", replay).string(), "--trace", trace.string()},
+                        dir);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         const auto records = readTrace(trace);
-        return GlassShot{Picture::read(readFile(bmp)),
-                    records.empty() ? nlohmann::json() : records.back().value("glass", nlohmann::json())};
+        return GlassShot{
+            Picture::read(readFile(bmp)),
+            records.empty() ? nlohmann::json() : records.back().value("glass", nlohmann::json())};
     };
     const GlassShot plain = take("plain", untintedReplay), blue = take("blue", tintedReplay);
     ASSERT_EQ(plain.picture.width, 1080);

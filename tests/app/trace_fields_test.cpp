@@ -27,7 +27,8 @@ using nlohmann::json;
 // (through the probe, before the record is written); returns the records.
 std::vector<json> traceGame(const std::string& replay, double seconds,
                             std::function<void(engine::World&)> during = {}) {
-    return testing_support::traceGame(replay, seconds, {.drink = 0, .frameSeconds = 0.1f, .during = std::move(during)});
+    return testing_support::traceGame(
+        replay, seconds, {.drink = 0, .frameSeconds = 0.1f, .during = std::move(during)});
 }
 
 bool contains(const json& names, const std::string& name) {
@@ -37,8 +38,8 @@ bool contains(const json& names, const std::string& name) {
 TEST(TraceFields, ButtonsOnTheFirstRecordAndWhenTheyChange) {
     // The dialog opens at 0.3 s and its close button is tapped at 0.6 s.
     auto records = traceGame(R"({"t":0.6,"tap":"close_"})", 1.0, [](engine::World& world) {
-        if (world.clock().frameCount() == 3) brimmora::popupInitText::Instance->Init(
-                                                 brimmora::popupType::main_need);
+        if (world.clock().frameCount() == 3)
+            brimmora::popupInitText::Instance->Init(brimmora::popupType::main_need);
     });
     ASSERT_GE(records.size(), 9u);
     ASSERT_TRUE(records[0].contains("buttons"));
@@ -76,10 +77,11 @@ TEST(TraceFields, DialogOnEveryRecordWithItsStateAndToastsOnTheirFrame) {
             EXPECT_EQ(r["dialog"]["text"], "Do you want to get gold coins for free?");
         }
         if (frame == 4)
-            EXPECT_EQ(r["toasts"], json::parse(R"([{"text":"Maximum fruit reached!","long":true}])"));
+            EXPECT_EQ(r["toasts"],
+                      json::parse(R"([{"text":"Maximum fruit reached!","long":true}])"));
         else if (frame == 5)
-            EXPECT_EQ(r["toasts"], json::parse(
-                                       R"([{"text":"a","long":false},{"text":"b","long":false}])"));
+            EXPECT_EQ(r["toasts"],
+                      json::parse(R"([{"text":"a","long":false},{"text":"b","long":false}])"));
         else
             EXPECT_FALSE(r.contains("toasts"));
     }

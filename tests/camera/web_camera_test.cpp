@@ -55,7 +55,9 @@ struct CameraScene : ::testing::Test {
         auto* pictures = o ? o->getComponent<UICameraButton>() : nullptr;
         auto* image = o ? o->getComponent<engine::Image>() : nullptr;
         if (!pictures || !image || !image->sprite) return "none";
-        return image->sprite == pictures->Play ? "Play" : image->sprite == pictures->Stop ? "Stop" : "?";
+        return image->sprite == pictures->Play   ? "Play"
+               : image->sprite == pictures->Stop ? "Stop"
+                                                 : "?";
     }
     // A tap on the camera button: pressed in one frame, clicked in the next.
     void tapCamera() {
@@ -139,7 +141,8 @@ TEST_F(CameraScene, DisablingWhilePlayingStopsAndPublishesFalse) {
     app->step();
     ASSERT_TRUE(playing());
     std::vector<bool> published;
-    engine::Subscription watch = WebCamera::IsPlaying().subscribe([&](bool v) { published.push_back(v); });
+    engine::Subscription watch =
+        WebCamera::IsPlaying().subscribe([&](bool v) { published.push_back(v); });
     camera().setEnabled(false);
     EXPECT_EQ(published, (std::vector<bool>{true, false}));
     EXPECT_FALSE(camera().cameraTexture->isPlaying());

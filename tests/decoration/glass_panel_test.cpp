@@ -39,8 +39,8 @@
 namespace {
 
 using brimmora::coctailType;
-using brimmora::GlassAndStickersPopup;
 using brimmora::glass_button;
+using brimmora::GlassAndStickersPopup;
 using brimmora::popupInitText;
 using brimmora::popupType;
 using brimmora::selectedStatusColorHue;
@@ -67,7 +67,8 @@ struct DecoScene {
             engine::SceneObject& panels = w.createObject("PanelCanvas");
             panels.addComponent<engine::Canvas>().sortingOrder = 1;
             panels.addComponent<engine::RectTransform>();
-            engine::SceneObject& panel = w.createObject(brimmora::content::kGlassPanelName, &panels);
+            engine::SceneObject& panel =
+                w.createObject(brimmora::content::kGlassPanelName, &panels);
             panel.addComponent<engine::RectTransform>().place({0.5f, 0}, {0, 204}, {1060, 600});
             auto* fruits = w.findFirst<brimmora::Fruits>();
             if (!fruits) fruits = &w.createObject("Fruits").addComponent<brimmora::Fruits>();
@@ -127,8 +128,7 @@ TEST_F(GlassPanel, StickerPicksAndRowsFollowTheDrinksUnlockKind) {
         bool shrunk;
     };
     const Case cases[] = {
-        {coctailType::free, 0, {5, 5}, true},
-        {coctailType::coins, 0, {5, 5, 5}, false},
+        {coctailType::free, 0, {5, 5}, true},       {coctailType::coins, 0, {5, 5, 5}, false},
         {coctailType::ads, 0, {5, 5, 5, 3}, false},  // 22 stickers, 4 of them hidden
         {coctailType::ads, 11, {5, 5}, true},        // 11 entries: shrunk
         {coctailType::ads, 12, {5, 5, 1}, false},    // 12 entries, the twelfth hidden
@@ -164,8 +164,10 @@ TEST_F(GlassPanel, StickerPicksAndRowsFollowTheDrinksUnlockKind) {
             std::set<const Stickers*> distinct(shown.begin(), shown.end());
             EXPECT_EQ(distinct.size(), shown.size()) << "every draw leaves the pool";
         }
-        const float rowHeight =
-            fresh.panel().stickersLineryTemplate->prototype().getComponent<engine::RectTransform>()->sizeDelta.y;
+        const float rowHeight = fresh.panel()
+                                    .stickersLineryTemplate->prototype()
+                                    .getComponent<engine::RectTransform>()
+                                    ->sizeDelta.y;
         if (c.shrunk) {
             EXPECT_FLOAT_EQ(fresh.height(*fresh.panel().ScrollRectOBJ), 2 * rowHeight + 50);
             EXPECT_FLOAT_EQ(fresh.height(fresh.panel().object()),
@@ -297,9 +299,8 @@ TEST_F(GlassPanel, StickersReplaceAndRemoveWithTheResultsEachButtonHears) {
     open(coctailType::ads);
     firstFrame();
     std::vector<std::pair<std::string, bool>> results;
-    panel().SelectStickerResult.subscribe([&](Stickers* s, bool status) {
-        results.emplace_back(s ? s->Name : "none", status);
-    });
+    panel().SelectStickerResult.subscribe(
+        [&](Stickers* s, bool status) { results.emplace_back(s ? s->Name : "none", status); });
     sticker_button* star = stickerCell("Star");
     sticker_button* lemon = stickerCell("Lemon");  // free of charge and unlocked
     ASSERT_TRUE(star && lemon);
@@ -345,10 +346,13 @@ TEST_F(GlassPanel, BuyingAtExactlyThePriceUnlocksAndOneCoinShortOffersCoins) {
         double balance;
         std::optional<popupType> kind;  // the dialog opened; main_need: the coin offer
     };
-    const Case cases[] = {{false, 20, popupType::glass_s}, {false, 19, popupType::main_need},
-                          {true, 20, popupType::stick_s},  {true, 19, popupType::main_need}};
+    const Case cases[] = {{false, 20, popupType::glass_s},
+                          {false, 19, popupType::main_need},
+                          {true, 20, popupType::stick_s},
+                          {true, 19, popupType::main_need}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.sticker ? "sticker" : "glass") + " " + std::to_string(c.balance));
+        SCOPED_TRACE(std::string(c.sticker ? "sticker" : "glass") + " " +
+                     std::to_string(c.balance));
         DecoScene fresh;
         fresh.open(coctailType::ads);
         fresh.firstFrame();
@@ -404,7 +408,8 @@ TEST_F(GlassPanel, GlassListSizesToItsEntries) {
         EXPECT_EQ(list.entries(), c.entries);
         const auto& group = *list.rect->object().getComponent<engine::LayoutGroup>();
         const float pad = group.padding.top + group.padding.bottom;
-        EXPECT_FLOAT_EQ(list.rect->size().y, list.HightStep * static_cast<float>(c.rectSteps) + pad);
+        EXPECT_FLOAT_EQ(list.rect->size().y,
+                        list.HightStep * static_cast<float>(c.rectSteps) + pad);
         EXPECT_FLOAT_EQ(fresh.height(list.object()),
                         list.HightStep * static_cast<float>(c.ownSteps) + pad);
         EXPECT_EQ(list.rect->object().childCount(), c.entries.size() + 1);

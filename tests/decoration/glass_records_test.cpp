@@ -80,7 +80,7 @@ TEST_F(RecordsTest, StoredTextsReadInAnyCaseAndABadOneReadsLocked) {
         bool locked;
         bool logged;
     };
-    const Case cases[] = {{"true", true, false},  {" FALSE ", false, false},
+    const Case cases[] = {{"true", true, false},   {" FALSE ", false, false},
                           {"False", false, false}, {"\tTrUe\n", true, false},
                           {"yes", true, true},     {"", true, true}};
     for (const Case& c : cases) {
@@ -131,7 +131,8 @@ TEST_F(RecordsTest, PlacingTwiceKeepsTheSecondAndHandsOverThePictures) {
 
     Stickers s;
     s.templateObjectToInstantiate = world.loadTemplate("Prefabs/Stickers/Test");
-    s.spListToInstance = {engine::makeSprite("sticker_star_1"), engine::makeSprite("sticker_star_2")};
+    s.spListToInstance = {engine::makeSprite("sticker_star_1"),
+                          engine::makeSprite("sticker_star_2")};
     engine::SceneObject* first = s.InstObj(rect);
     engine::SceneObject* second = s.InstObj(rect);
     ASSERT_NE(first, nullptr);
@@ -140,7 +141,8 @@ TEST_F(RecordsTest, PlacingTwiceKeepsTheSecondAndHandsOverThePictures) {
     EXPECT_EQ(s.initedObject.get(), second);
     EXPECT_TRUE(s.isInst);
     EXPECT_EQ(second->parent(), &glass);
-    EXPECT_EQ(second->getComponent<engine::RectTransform>()->anchoredPosition, (engine::Vec2{10, 20}))
+    EXPECT_EQ(second->getComponent<engine::RectTransform>()->anchoredPosition,
+              (engine::Vec2{10, 20}))
         << "the template's local placement is kept";
     EXPECT_EQ(second->getComponent<engine::Image>()->sprite, s.spListToInstance[0]);
 

@@ -131,8 +131,8 @@ TEST_F(DialogTest, PurchaseWithoutItsItemDoesNothingAndStaysOpen) {
     startGame();
     GlobalStats::Scores(100);
     // No item was ever handed over, and no selection screen is in the scene.
-    for (popupType kind : {popupType::game_bay, popupType::glass_s, popupType::stick_m,
-                           popupType::selector_buy}) {
+    for (popupType kind :
+         {popupType::game_bay, popupType::glass_s, popupType::stick_m, popupType::selector_buy}) {
         SCOPED_TRACE(*brimmora::popupTypeName(kind));
         openAndConfirm(kind);
         EXPECT_EQ(coins(), 100);

@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t lengths = 0;
     for (auto& e : script->events) {
         if (e.kind != engine::ReplayEvent::Kind::Frames) continue;
-        if (lengths + e.frameSeconds.size() > 20) e.frameSeconds.resize(20 - std::min<std::size_t>(lengths, 20));
+        if (lengths + e.frameSeconds.size() > 20)
+            e.frameSeconds.resize(20 - std::min<std::size_t>(lengths, 20));
         lengths += e.frameSeconds.size();
     }
     engine::HeadlessApp app;

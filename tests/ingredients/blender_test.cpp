@@ -47,8 +47,8 @@ struct BlenderScene : IngredientScene {
     BlendRun run(double limit = 10) {
         BlendRun r;
         std::map<std::uint64_t, double> frameTimes;
-        auto id = Thing::slicing.subscribe(
-            [&](Thing&) { r.blendedAt.push_back(engine::Time::time()); });
+        auto id =
+            Thing::slicing.subscribe([&](Thing&) { r.blendedAt.push_back(engine::Time::time()); });
         audio().clear();
         EXPECT_TRUE(engine::tapByName(app, "mixerButton"));
         r.pressedAt = engine::Time::time();

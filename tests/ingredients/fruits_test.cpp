@@ -1,9 +1,9 @@
 // The catalogue of the run: the first one survives scene loads, a later one removes itself, and
 // every new one unlocks the glass stored under "glass_4_itsglassCall" once that key exists.
 
+#include "ingredients/fruits.h"
 #include "app/content/content.h"
 #include "game/drink_catalogue.h"
-#include "ingredients/fruits.h"
 #include "ingredients/ingredient_catalogue.h"
 #include "platform/headless/headless_app.h"
 #include "platform/key_value_store.h"
@@ -76,8 +76,9 @@ TEST(Fruits, EveryDrinkHasTheUnlockKindOfItsSelectionPage) {
     ASSERT_EQ(records.size(), drinks.drinks.size());
     ASSERT_EQ(records.size(), 24u) << "the table below is for two pages of twelve";
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const bool free = i <= 2 || (i >= 6 && i <= 8) || (i >= 12 && i <= 14) || (i >= 18 && i <= 20);
-        const coctailType expected = free ? coctailType::free
+        const bool free =
+            i <= 2 || (i >= 6 && i <= 8) || (i >= 12 && i <= 14) || (i >= 18 && i <= 20);
+        const coctailType expected = free     ? coctailType::free
                                      : i < 12 ? coctailType::ads
                                               : coctailType::coins;
         EXPECT_EQ(records[i].thisTypeToStickers, expected) << "drink " << i;

@@ -43,10 +43,8 @@ TEST_F(IngredientScene, LockStateIsStoredUnderTheCopyNameAndShownByTheOverlay) {
         const char* price;
     };
     const Case cases[] = {
-        {"Ingredient_lemon(Clone)", false, "20"},
-        {"Ingredient_ice(Clone)", false, "0"},
-        {"Ingredient_strawberry(Clone)", true, "20"},
-        {"Ingredient_kiwi(Clone)", true, "25"},
+        {"Ingredient_lemon(Clone)", false, "20"},     {"Ingredient_ice(Clone)", false, "0"},
+        {"Ingredient_strawberry(Clone)", true, "20"}, {"Ingredient_kiwi(Clone)", true, "25"},
         {"Ingredient_watermelon(Clone)", true, "30"},
     };
     for (const Case& c : cases) {
@@ -95,7 +93,8 @@ TEST_F(IngredientScene, LockedPressOpensTheDialogOfItsCategoryOrTheFreeCoinsOffe
         if (c.kind != popupType::main_need) {
             EXPECT_EQ(dialog.fruit_object.get(), button(world, c.name)) << "handed over";
         }
-        EXPECT_EQ(world.findAll<brimmora::Thing>().size(), things) << "a locked press spawns nothing";
+        EXPECT_EQ(world.findAll<brimmora::Thing>().size(), things)
+            << "a locked press spawns nothing";
         EXPECT_DOUBLE_EQ(coins(), c.coins) << "nothing paid by the press";
         dialog.thisClose();
         app.step();

@@ -68,9 +68,9 @@ TEST_F(IngredientScene, PanelOffersByUnlockKindInRowsOfFive) {
         coctailType kind;
         std::size_t min, max;
     };
-    const Case cases[] = {
-        {coctailType::free, 4, 6}, {coctailType::ads, catalogue.size(), catalogue.size()},
-        {coctailType::coins, 16, 21}};
+    const Case cases[] = {{coctailType::free, 4, 6},
+                          {coctailType::ads, catalogue.size(), catalogue.size()},
+                          {coctailType::coins, 16, 21}};
     for (const Case& c : cases) {
         std::vector<std::string> names;
         for (const auto* t : popFruitHanddler::offeredButtons(c.kind, catalogue))
@@ -137,7 +137,8 @@ TEST_F(IngredientScene, OpenPanelBuildsRowsTopRowAndSizes) {
 
         // An ads drink's top row holds every top-row item in order.
         std::vector<std::string> expectedTop;
-        for (const auto* t : fruits().UpFruitAndToople) expectedTop.push_back(t->name() + "(Clone)");
+        for (const auto* t : fruits().UpFruitAndToople)
+            expectedTop.push_back(t->name() + "(Clone)");
         EXPECT_EQ(topRow(), expectedTop);
     }
 }

@@ -48,9 +48,11 @@ fs::path writeWav(const std::string& name, std::uint32_t rate, std::uint16_t cha
 }
 
 TEST(AudioClip, LengthComesFromTheWavHeader) {
-    EXPECT_NEAR(engine::readWavLength(writeWav("brimmora_stereo.wav", 22050, 2, 11025, 44100)), 0.5f, 1e-6);
+    EXPECT_NEAR(engine::readWavLength(writeWav("brimmora_stereo.wav", 22050, 2, 11025, 44100)),
+                0.5f, 1e-6);
     // A streamed file leaves the data size open: the bytes present count.
-    EXPECT_NEAR(engine::readWavLength(writeWav("brimmora_open.wav", 8000, 1, 4000, 0xFFFFFFFFu)), 0.5f, 1e-6);
+    EXPECT_NEAR(engine::readWavLength(writeWav("brimmora_open.wav", 8000, 1, 4000, 0xFFFFFFFFu)),
+                0.5f, 1e-6);
 }
 
 TEST(AudioClip, UnreadableFilesGiveANegativeLength) {

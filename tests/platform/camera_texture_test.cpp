@@ -63,9 +63,11 @@ TEST_F(CameraTextures, FaultsAreLoggedAndStopTheCamera) {
         {"fails to start", [](FakeCameraControl& c) { c.startFails = true; }, "the device is busy"},
         {"unplugged while playing", [](FakeCameraControl& c) { c.fault = "device removed"; },
          "device removed"},
-        {"capture side fails", [](FakeCameraControl& c) {
+        {"capture side fails",
+         [](FakeCameraControl& c) {
              if (c.slot) c.slot->fail("pictures of an unknown format");
-         }, "unknown format"},
+         },
+         "unknown format"},
     };
     for (const Case& c : cases) {
         *fake = FakeCameraControl{};

@@ -43,10 +43,12 @@ TEST(FramePacer, HoldsFramesThatComeEarlyToThePeriod) {
 TEST(FramePacer, NeverWaitsAfterPresentsThatWaitedOrSlowFrames) {
     FramePacer pacer(kPeriod);
     double longest = 0;
-    run(pacer, 600, [](int i) { return kPeriod + (i % 2 ? 0.0004 : -0.0004); }, &longest);
+    run(
+        pacer, 600, [](int i) { return kPeriod + (i % 2 ? 0.0004 : -0.0004); }, &longest);
     EXPECT_EQ(longest, 0.0);
     FramePacer slow(kPeriod);
-    run(slow, 100, [](int i) { return i % 3 ? 0.020 : 0.050; }, &longest);
+    run(
+        slow, 100, [](int i) { return i % 3 ? 0.020 : 0.050; }, &longest);
     EXPECT_EQ(longest, 0.0);
 }
 
@@ -65,9 +67,8 @@ TEST(FramePacer, StartsTheScheduleAgainAfterAStall) {
 TEST(FramePacer, FallsBackToSixtyHertzForAnUnusableRate) {
     const struct {
         double period, expected;
-    } cases[] = {{0, kPeriod},          {-1, kPeriod},         {1.0, kPeriod},
-                 {1e-6, kPeriod},        {NAN, kPeriod},        {1.0 / 144, 1.0 / 144},
-                 {1.0 / 30, 1.0 / 30}};
+    } cases[] = {{0, kPeriod},   {-1, kPeriod},          {1.0, kPeriod},      {1e-6, kPeriod},
+                 {NAN, kPeriod}, {1.0 / 144, 1.0 / 144}, {1.0 / 30, 1.0 / 30}};
     for (const auto& c : cases) {
         FramePacer pacer(c.period);
         EXPECT_EQ(pacer.period(), c.expected) << c.period;

@@ -26,8 +26,8 @@ struct GstCamera : ::testing::Test {
         return false;
     }
     void use(TestCameraSettings test, GstCameraOptions options = {}) {
-        cameras.setBackend(makeGstCameraBackend({.systemDevices = false, .testDevice = test},
-                                                std::move(options)));
+        cameras.setBackend(
+            makeGstCameraBackend({.systemDevices = false, .testDevice = test}, std::move(options)));
     }
 };
 
@@ -48,7 +48,8 @@ TEST_F(GstCamera, TheTestCameraIsTheOnlyDeviceByDefault) {
     cameras.setBackend(makeGstCameraBackend({.systemDevices = false, .testDevice = std::nullopt}));
     EXPECT_TRUE(cameras.devices().empty());
     // With the machine's cameras (none, or some, on a build machine) the test camera comes last.
-    cameras.setBackend(makeGstCameraBackend({.systemDevices = true, .testDevice = TestCameraSettings{}}));
+    cameras.setBackend(
+        makeGstCameraBackend({.systemDevices = true, .testDevice = TestCameraSettings{}}));
     const auto all = cameras.devices();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back(), (CameraDevice{kTestCameraName, true}));
@@ -69,7 +70,10 @@ TEST_F(GstCamera, PicturesComeTurnedAndFlippedAsTheCameraIsMounted) {
         {90, true, {'g', '?', 'b', '?'}},
     };
     for (const Case& c : cases) {
-        use({.width = 160, .height = 96, .rotationAngle = c.angle, .verticallyMirrored = c.mirrored});
+        use({.width = 160,
+             .height = 96,
+             .rotationAngle = c.angle,
+             .verticallyMirrored = c.mirrored});
         auto texture = cameras.createTexture(kTestCameraName);
         EXPECT_EQ(texture->videoRotationAngle(), c.angle);
         EXPECT_EQ(texture->videoVerticallyMirrored(), c.mirrored);

@@ -34,7 +34,8 @@ TEST(Reactive, ReleasedObserversAreNeverCalledAgainEvenDuringAPublish) {
         calls.push_back(std::string("first ") + (v ? "1" : "0"));
         if (v) second.release();  // released while the value publishes
     });
-    second = s.subscribe([&](bool v) { calls.push_back(std::string("second ") + (v ? "1" : "0")); });
+    second =
+        s.subscribe([&](bool v) { calls.push_back(std::string("second ") + (v ? "1" : "0")); });
     {
         Subscription scoped = s.subscribe([&](bool) { calls.push_back("scoped"); });
     }  // released by going out of scope
@@ -77,7 +78,8 @@ TEST(Reactive, TakeCurrentAndTakeNext) {
     EXPECT_EQ(permission.observerCount(), 0u);
 
     std::vector<bool> cancelled;
-    Subscription dropped = takeNext<bool>(permission, [&](const bool& v) { cancelled.push_back(v); });
+    Subscription dropped =
+        takeNext<bool>(permission, [&](const bool& v) { cancelled.push_back(v); });
     dropped.release();
     permission.onNext(true);
     EXPECT_TRUE(cancelled.empty());

@@ -302,14 +302,15 @@ TEST(SpanFill, ImagesSampleBetweenTexelsInEveryOrientation) {
         if (c.mirrored) std::swap(uL, uR);
         if (c.upsideDown) std::swap(vT, vB);
         const std::array<Vec2, 4> uvs{Vec2{uL, vT}, Vec2{uR, vT}, Vec2{uR, vB}, Vec2{uL, vB}};
-        ASSERT_TRUE(engine::fillImage(p.target, corners, uvs, {image.data(), c.imageW, c.imageH},
-                                      c.tint))
+        ASSERT_TRUE(
+            engine::fillImage(p.target, corners, uvs, {image.data(), c.imageW, c.imageH}, c.tint))
             << c.name;
         int checked = 0;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 // Where the pixel's centre lies along the two sides, in 0..1.
-                const Vec2 d{static_cast<float>(x) + 0.5f - center.x, static_cast<float>(y) + 0.5f - center.y};
+                const Vec2 d{static_cast<float>(x) + 0.5f - center.x,
+                             static_cast<float>(y) + 0.5f - center.y};
                 const float along = (d.x * cs + d.y * sn) / (2 * halfW) + 0.5f;
                 const float down = (-d.x * sn + d.y * cs) / (2 * halfH) + 0.5f;
                 const float margin = 1.5f / (2 * halfH);
@@ -318,7 +319,8 @@ TEST(SpanFill, ImagesSampleBetweenTexelsInEveryOrientation) {
                 const float u = uL + (uR - uL) * along, v = vT + (vB - vT) * down;
                 const float tx = u * static_cast<float>(c.imageW) - 0.5f,
                             ty = v * static_cast<float>(c.imageH) - 0.5f;
-                const int x0 = static_cast<int>(std::floor(tx)), y0 = static_cast<int>(std::floor(ty));
+                const int x0 = static_cast<int>(std::floor(tx)),
+                          y0 = static_cast<int>(std::floor(ty));
                 const float fx = tx - static_cast<float>(x0), fy = ty - static_cast<float>(y0);
                 auto texel = [&](int i, int j, int ch) {
                     return static_cast<float>(texelOf(std::clamp(i, 0, c.imageW - 1),
@@ -327,8 +329,9 @@ TEST(SpanFill, ImagesSampleBetweenTexelsInEveryOrientation) {
                 };
                 std::array<float, 4> mixed{};
                 for (int ch = 0; ch < 4; ++ch)
-                    mixed[ch] = (texel(x0, y0, ch) * (1 - fx) + texel(x0 + 1, y0, ch) * fx) * (1 - fy) +
-                                (texel(x0, y0 + 1, ch) * (1 - fx) + texel(x0 + 1, y0 + 1, ch) * fx) * fy;
+                    mixed[ch] =
+                        (texel(x0, y0, ch) * (1 - fx) + texel(x0 + 1, y0, ch) * fx) * (1 - fy) +
+                        (texel(x0, y0 + 1, ch) * (1 - fx) + texel(x0 + 1, y0 + 1, ch) * fx) * fy;
                 const float tints[4] = {c.tint.r * c.tint.a, c.tint.g * c.tint.a,
                                         c.tint.b * c.tint.a, c.tint.a};
                 const float behind[4] = {30, 60, 90, 255};
@@ -353,13 +356,15 @@ TEST(SpanFill, PremultipliesPicturesIntoTheTargetsLayout) {
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < w * h; ++i) {
         const bool translucent = i == 6 || i == 13;
-        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(20 * i), static_cast<std::uint8_t>(200 - 7 * i),
-                                 static_cast<std::uint8_t>(3 * i + 1),
-                                 static_cast<std::uint8_t>(translucent ? 128 : 255)});
+        rgba.insert(rgba.end(),
+                    {static_cast<std::uint8_t>(20 * i), static_cast<std::uint8_t>(200 - 7 * i),
+                     static_cast<std::uint8_t>(3 * i + 1),
+                     static_cast<std::uint8_t>(translucent ? 128 : 255)});
     }
     for (int order = 0; order < 2; ++order) {
         PixelTarget layout;
-        if (order == 1) layout.rShift = 16, layout.gShift = 8, layout.bShift = 0, layout.aShift = 24;
+        if (order == 1)
+            layout.rShift = 16, layout.gShift = 8, layout.bShift = 0, layout.aShift = 24;
         std::vector<std::uint32_t> out;
         engine::premultipliedImage(rgba.data(), w, h, w * 4, layout, out);
         ASSERT_EQ(out.size(), static_cast<std::size_t>((w + 2) * (h + 2)));

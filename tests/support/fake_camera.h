@@ -15,7 +15,7 @@ struct FakeCameraControl {
     std::vector<engine::CameraDevice> devices{{"Fake Front", true}};
     engine::CameraFormat format{640, 480, 0, false};
     bool startFails = false;
-    std::string fault;  // reported by poll() once set
+    std::string fault;                        // reported by poll() once set
     engine::CameraFrameSlot* slot = nullptr;  // the running stream's
     int starts = 0, stops = 0;
 

@@ -48,7 +48,8 @@ inline std::vector<nlohmann::json> traceGame(const std::string& replay, double s
     engine::playReplay(app, *script, run, out);
     std::vector<nlohmann::json> records;
     std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        records.push_back(nlohmann::json::parse(line));
     return records;
 }
 

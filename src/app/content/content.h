@@ -16,7 +16,7 @@ class World;
 namespace brimmora {
 struct DrinkCatalogue;
 class GlassAndStickersPopup;
-}
+}  // namespace brimmora
 
 namespace brimmora::content {
 
@@ -24,11 +24,11 @@ namespace brimmora::content {
 void registerAll(engine::World& world);
 
 // The pieces, one file each.
-void registerBootstrapScene(engine::World& world);  // bootstrap.cpp
-void registerStartScene(engine::World& world);      // start_scene.cpp
-void registerGameScene(engine::World& world);       // game_scene.cpp
+void registerBootstrapScene(engine::World& world);    // bootstrap.cpp
+void registerStartScene(engine::World& world);        // start_scene.cpp
+void registerGameScene(engine::World& world);         // game_scene.cpp
 void registerCameraCheckScene(engine::World& world);  // camera_check_scene.cpp
-void registerDrinkTemplates(engine::World& world);  // drink_templates.cpp
+void registerDrinkTemplates(engine::World& world);    // drink_templates.cpp
 // Floating things, ingredient buttons, the panel's row and the blender's slice.
 void registerIngredientTemplates(engine::World& world);  // ingredient_templates.cpp
 // The catalogue object Fruits, placed with the service objects (ingredient_templates.cpp).
@@ -38,7 +38,7 @@ const engine::Template* ingredientRowTemplate(engine::World& world);
 // The game scene's ingredient and glass panels, their tabs, the blender and the free-coins
 // button, under the display's canvas (ingredient_panels.cpp).
 void addIngredientControls(engine::World& world, engine::SceneObject& hudCanvas);
-void registerSelectScene(engine::World& world);     // select_scene.cpp
+void registerSelectScene(engine::World& world);  // select_scene.cpp
 // The drink pictures "Prefabs/Items/Min/Min_NN", one per drink template (drink_pictures.cpp).
 void registerDrinkPictures(engine::World& world);
 

@@ -57,7 +57,9 @@ std::string builtInPath(int drinkIndex, std::size_t entry, const std::string& ki
 
 }  // namespace
 
-const DrinkCatalogue& drinkCatalogue() { return loadedCatalogue().catalogue; }
+const DrinkCatalogue& drinkCatalogue() {
+    return loadedCatalogue().catalogue;
+}
 
 void registerDrinkTemplates(engine::World& world) {
     const LoadedCatalogue& loaded = loadedCatalogue();

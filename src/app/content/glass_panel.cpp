@@ -17,6 +17,7 @@
 #include "ingredients/checker_popup.h"
 #include "ingredients/fruits.h"
 #include "localization/language_text_component.h"
+#include "platform/log.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_picker.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
-#include "platform/log.h"
 #include "platform/world.h"
 
 namespace brimmora::content {
@@ -141,8 +141,8 @@ void registerTemplates(engine::World& world) {
         return [sprite](engine::SceneObject& root) {
             root.addComponent<engine::RectTransform>().sizeDelta = {kEntryWidth, 80.55f};
             auto& image = addImage(root, sprite, {kGlassIconWidth, kGlassIconHeight}, true);
-            image.sprite = sprite ? engine::makeSprite(sprite, {kGlassIconWidth, kGlassIconHeight})
-                                  : nullptr;
+            image.sprite =
+                sprite ? engine::makeSprite(sprite, {kGlassIconWidth, kGlassIconHeight}) : nullptr;
             root.addComponent<engine::Button>();
         };
     };
@@ -192,8 +192,8 @@ engine::RectTransform& scrollView(engine::World& w, engine::SceneObject& view, c
     group.childControlHeight = false;
     group.childForceExpandWidth = !horizontal;
     group.childForceExpandHeight = false;
-    group.childAlignment = horizontal ? engine::ChildAlignment::MiddleLeft
-                                      : engine::ChildAlignment::UpperCenter;
+    group.childAlignment =
+        horizontal ? engine::ChildAlignment::MiddleLeft : engine::ChildAlignment::UpperCenter;
     auto& fit = c.addComponent<engine::ContentSizeFitter>();
     if (horizontal) {
         rt.anchorMin = {0, 0};
@@ -258,7 +258,9 @@ engine::ColorPicker& addPicker(engine::World& w, engine::SceneObject& panel) {
 
 }  // namespace
 
-void registerDecorationTemplates(engine::World& world) { registerTemplates(world); }
+void registerDecorationTemplates(engine::World& world) {
+    registerTemplates(world);
+}
 
 engine::Image& addGlassImage(engine::World& world, engine::SceneObject& canvas) {
     engine::SceneObject& o = child(world, "glassImage", canvas);

@@ -107,9 +107,10 @@ void buildButton(engine::World& world, engine::SceneObject& root, const Ingredie
         button.InstObjects.push_back(world.loadTemplate(kThingsFolder + kind));
 
     const LoadedIngredients& data = loaded();
-    const std::string iconName = b.icon.empty() ? data.drinks.thing(b.things.front())->sprite : b.icon;
-    engine::SceneObject& icon = uiObject(world, "Icon", root, {0.5f, 0.5f}, {0, 4},
-                                           {size * 0.72f, size * 0.72f});
+    const std::string iconName =
+        b.icon.empty() ? data.drinks.thing(b.things.front())->sprite : b.icon;
+    engine::SceneObject& icon =
+        uiObject(world, "Icon", root, {0.5f, 0.5f}, {0, 4}, {size * 0.72f, size * 0.72f});
     addImage(icon, iconName.c_str(), {1, 1}, false);
     // The icon keeps its picture's aspect: the sprite's size is the thing's own.
     if (const ThingKind* kind = data.drinks.thing(b.things.front()); kind && b.icon.empty())
@@ -138,8 +139,9 @@ void registerThings(engine::World& world) {
     for (const std::string& name : used) {
         ThingKind kind = *data.drinks.thing(name);
         kind.mass *= data.ingredients.thingMassScale;
-        world.registerTemplate(kThingsFolder + name,
-                               [kind](engine::SceneObject& root) { buildFloatingThing(root, kind); });
+        world.registerTemplate(kThingsFolder + name, [kind](engine::SceneObject& root) {
+            buildFloatingThing(root, kind);
+        });
     }
 }
 
@@ -175,11 +177,13 @@ void registerIngredientTemplates(engine::World& world) {
     registerRowAndSlice(world);
     const LoadedIngredients& data = loaded();
     for (bool top : {false, true}) {
-        for (const IngredientButtonData& b : top ? data.ingredients.top : data.ingredients.buttons) {
+        for (const IngredientButtonData& b :
+             top ? data.ingredients.top : data.ingredients.buttons) {
             const float size = top ? kTopSize : kButtonSize;
-            world.registerTemplate(buttonPath(b, top), [&world, b, size](engine::SceneObject& root) {
-                buildButton(world, root, b, size);
-            });
+            world.registerTemplate(buttonPath(b, top),
+                                   [&world, b, size](engine::SceneObject& root) {
+                                       buildButton(world, root, b, size);
+                                   });
         }
     }
 }

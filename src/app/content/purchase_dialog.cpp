@@ -73,8 +73,8 @@ void addPurchaseDialog(engine::World& w) {
     engine::SceneObject& body = addSheet(w, "bodyObject", root);
     engine::Image& card = addCard(w, "DialogCard", body, "dialog_card", {0, 40}, {900, 720});
     engine::SceneObject& cardObject = card.object();
-    auto& coin = uiObject(w, "DialogCoin", cardObject, {0, 360}, {170, 170})
-                     .addComponent<engine::Image>();
+    auto& coin =
+        uiObject(w, "DialogCoin", cardObject, {0, 360}, {170, 170}).addComponent<engine::Image>();
     coin.sprite = engine::makeSprite("coin", {128, 128});
     coin.preserveAspect = true;
     coin.raycastTarget = false;
@@ -99,8 +99,8 @@ void addPurchaseDialog(engine::World& w) {
     dialog.licenseText =
         addText(w, "licenseText", licenseCard, {0, -20}, {820, 1140}, 44, kCardText, false);
     dialog.licenseText->alignment = engine::TextAlign::UpperCenter;
-    dialog.licenseClose = addRoundButton(w, "licenseClose", licenseCard, "button_close",
-                                         {415, 595});
+    dialog.licenseClose =
+        addRoundButton(w, "licenseClose", licenseCard, "button_close", {415, 595});
     dialog.LicensePopUpObjects = license;
     license.setActive(false);
 }

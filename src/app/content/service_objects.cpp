@@ -32,7 +32,9 @@ Language sceneLanguage(engine::World& world) {
 
 }  // namespace
 
-void setLanguageSetting(const std::string& language) { languageSetting() = language; }
+void setLanguageSetting(const std::string& language) {
+    languageSetting() = language;
+}
 
 void addServiceObjects(engine::World& world) {
     auto& sound = world.createObject("SoundController").addComponent<SoundController>();

@@ -15,8 +15,8 @@ namespace brimmora::content {
 
 // A UI object of fixed size with its pivot at `at` from an anchor point of the parent.
 inline engine::SceneObject& uiObject(engine::World& world, const char* name,
-                                   engine::SceneObject& parent, engine::Vec2 anchor,
-                                   engine::Vec2 at, engine::Vec2 size) {
+                                     engine::SceneObject& parent, engine::Vec2 anchor,
+                                     engine::Vec2 at, engine::Vec2 size) {
     engine::SceneObject& o = world.createObject(name, &parent);
     o.addComponent<engine::RectTransform>().place(anchor, at, size);
     return o;
@@ -24,7 +24,7 @@ inline engine::SceneObject& uiObject(engine::World& world, const char* name,
 
 // A picture (none: a plain rectangle of its colour) keeping its aspect.
 inline engine::Image& addImage(engine::SceneObject& o, const char* sprite, engine::Vec2 pictureSize,
-                            bool catchesPointer) {
+                               bool catchesPointer) {
     auto& image = o.addComponent<engine::Image>();
     if (sprite) image.sprite = engine::makeSprite(sprite, pictureSize);
     image.preserveAspect = true;
@@ -32,8 +32,8 @@ inline engine::Image& addImage(engine::SceneObject& o, const char* sprite, engin
     return image;
 }
 
-inline engine::Text& addLabel(engine::SceneObject& o, std::string text, float size, engine::Color color,
-                          engine::TextAlign align, bool bold = true) {
+inline engine::Text& addLabel(engine::SceneObject& o, std::string text, float size,
+                              engine::Color color, engine::TextAlign align, bool bold = true) {
     auto& t = o.addComponent<engine::Text>();
     t.text = std::move(text);
     t.fontSize = size;

@@ -3,6 +3,7 @@
 #include "app/content/content.h"
 #include "app/content/ui_build.h"
 #include "localization/language_text_component.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/render/camera.h"
 #include "platform/world.h"
 #include "sound/soumd_mute_button.h"
 

@@ -23,7 +23,9 @@ constexpr std::array kFields = std::to_array<TraceField>({
 
 }  // namespace
 
-TraceMemory& traceMemory(engine::World& world) { return world.service<TraceMemory>(); }
+TraceMemory& traceMemory(engine::World& world) {
+    return world.service<TraceMemory>();
+}
 
 void writeTraceFields(engine::World& world, nlohmann::json& record) {
     for (TraceField field : kFields) field(world, record);

@@ -13,8 +13,8 @@
 #include "app/app_options.h"
 #include "app/run_modes.h"
 #include "app/trace/trace_fields.h"
-#include "platform/camera/cameras.h"
 #include "platform/asset_folder.h"
+#include "platform/camera/cameras.h"
 #include "platform/headless/ui_driver.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     auto options =
         brimmora::app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options || options->mode != Options::Mode::Window) {
-        engine::Log::warning("page: query ignored: " + (options ? "not the game's options" : error));
+        engine::Log::warning("page: query ignored: " +
+                             (options ? "not the game's options" : error));
         options = Options{};
     }
     // A first visit (or cleared site data): the store starts empty. A corrupt store is the

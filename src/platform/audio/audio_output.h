@@ -12,7 +12,7 @@ namespace engine {
 
 // How a source starts playing.
 struct AudioStart {
-    AudioClip clip;      // never none
+    AudioClip clip;  // never none
     float fromSeconds = 0;
     bool loop = false;
     bool mute = false;
@@ -20,7 +20,7 @@ struct AudioStart {
 };
 
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
 
     // The source starts its clip (replacing whatever it played).

@@ -14,7 +14,7 @@
 namespace engine {
 
 class AudioSystem : public System {
-public:
+  public:
     AudioSystem();
     ~AudioSystem() override;
 
@@ -28,7 +28,7 @@ public:
 
     void lateFrame(World& world, float deltaTime) override;
 
-private:
+  private:
     std::unique_ptr<AudioOutput> output_;
     std::vector<Handle<AudioSource>> sources_;
     AudioSourceId nextId_ = 1;

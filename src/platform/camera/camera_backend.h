@@ -72,7 +72,7 @@ struct TestCameraSettings {
 
 // What a build's camera backend offers.
 struct CameraSetup {
-    bool systemDevices = false;                   // the machine's real cameras
+    bool systemDevices = false;                    // the machine's real cameras
     std::optional<TestCameraSettings> testDevice;  // listed after the real ones
 };
 

@@ -21,8 +21,7 @@ bool copyFrameRows(const std::uint8_t* src, std::size_t srcBytes, int srcWidth, 
     if (srcBytes < needed || srcStride > srcBytes) return false;
     if (dst.rgba.size() != dst.byteSize()) dst.rgba.resize(dst.byteSize());
     const int rows = std::min(srcHeight, dst.height);
-    const std::size_t copyBytes =
-        static_cast<std::size_t>(std::min(srcWidth, dst.width)) * 4;
+    const std::size_t copyBytes = static_cast<std::size_t>(std::min(srcWidth, dst.width)) * 4;
     const std::size_t dstStride = static_cast<std::size_t>(dst.width) * 4;
     for (int y = 0; y < rows; ++y)
         std::memcpy(dst.rgba.data() + dstStride * static_cast<std::size_t>(y),

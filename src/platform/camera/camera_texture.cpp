@@ -34,7 +34,8 @@ void CameraTexture::play() {
     std::string error;
     if (!stream_->start(slot_, error)) {
         stream_->stop();
-        Log::error(who() + " cannot start: " + (error.empty() ? std::string("unknown error") : error));
+        Log::error(who() +
+                   " cannot start: " + (error.empty() ? std::string("unknown error") : error));
         return;
     }
     playing_ = true;
@@ -68,8 +69,8 @@ void CameraTexture::pump() {
     // A picture of another size: the part that fits is shown, nothing is written past the
     // texture.
     if (!sizeWarned_) {
-        Log::warning(who() + ": a picture of " + std::to_string(incoming_.width) +
-                     "x" + std::to_string(incoming_.height) + " for a texture of " +
+        Log::warning(who() + ": a picture of " + std::to_string(incoming_.width) + "x" +
+                     std::to_string(incoming_.height) + " for a texture of " +
                      std::to_string(format_.width) + "x" + std::to_string(format_.height) +
                      "; showing the part that fits");
         sizeWarned_ = true;

@@ -11,7 +11,9 @@ namespace engine {
 Cameras::Cameras() = default;
 Cameras::~Cameras() = default;
 
-Cameras& Cameras::of(World& world) { return world.service<Cameras>(); }
+Cameras& Cameras::of(World& world) {
+    return world.service<Cameras>();
+}
 
 void Cameras::setBackend(std::unique_ptr<CameraBackend> backend) {
     backend_ = std::move(backend);
@@ -44,8 +46,8 @@ std::shared_ptr<CameraTexture> Cameras::createTexture(const std::string& deviceN
     else
         error = "no camera on this platform";
     if (!stream && error.empty()) error = "no such camera";
-    std::shared_ptr<CameraTexture> texture(new CameraTexture(
-        "camera:" + std::to_string(nextId_++), deviceName, std::move(stream), error));
+    std::shared_ptr<CameraTexture> texture(new CameraTexture("camera:" + std::to_string(nextId_++),
+                                                             deviceName, std::move(stream), error));
     std::erase_if(textures_, [](const auto& w) { return w.expired(); });
     textures_.push_back(texture);
     return texture;

@@ -115,7 +115,9 @@ class GstCameraStream : public CameraStream {
   public:
     GstCameraStream(GstElement* pipeline, GstElement* sink, CameraFormat format,
                     std::string pictureFormat)
-        : pipeline_(pipeline), sink_(sink), format_(format),
+        : pipeline_(pipeline),
+          sink_(sink),
+          format_(format),
           pictureFormat_(std::move(pictureFormat)) {}
     ~GstCameraStream() override {
         stop();
@@ -214,9 +216,10 @@ class GstCameraStream : public CameraStream {
         const auto stride = static_cast<std::size_t>(GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0));
         const auto* data = static_cast<const std::uint8_t*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
         // The mapped plane's size, as far as the buffer holds it.
-        const std::size_t bytes = gst_buffer_get_size(buffer) -
-                                  std::min(gst_buffer_get_size(buffer),
-                                           static_cast<std::size_t>(GST_VIDEO_INFO_PLANE_OFFSET(&info, 0)));
+        const std::size_t bytes =
+            gst_buffer_get_size(buffer) -
+            std::min(gst_buffer_get_size(buffer),
+                     static_cast<std::size_t>(GST_VIDEO_INFO_PLANE_OFFSET(&info, 0)));
         CameraFrame& f = slot->beginWrite();
         f.resize(w, h);
         const bool ok = copyFrameRows(data, bytes, w, h, stride, f);
@@ -251,8 +254,7 @@ class GstCameraBackend : public CameraBackend {
         return list;
     }
 
-    std::unique_ptr<CameraStream> open(const std::string& deviceName,
-                                       std::string& error) override {
+    std::unique_ptr<CameraStream> open(const std::string& deviceName, std::string& error) override {
         if (!gstReady(error)) return nullptr;
         std::vector<SystemDevice> found;
         if (setup_.systemDevices) found = probeSystemDevices();
@@ -268,7 +270,8 @@ class GstCameraBackend : public CameraBackend {
         else if (setup_.testDevice && (deviceName.empty() || deviceName == kTestCameraName))
             stream = openTest(*setup_.testDevice, error);
         else if (error.empty())
-            error = deviceName.empty() ? "there is no camera" : "no camera named \"" + deviceName + "\"";
+            error = deviceName.empty() ? "there is no camera"
+                                       : "no camera named \"" + deviceName + "\"";
         release(found);
         return stream;
     }
@@ -290,10 +293,9 @@ class GstCameraBackend : public CameraBackend {
             gst_object_unref(pipeline);
             return nullptr;
         }
-        GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING,
-                                            options_.pictureFormat.c_str(), "width", G_TYPE_INT,
-                                            format.width, "height", G_TYPE_INT, format.height,
-                                            nullptr);
+        GstCaps* caps = gst_caps_new_simple(
+            "video/x-raw", "format", G_TYPE_STRING, options_.pictureFormat.c_str(), "width",
+            G_TYPE_INT, format.width, "height", G_TYPE_INT, format.height, nullptr);
         g_object_set(filter, "caps", caps, nullptr);
         gst_caps_unref(caps);
         // The newest picture only: a slow reader drops old ones instead of queueing them.
@@ -336,10 +338,10 @@ class GstCameraBackend : public CameraBackend {
         // mirrored: what a camera mounted that way delivers.
         GstElement* upright = makeElement("capsfilter", error);
         if (upright) {
-            GstCaps* caps = gst_caps_new_simple(
-                "video/x-raw", "width", G_TYPE_INT, sideways ? t.height : t.width, "height",
-                G_TYPE_INT, sideways ? t.width : t.height, "framerate", GST_TYPE_FRACTION, 30, 1,
-                nullptr);
+            GstCaps* caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT,
+                                                sideways ? t.height : t.width, "height", G_TYPE_INT,
+                                                sideways ? t.width : t.height, "framerate",
+                                                GST_TYPE_FRACTION, 30, 1, nullptr);
             g_object_set(upright, "caps", caps, nullptr);
             gst_caps_unref(caps);
         }

@@ -12,7 +12,9 @@ HeadlessApp::HeadlessApp(HeadlessSettings settings)
 
 HeadlessApp::~HeadlessApp() = default;
 
-void HeadlessApp::start() { world_->start(); }
+void HeadlessApp::start() {
+    world_->start();
+}
 
 void HeadlessApp::start(const std::string& scene) {
     world_->loadScene(scene);
@@ -25,8 +27,10 @@ void HeadlessApp::frame(float seconds) {
     world_->frame(seconds);
     stats_->addSimulation(watch.lap());
     // A frame runs from one start to the next: what the caller did in between counts too.
-    if (sinceLastFrame_) stats_->addFrame(sinceLastFrame_->lap());
-    else sinceLastFrame_.emplace();
+    if (sinceLastFrame_)
+        stats_->addFrame(sinceLastFrame_->lap());
+    else
+        sinceLastFrame_.emplace();
 }
 
 void HeadlessApp::step(int frames) {

@@ -23,7 +23,7 @@ struct HeadlessSettings {
 };
 
 class HeadlessApp {
-public:
+  public:
     explicit HeadlessApp(HeadlessSettings settings = {});
     ~HeadlessApp();
 
@@ -53,7 +53,7 @@ public:
     // A touch at a screen position (pixels, origin bottom left) for the next frame.
     void touch(TouchPhase phase, Vec2 position, int finger = 0);
 
-private:
+  private:
     void frame() { frame(settings_.frameSeconds); }
     void frame(float seconds);
 

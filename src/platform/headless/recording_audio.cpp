@@ -36,8 +36,8 @@ std::vector<std::string> RecordingAudio::allPlayed() const {
 }
 
 int RecordingAudio::count(const std::string& clip) const {
-    return static_cast<int>(
-        std::count_if(played_.begin(), played_.end(), [&](const Play& p) { return p.clip == clip; }));
+    return static_cast<int>(std::count_if(played_.begin(), played_.end(),
+                                          [&](const Play& p) { return p.clip == clip; }));
 }
 
 bool RecordingAudio::isSounding(const std::string& clip) const {
@@ -52,7 +52,8 @@ RecordingAudio::SourceState RecordingAudio::source(AudioSourceId id) const {
 }
 
 void RecordingAudio::start(AudioSourceId source, const AudioStart& how) {
-    played_.push_back({how.clip->name, currentFrame(), source, false, how.loop, how.mute, how.fromSeconds});
+    played_.push_back(
+        {how.clip->name, currentFrame(), source, false, how.loop, how.mute, how.fromSeconds});
     auto& state = sources_[source];
     state.clip = how.clip->name;
     state.playing = true;
@@ -83,9 +84,15 @@ void RecordingAudio::resume(AudioSourceId source) {
 }
 
 void RecordingAudio::seek(AudioSourceId, float) {}
-void RecordingAudio::setLoop(AudioSourceId source, bool loop) { sources_[source].loop = loop; }
-void RecordingAudio::setMute(AudioSourceId source, bool mute) { sources_[source].mute = mute; }
-void RecordingAudio::setVolume(AudioSourceId source, float volume) { sources_[source].volume = volume; }
+void RecordingAudio::setLoop(AudioSourceId source, bool loop) {
+    sources_[source].loop = loop;
+}
+void RecordingAudio::setMute(AudioSourceId source, bool mute) {
+    sources_[source].mute = mute;
+}
+void RecordingAudio::setVolume(AudioSourceId source, float volume) {
+    sources_[source].volume = volume;
+}
 
 void RecordingAudio::oneShot(AudioSourceId source, const AudioClip& clip, float, bool muted) {
     played_.push_back({clip->name, currentFrame(), source, true, false, muted, 0});

@@ -15,7 +15,7 @@ namespace engine {
 class World;
 
 class RecordingAudio : public AudioOutput {
-public:
+  public:
     struct Play {
         std::string clip;
         std::uint64_t frame = 0;  // the world's frame count when it started
@@ -62,7 +62,7 @@ public:
     void setVolume(AudioSourceId source, float volume) override;
     void oneShot(AudioSourceId source, const AudioClip& clip, float volume, bool muted) override;
 
-private:
+  private:
     static std::uint64_t currentFrame();
     std::vector<Play> played_;
     std::map<AudioSourceId, SourceState> sources_;

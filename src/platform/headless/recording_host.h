@@ -15,7 +15,7 @@
 namespace engine {
 
 class RecordingHost : public HostActivity {
-public:
+  public:
     struct Command {
         std::string method;
         std::string argument;
@@ -52,7 +52,7 @@ public:
     // Every permission asked for, oldest first.
     const std::vector<std::string>& permissionRequests() const { return permissions_; }
 
-private:
+  private:
     std::optional<std::set<std::string>> known_;
     std::vector<Command> commands_;
     std::vector<Command> failed_;

@@ -104,8 +104,8 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
     const std::vector<float> lengths = script.frameSeconds();
     double listed = 0;
     for (float l : lengths) listed += l;
-    const int frames = static_cast<int>(lengths.size()) +
-                       replayFrames(run.seconds - listed, app.frameSeconds());
+    const int frames =
+        static_cast<int>(lengths.size()) + replayFrames(run.seconds - listed, app.frameSeconds());
     std::size_t next = 0, hostSeen = 0, permissionsSeen = 0;
     std::optional<Vec2> releaseNext;
     std::vector<ReplayEvent> driven;
@@ -144,7 +144,8 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
         const auto& permissions = host.permissionRequests();
         if (permissions.size() > permissionsSeen) {
             record["permission"] = std::vector<std::string>(
-                permissions.begin() + static_cast<std::ptrdiff_t>(permissionsSeen), permissions.end());
+                permissions.begin() + static_cast<std::ptrdiff_t>(permissionsSeen),
+                permissions.end());
             permissionsSeen = permissions.size();
         }
         if (!stored.empty()) record["stored"] = stored;

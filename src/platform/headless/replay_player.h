@@ -2,8 +2,8 @@
 // Plays a replay script into a headless app and writes the trace: one JSON object a frame with
 // the frame number, game time, scene, coins, and what happened in the frame — sounds started,
 // host commands sent, store writes ("stored": each key's last value in the frame; "overwritten":
-// the values it replaced there, in order) and log lines. The game adds its own state (the drink, the
-// floating things) through a probe, so this file knows nothing of the game.
+// the values it replaced there, in order) and log lines. The game adds its own state (the drink,
+// the floating things) through a probe, so this file knows nothing of the game.
 
 #include <functional>
 #include <nlohmann/json.hpp>

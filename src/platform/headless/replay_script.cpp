@@ -74,7 +74,8 @@ void parseStored(const json& o, ReplayEvent& e) {
     for (const auto& item : values.items()) {
         ReplayEvent::StoredValue v;
         v.key = item.key();
-        if (v.key.empty() || v.key.size() > kMaxText) throw Fail{"a stored key must be 1 to 4096 bytes"};
+        if (v.key.empty() || v.key.size() > kMaxText)
+            throw Fail{"a stored key must be 1 to 4096 bytes"};
         if (item.value().is_string()) {
             v.text = text(item.value(), "stored");
         } else {

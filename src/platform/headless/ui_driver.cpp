@@ -20,7 +20,8 @@ std::string describe(std::string_view name, int index) {
 
 std::optional<Vec2> centerOf(World& world, SceneObject& object) {
     layoutUI(world);
-    return Canvas::of(object)->toScreen(object.getComponent<RectTransform>()->displayRect().center());
+    return Canvas::of(object)->toScreen(
+        object.getComponent<RectTransform>()->displayRect().center());
 }
 
 // Whether a tap at the position would reach the object (or its children), logging what takes

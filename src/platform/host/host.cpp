@@ -45,11 +45,12 @@ void Host::requestPermission(const std::string& permission, std::function<void()
         queuePermissionAnswer(permission, false);
         return;
     }
-    runGuarded([&] { activity_->requestPermission(permission); },
-               [&](const char* what) {
-                   Log::error("Host: the permission request for " + permission + " failed: " + what);
-                   queuePermissionAnswer(permission, false);
-               });
+    runGuarded(
+        [&] { activity_->requestPermission(permission); },
+        [&](const char* what) {
+            Log::error("Host: the permission request for " + permission + " failed: " + what);
+            queuePermissionAnswer(permission, false);
+        });
 }
 
 std::optional<std::string> Host::pendingPermission() const {

@@ -7,7 +7,9 @@ namespace engine {
 
 Native::Native() : support_(std::make_shared<StandInNative>()) {}
 
-Native& Native::of(World& world) { return world.service<Native>(); }
+Native& Native::of(World& world) {
+    return world.service<Native>();
+}
 
 void Native::lateFrame(World& world, float) {
     if (support_) support_->update(world.clock().unscaledDeltaTime());

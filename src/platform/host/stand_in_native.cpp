@@ -13,7 +13,9 @@ StandInNative& StandInNative::of(World& world) {
     return *standIn;
 }
 
-void StandInNative::record(Call call) { calls_.push_back(std::move(call)); }
+void StandInNative::record(Call call) {
+    calls_.push_back(std::move(call));
+}
 
 void StandInNative::ShowToast(const std::string& text, bool isLong) {
     record({"ShowToast", {text}, isLong});

@@ -19,9 +19,9 @@ class StandInNative : public NativeSupport {
     static constexpr float kLongSeconds = 3.5f;
 
     struct Call {
-        std::string method;              // "ShowToast", "ShowAlertDialog", ...
-        std::vector<std::string> args;   // the text arguments, in order
-        bool flag = false;               // the boolean argument (isLong, cancelable)
+        std::string method;             // "ShowToast", "ShowAlertDialog", ...
+        std::vector<std::string> args;  // the text arguments, in order
+        bool flag = false;              // the boolean argument (isLong, cancelable)
         bool operator==(const Call&) const = default;
     };
     struct Toast {

@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 ShapeSettings shapeOf(const Collider2D& c) {
-    return {std::max(c.density, 0.0f), std::max(c.friction, 0.0f), std::clamp(c.bounciness, 0.0f, 1.0f),
-            c.isTrigger};
+    return {std::max(c.density, 0.0f), std::max(c.friction, 0.0f),
+            std::clamp(c.bounciness, 0.0f, 1.0f), c.isTrigger};
 }
 
 // How much the mapping stretches lengths, for radii: the larger axis scale.
@@ -28,9 +28,15 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return nullptr;
 }
 
-void Collider2D::onEnable() { Physics2D::get().add(*this); }
-void Collider2D::onDisable() { Physics2D::get().remove(*this); }
-void Collider2D::onDestroy() { Physics2D::get().remove(*this); }
+void Collider2D::onEnable() {
+    Physics2D::get().add(*this);
+}
+void Collider2D::onDisable() {
+    Physics2D::get().remove(*this);
+}
+void Collider2D::onDestroy() {
+    Physics2D::get().remove(*this);
+}
 
 void CircleCollider2D::addShapeTo(PhysicsWorld& physics, BodyId body, const Affine2& toBody) const {
     physics.addCircle(body, toBody.apply(offset), radius * radiusScale(toBody), shapeOf(*this));
@@ -44,7 +50,8 @@ void BoxCollider2D::addShapeTo(PhysicsWorld& physics, BodyId body, const Affine2
     physics.addPolygon(body, corners, shapeOf(*this));
 }
 
-void PolygonCollider2D::addShapeTo(PhysicsWorld& physics, BodyId body, const Affine2& toBody) const {
+void PolygonCollider2D::addShapeTo(PhysicsWorld& physics, BodyId body,
+                                   const Affine2& toBody) const {
     std::vector<Vec2> mapped;
     for (Vec2 p : points) mapped.push_back(toBody.apply(p + offset));
     physics.addPolygon(body, mapped, shapeOf(*this));

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/component.h"
 #include "platform/affine.h"
+#include "platform/component.h"
 #include "platform/math.h"
 #include "platform/physics/body.h"
 
@@ -16,7 +16,7 @@ class PhysicsWorld;
 class Rigidbody2D;
 
 class Collider2D : public Component {
-public:
+  public:
     Vec2 offset;
     float density = 1;
     float friction = 0.4f;
@@ -30,31 +30,31 @@ public:
     // local coordinates).
     virtual void addShapeTo(PhysicsWorld& physics, BodyId body, const Affine2& toBody) const = 0;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     friend class Physics2D;
     BodyId ownStaticBody_;
 };
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
     void addShapeTo(PhysicsWorld& physics, BodyId body, const Affine2& toBody) const override;
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};
     void addShapeTo(PhysicsWorld& physics, BodyId body, const Affine2& toBody) const override;
 };
 
 // A convex polygon of 3 to 8 points.
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     std::vector<Vec2> points;
     void addShapeTo(PhysicsWorld& physics, BodyId body, const Affine2& toBody) const override;
 };
@@ -62,7 +62,7 @@ public:
 // An open line of segments; solid from both sides for two points, from the right of its
 // direction for longer lines (list walls clockwise to keep things inside).
 class EdgeCollider2D : public Collider2D {
-public:
+  public:
     std::vector<Vec2> points;
     void addShapeTo(PhysicsWorld& physics, BodyId body, const Affine2& toBody) const override;
 };

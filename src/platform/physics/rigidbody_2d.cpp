@@ -5,7 +5,9 @@
 
 namespace engine {
 
-PhysicsWorld& Rigidbody2D::physics() const { return Physics2D::get().bodies(); }
+PhysicsWorld& Rigidbody2D::physics() const {
+    return Physics2D::get().bodies();
+}
 
 void Rigidbody2D::awake() {
     BodySettings s;
@@ -29,7 +31,9 @@ void Rigidbody2D::onEnable() {
     Physics2D::get().markDirty();
 }
 
-void Rigidbody2D::onDisable() { physics().setEnabled(id_, false); }
+void Rigidbody2D::onDisable() {
+    physics().setEnabled(id_, false);
+}
 
 void Rigidbody2D::onDestroy() {
     Physics2D::get().remove(*this);
@@ -44,10 +48,18 @@ void Rigidbody2D::applySettings() {
     Physics2D::get().markDirty();
 }
 
-Vec2 Rigidbody2D::velocity() const { return physics().linearVelocity(id_); }
-void Rigidbody2D::setVelocity(Vec2 v) { physics().setLinearVelocity(id_, v); }
-float Rigidbody2D::angularVelocity() const { return physics().angularVelocity(id_) * kRadToDeg; }
-void Rigidbody2D::setAngularVelocity(float dps) { physics().setAngularVelocity(id_, dps * kDegToRad); }
+Vec2 Rigidbody2D::velocity() const {
+    return physics().linearVelocity(id_);
+}
+void Rigidbody2D::setVelocity(Vec2 v) {
+    physics().setLinearVelocity(id_, v);
+}
+float Rigidbody2D::angularVelocity() const {
+    return physics().angularVelocity(id_) * kRadToDeg;
+}
+void Rigidbody2D::setAngularVelocity(float dps) {
+    physics().setAngularVelocity(id_, dps * kDegToRad);
+}
 
 float Rigidbody2D::currentMass() const {
     Physics2D::get().sync();
@@ -75,7 +87,9 @@ void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 point, ForceMode mode) {
         physics().applyForce(id_, force, point);
 }
 
-void Rigidbody2D::addTorque(float torque) { physics().applyTorque(id_, torque); }
+void Rigidbody2D::addTorque(float torque) {
+    physics().applyTorque(id_, torque);
+}
 
 PhysicsWorld::Submerged Rigidbody2D::submerged(Vec2 surfacePoint, Vec2 surfaceNormal) const {
     Physics2D::get().sync();

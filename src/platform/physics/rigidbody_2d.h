@@ -11,12 +11,12 @@ namespace engine {
 enum class ForceMode { Force, Impulse };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     BodyType bodyType = BodyType::Dynamic;
     // A mass above 0 replaces the one the colliders' density gives.
     float mass = 0;
     float gravityScale = 1;
-    float drag = 0;          // linear damping
+    float drag = 0;  // linear damping
     float angularDrag = 0.05f;
     bool fixedRotation = false;
     bool bullet = false;
@@ -40,13 +40,13 @@ public:
 
     BodyId id() const { return id_; }
 
-protected:
+  protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     friend class Physics2D;
     PhysicsWorld& physics() const;
     BodyId id_;

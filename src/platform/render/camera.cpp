@@ -6,8 +6,9 @@ namespace engine {
 
 float Camera::aspect() const {
     const DeviceInfo& d = world().device();
-    return d.screenHeight > 0 ? static_cast<float>(d.screenWidth) / static_cast<float>(d.screenHeight)
-                              : 9.0f / 16.0f;
+    return d.screenHeight > 0
+               ? static_cast<float>(d.screenWidth) / static_cast<float>(d.screenHeight)
+               : 9.0f / 16.0f;
 }
 
 Vec2 Camera::worldToScreen(Vec2 w) const {

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
     float depth = 0;
@@ -26,7 +26,8 @@ public:
     Vec2 worldToScreen(Vec2 world) const;
     Vec2 screenToWorld(Vec2 screen) const;
 
-    // The main camera: the first active camera tagged main, else the first active camera, or nullptr.
+    // The main camera: the first active camera tagged main, else the first active camera, or
+    // nullptr.
     static Camera* main();
 };
 

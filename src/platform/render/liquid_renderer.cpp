@@ -57,7 +57,9 @@ void LiquidRenderer::clear() {
     hasSurface = false;
 }
 
-float LiquidRenderer::area() const { return polygonArea(polygon); }
+float LiquidRenderer::area() const {
+    return polygonArea(polygon);
+}
 
 float LiquidRenderer::bottomY() const {
     if (polygon.empty()) return 0;

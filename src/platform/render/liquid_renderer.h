@@ -16,7 +16,7 @@
 namespace engine {
 
 class LiquidRenderer : public Component {
-public:
+  public:
     // The liquid body: a convex polygon in world coordinates, either winding.
     std::vector<Vec2> polygon;
     // The waterline: the segment of the polygon's top edge that is the free surface.

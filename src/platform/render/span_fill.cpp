@@ -348,7 +348,8 @@ void alignedImageRun(std::uint32_t* out, int n, const ImagePixels& image, std::i
     auto mixHalves = [&](__m128i pair, std::uint32_t f) {
         const auto g = static_cast<short>(256 - f), w = static_cast<short>(f);
         const __m128i weighted = _mm_mullo_epi16(pair, _mm_set_epi16(w, w, w, w, g, g, g, g));
-        const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+        const __m128i mixed =
+            _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
         return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
     };
     auto load = [&](const std::uint32_t* p) {
@@ -368,7 +369,8 @@ void alignedImageRun(std::uint32_t* out, int n, const ImagePixels& image, std::i
                                                     _mm_mullo_epi16(load(top + x0 + pitch), wy)),
                                       8);
             }
-            overPixel(out + i, mixHalves(down, static_cast<std::uint32_t>(tx >> 8) & 0xFFu), aShift);
+            overPixel(out + i, mixHalves(down, static_cast<std::uint32_t>(tx >> 8) & 0xFFu),
+                      aShift);
         }
         return;
     }
@@ -380,12 +382,12 @@ void alignedImageRun(std::uint32_t* out, int n, const ImagePixels& image, std::i
         if (const std::int32_t y0 = ty >> 16; y0 != row) {
             row = y0;
             const std::uint32_t* p = left + static_cast<std::ptrdiff_t>(y0) * pitch;
-            across = _mm_unpacklo_epi8(
-                _mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p), fx))), zero);
+            across = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p), fx))),
+                                       zero);
             across = _mm_unpacklo_epi64(
-                across, _mm_unpacklo_epi8(
-                            _mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p + pitch), fx))),
-                            zero));
+                across,
+                _mm_unpacklo_epi8(
+                    _mm_cvtsi32_si128(static_cast<int>(mixHalves(load(p + pitch), fx))), zero));
         }
         overPixel(out + i, mixHalves(across, static_cast<std::uint32_t>(ty >> 8) & 0xFFu), aShift);
     }
@@ -424,14 +426,15 @@ class AlignedLines {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + i));
             auto mix = [&](__m128i x, __m128i y) {
-                return _mm_srli_epi16(
-                    _mm_add_epi16(_mm_mullo_epi16(x, g), _mm_mullo_epi16(y, w)), 8);
+                return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, g), _mm_mullo_epi16(y, w)),
+                                      8);
             };
             const __m128i mixed =
                 _mm_packus_epi16(mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
                                  mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
             // Four opaque pixels (a camera's) replace what is there.
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mixed, alphas), alphas)) == 0xFFFF) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mixed, alphas), alphas)) ==
+                0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
                 continue;
             }
@@ -450,7 +453,8 @@ class AlignedLines {
     static std::uint32_t mixBytes(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
         const std::uint32_t g = 256 - f;
         const std::uint32_t rb = (((a & kLanes) * g + (b & kLanes) * f) >> 8) & kLanes;
-        const std::uint32_t ag = ((((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f) >> 8) & kLanes;
+        const std::uint32_t ag =
+            ((((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f) >> 8) & kLanes;
         return rb | ag << 8;
     }
 
@@ -464,9 +468,9 @@ class AlignedLines {
         out.resize(static_cast<std::size_t>(n_));
         const std::ptrdiff_t pitch = image_.width + 2;
         // Along a row of the image, or down a column.
-        const std::uint32_t* base =
-            upright_ ? image_.pixels + static_cast<std::ptrdiff_t>(index) * pitch
-                     : image_.pixels + index;
+        const std::uint32_t* base = upright_
+                                        ? image_.pixels + static_cast<std::ptrdiff_t>(index) * pitch
+                                        : image_.pixels + index;
         const std::ptrdiff_t next = upright_ ? 1 : pitch;
         std::int32_t t = origin_;
         for (int i = 0; i < n_; ++i, t += step_) {
@@ -574,8 +578,8 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
     AlignedLines aligned(image, t.aShift);
     // Whether the next screen row moves less than a texel across the image lines, so that
     // resampled lines serve several rows.
-    const float crossStep = stepY == 0 ? (du.y * da.y + dv.y * db.y) * h
-                                       : (du.x * da.y + dv.x * db.y) * w;
+    const float crossStep =
+        stepY == 0 ? (du.y * da.y + dv.y * db.y) * h : (du.x * da.y + dv.x * db.y) * w;
     const bool linesShared = std::fabs(crossStep) < 1.0f;
 #endif
 
@@ -585,7 +589,8 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
         const std::int32_t tx0 = fixed(tex.x), ty0 = fixed(tex.y);
         // Where pixel x of the row samples: as stepping from the span's start gives it.
         auto along = [&](int x, std::int32_t origin, std::int32_t step) {
-            return static_cast<std::int32_t>(origin + static_cast<std::int64_t>(x - span.start) * step);
+            return static_cast<std::int32_t>(origin +
+                                             static_cast<std::int64_t>(x - span.start) * step);
         };
         auto pixels = [&](int from, int to) {
             std::int32_t tx = along(from, tx0, stepX), ty = along(from, ty0, stepY);
@@ -688,14 +693,16 @@ void premultipliedImage(const std::uint8_t* rgba, int width, int height, int str
         int x = 0;
 #if defined(__SSE2__)
         // Four opaque pixels at a time (a camera's are all opaque): each byte moved to its place.
-        const __m128i byte = _mm_set1_epi32(0xFF), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i byte = _mm_set1_epi32(0xFF),
+                      opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         auto moved = [&](__m128i v, int from, int to) {
             const __m128i c = _mm_and_si128(_mm_srli_epi32(v, from), byte);
             return _mm_sll_epi32(c, _mm_cvtsi32_si128(to));
         };
         for (; x + 4 <= width; x += 4, p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, opaque), opaque)) != 0xFFFF) break;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, opaque), opaque)) != 0xFFFF)
+                break;
             const __m128i packed = _mm_or_si128(
                 _mm_or_si128(moved(v, 0, layout.rShift), moved(v, 8, layout.gShift)),
                 _mm_or_si128(moved(v, 16, layout.bShift), moved(v, 24, layout.aShift)));

@@ -8,7 +8,7 @@
 namespace engine {
 
 class SpriteRenderer : public Component {
-public:
+  public:
     Sprite sprite;
     Color color = Color::white();
     int sortingOrder = 0;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TextMesh : public Component {
-public:
+  public:
     std::string text;
     float characterSize = 0.25f;  // world units per line
     Color color = Color::white();

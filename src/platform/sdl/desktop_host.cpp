@@ -16,7 +16,9 @@ constexpr Vec2 kScreen{1080, 1920};
 DesktopHost::DesktopHost(std::filesystem::path channelFile)
     : StandInHost(StandInHostSettings{.channelFile = std::move(channelFile)}) {}
 
-Rect DesktopHost::allowButton() const { return {kScreen.x / 2 + 30, 760, 340, 130}; }
+Rect DesktopHost::allowButton() const {
+    return {kScreen.x / 2 + 30, 760, 340, 130};
+}
 
 Rect DesktopHost::closeButton() const {
     if (overlay() == Overlay::Video) return {kScreen.x - 170, kScreen.y - 170, 120, 120};

@@ -12,9 +12,9 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/device_info.h"
-#include "platform/headless/replay_recorder.h"
 #include "platform/frame_pacer.h"
 #include "platform/frame_stats.h"
+#include "platform/headless/replay_recorder.h"
 #include "platform/host/host.h"
 #include "platform/host/stand_in_native.h"
 #include "platform/log.h"
@@ -123,9 +123,9 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     State& s = *state_;
     Window& w = s.w;
     int h = initialHeight(settings), wd = settings.width > 0 ? settings.width : h * 9 / 16;
-    w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, wd, h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w.window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wd,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w.window) {
         w.renderer =
             SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -150,8 +150,8 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     s.afterFrame = settings.afterFrame;
     s.frameLength = settings.frameLength;
     if (s.recorder)
-        s.recorder->begin(world, settings.recordingStart ? *settings.recordingStart
-                                                         : RecordingStart{});
+        s.recorder->begin(world,
+                          settings.recordingStart ? *settings.recordingStart : RecordingStart{});
     if (settings.firstScene.empty()) {
         world.start();
     } else {
@@ -174,9 +174,13 @@ SdlSession::~SdlSession() {
     sdlDrawShutdown(s.draw);
 }
 
-bool SdlSession::ok() const { return state_->ok; }
+bool SdlSession::ok() const {
+    return state_->ok;
+}
 
-SdlInput& SdlSession::input() { return state_->input; }
+SdlInput& SdlSession::input() {
+    return state_->input;
+}
 
 double SdlSession::displayPeriod() const {
     SDL_DisplayMode mode{};

@@ -75,7 +75,7 @@ class SdlSession {
 // Draws the world as it stands into a 1080 x 1920 picture with SDL's software renderer on the
 // offscreen video driver, and writes it as PNG. False (logged) on failure. With `stats`, the
 // drawing is timed into them and their renderer set.
-bool saveSdlScreenshot(World& world, const std::filesystem::path& png, const std::string& spriteFolder,
-                       FrameStats* stats = nullptr);
+bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
+                       const std::string& spriteFolder, FrameStats* stats = nullptr);
 
 }  // namespace engine

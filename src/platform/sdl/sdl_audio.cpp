@@ -55,7 +55,10 @@ int SdlAudio::channelOf(AudioSourceId source) const {
 
 void SdlAudio::applyVolume(const Playing& p) const {
     if (p.channel < 0) return;
-    int v = p.how.mute ? 0 : static_cast<int>(std::lround(std::clamp(p.how.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    int v =
+        p.how.mute
+            ? 0
+            : static_cast<int>(std::lround(std::clamp(p.how.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     Mix_Volume(p.channel, v);
 }
 

@@ -13,7 +13,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class SdlAudio : public AudioOutput {
-public:
+  public:
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -31,12 +31,12 @@ public:
     void setVolume(AudioSourceId source, float volume) override;
     void oneShot(AudioSourceId source, const AudioClip& clip, float volume, bool muted) override;
 
-private:
+  private:
     struct Playing {
         int channel = -1;
-        Mix_Chunk* chunk = nullptr;     // what the channel plays (a view into the clip from an offset)
+        Mix_Chunk* chunk = nullptr;  // what the channel plays (a view into the clip from an offset)
         Mix_Chunk* offsetView = nullptr;  // owned view when started past the beginning
-        AudioStart how;  // how it started: a seek starts it again from elsewhere
+        AudioStart how;                   // how it started: a seek starts it again from elsewhere
         bool paused = false;
     };
     Mix_Chunk* chunk(const AudioClip& clip);

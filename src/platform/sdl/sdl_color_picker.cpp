@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/sdl/sdl_draw.h"
 #include "platform/scene_object.h"
+#include "platform/sdl/sdl_draw.h"
 #include "platform/ui/color_picker.h"
 #include "platform/ui/rect_transform.h"
 
@@ -72,16 +72,18 @@ void sdlDrawColorPicker(SdlDraw& d, const ColorPicker& picker, Rect screen) {
     const Rect canvasRect = rt ? rt->displayRect() : screen;
     const float scale = canvasRect.width > 0 ? screen.width / canvasRect.width : 1;
     auto toScreen = [&](Rect a) {
-        return Rect{screen.x + (a.x - canvasRect.x) * scale, screen.y + (a.y - canvasRect.y) * scale,
-                    a.width * scale, a.height * scale};
+        return Rect{screen.x + (a.x - canvasRect.x) * scale,
+                    screen.y + (a.y - canvasRect.y) * scale, a.width * scale, a.height * scale};
     };
     const Rect square = toScreen(picker.squareArea(canvasRect)),
                hue = toScreen(picker.hueArea(canvasRect));
 
-    drawShaded(d, square, kCells, kCells, alpha,
-               [&](float s, float v) { return hsvToRgb({shown.h, s, v}); });
-    drawShaded(d, hue, 1, kCells * 2, alpha,
-               [](float, float h) { return hsvToRgb({std::min(h, 0.9999f), 1, 1}); });
+    drawShaded(d, square, kCells, kCells, alpha, [&](float s, float v) {
+        return hsvToRgb({shown.h, s, v});
+    });
+    drawShaded(d, hue, 1, kCells * 2, alpha, [](float, float h) {
+        return hsvToRgb({std::min(h, 0.9999f), 1, 1});
+    });
 
     // The picked point: a ring in the picked colour.
     const float ring = std::max(10.0f, square.width * 0.055f);

@@ -57,8 +57,7 @@ void drawQuad(SDL_Renderer* r, SDL_Texture* texture, const std::array<Vec2, 4>& 
             for (float t0 : {0.0f, 0.5f}) {
                 auto part = [&](const std::array<Vec2, 4>& q) {
                     return std::array<Vec2, 4>{mix(q, s0, t0), mix(q, s0 + 0.5f, t0),
-                                               mix(q, s0 + 0.5f, t0 + 0.5f),
-                                               mix(q, s0, t0 + 0.5f)};
+                                               mix(q, s0 + 0.5f, t0 + 0.5f), mix(q, s0, t0 + 0.5f)};
                 };
                 drawQuad(r, texture, part(corners), part(uvs), color);
             }
@@ -280,7 +279,8 @@ void fillRawImage(const PixelTarget& target, const RawPlacement& p, const ImageP
     const double cx = p.dst.x + p.dst.w / 2.0, cy = p.dst.y + p.dst.h / 2.0;
     auto turned = [&](double x, double y) {
         const double dx = x - cx, dy = y - cy;
-        return Vec2{static_cast<float>(cx + dx * c - dy * s), static_cast<float>(cy + dx * s + dy * c)};
+        return Vec2{static_cast<float>(cx + dx * c - dy * s),
+                    static_cast<float>(cy + dx * s + dy * c)};
     };
     const double x0 = p.dst.x, y0 = p.dst.y, x1 = x0 + p.dst.w, y1 = y0 + p.dst.h;
     const std::array<Vec2, 4> corners{turned(x0, y0), turned(x1, y0), turned(x1, y1),
@@ -352,10 +352,9 @@ void drawUi(SdlDraw& d, World& world, const std::vector<UiDrawItem>& items, bool
             float px = text->fontSize * s;
             // Alignment: the texture is placed inside the rectangle by the text's anchor.
             int align = static_cast<int>(text->alignment);
-            const SdlTextTexture* t =
-                sdlTextTexture(d.text, text->text, static_cast<int>(std::lround(px * d.box.scale)),
-                               text->bold, static_cast<int>(screen.width * d.box.scale),
-                               static_cast<SdlLineAlign>(align % 3));
+            const SdlTextTexture* t = sdlTextTexture(
+                d.text, text->text, static_cast<int>(std::lround(px * d.box.scale)), text->bold,
+                static_cast<int>(screen.width * d.box.scale), static_cast<SdlLineAlign>(align % 3));
             if (t) {
                 float w = static_cast<float>(t->width) / d.box.scale;
                 float h = static_cast<float>(t->height) / d.box.scale;

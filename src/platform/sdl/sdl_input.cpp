@@ -47,8 +47,8 @@ bool mapKey(SDL_Keycode code, Key& key) {
 
 // A finger cannot leave the phone's screen: a drag past the picture stays on its edge.
 Vec2 toReference(const Letterbox& box, float pixelRatio, int x, int y) {
-    Vec2 p = box.toReference(
-        {static_cast<float>(x) * pixelRatio, static_cast<float>(y) * pixelRatio});
+    Vec2 p =
+        box.toReference({static_cast<float>(x) * pixelRatio, static_cast<float>(y) * pixelRatio});
     return {std::clamp(p.x, 0.0f, 1080.0f), std::clamp(p.y, 0.0f, 1920.0f)};
 }
 

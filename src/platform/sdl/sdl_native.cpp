@@ -35,9 +35,10 @@ void sdlDrawNative(SdlDraw& d, const StandInNative& native) {
     }
     if (const StandInNative::Toast* toast = native.toast()) {
         // Fades in and out over a fifth of a second at either end.
-        const float total = toast->isLong ? StandInNative::kLongSeconds : StandInNative::kShortSeconds;
-        const float a = std::clamp(std::min(toast->secondsLeft, total - toast->secondsLeft) / 0.2f,
-                                   0.0f, 1.0f);
+        const float total =
+            toast->isLong ? StandInNative::kLongSeconds : StandInNative::kShortSeconds;
+        const float a =
+            std::clamp(std::min(toast->secondsLeft, total - toast->secondsLeft) / 0.2f, 0.0f, 1.0f);
         const Rect pill{(kScreen.x - 900) / 2, 150, 900, 130};
         sdlDrawSprite(d, "toast_pill", pill, {1, 1, 1, a});
         sdlDrawText(d, toast->text, {pill.x + 50, pill.y, pill.width - 100, pill.height}, 46,
@@ -48,8 +49,8 @@ void sdlDrawNative(SdlDraw& d, const StandInNative& native) {
 bool sdlNativePointer(StandInNative& native, Vec2 screen, bool down) {
     const StandInNative::Alert* alert = native.alert();
     if (!alert) return false;
-    if (!down && (kAlertButton.contains(screen) ||
-                  (alert->cancelable && !kAlertCard.contains(screen))))
+    if (!down &&
+        (kAlertButton.contains(screen) || (alert->cancelable && !kAlertCard.contains(screen))))
         native.dismissAlert();
     return true;
 }

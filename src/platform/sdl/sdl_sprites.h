@@ -50,8 +50,8 @@ const SdlSpritePixels* sdlSpritePixels(SdlSprites& sprites, const std::string& n
                                        float pixelWidth);
 // The kept pixels of a sprite scaled to exactly `width` x `height` pixels (made once while that
 // size is drawn every frame), or nullptr.
-const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& sprites, const std::string& name,
-                                            int width, int height);
+const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& sprites, const std::string& name, int width,
+                                            int height);
 // Drops the exact-size pictures not drawn since the last call.
 void sdlSpritesEndFrame(SdlSprites& sprites);
 // The width bucket a drawn width rasterises at.

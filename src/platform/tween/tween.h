@@ -30,7 +30,7 @@ namespace tween {
 
 // A small handle to one animation; calls on a finished or killed animation do nothing.
 class Tween {
-public:
+  public:
     Tween() = default;
     Tween(World* world, int id) : world_(world), id_(id) {}
 
@@ -48,7 +48,7 @@ public:
     void kill();
     int id() const { return id_; }
 
-private:
+  private:
     World* world_ = nullptr;
     int id_ = 0;
 };

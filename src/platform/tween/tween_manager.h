@@ -26,7 +26,7 @@ struct Track {
 };
 
 class TweenManager : public System {
-public:
+  public:
     // Adds an animation of target (and, when set, of one of its components, which must stay
     // alive too). Returns its id.
     int add(SceneObject& target, Component* component, float duration, Track track);
@@ -43,7 +43,7 @@ public:
 
     void lateFrame(World& world, float deltaTime) override;
 
-private:
+  private:
     struct Entry {
         int id = 0;
         Handle<SceneObject> target;

@@ -13,7 +13,7 @@
 namespace engine {
 
 class AspectRatioFitter : public Component {
-public:
+  public:
     enum class AspectMode {
         None,
         WidthControlsHeight,
@@ -26,7 +26,7 @@ public:
 
     void fit();
 
-private:
+  private:
     float validRatio();
     bool warned_ = false;
 };

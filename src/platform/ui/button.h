@@ -7,7 +7,7 @@
 namespace engine {
 
 class Button : public Component {
-public:
+  public:
     Event<> onClick;
     bool interactable = true;
 

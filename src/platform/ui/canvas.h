@@ -8,7 +8,7 @@
 namespace engine {
 
 class Canvas : public Component {
-public:
+  public:
     Vec2 referenceResolution{1080, 1920};
     // 0 matches the width, 1 the height, in between a blend in log space.
     float matchWidthOrHeight = 0.5f;

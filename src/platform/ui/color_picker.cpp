@@ -17,12 +17,18 @@ Color hsvToRgb(Hsv hsv, float alpha) {
     const float f = sector - std::floor(sector);
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (i) {
-        case 0: return {v, t, p, alpha};
-        case 1: return {q, v, p, alpha};
-        case 2: return {p, v, t, alpha};
-        case 3: return {p, q, v, alpha};
-        case 4: return {t, p, v, alpha};
-        default: return {v, p, q, alpha};
+        case 0:
+            return {v, t, p, alpha};
+        case 1:
+            return {q, v, p, alpha};
+        case 2:
+            return {p, v, t, alpha};
+        case 3:
+            return {p, q, v, alpha};
+        case 4:
+            return {t, p, v, alpha};
+        default:
+            return {v, p, q, alpha};
     }
 }
 
@@ -44,19 +50,25 @@ Hsv rgbToHsv(Color c) {
     return out;
 }
 
-void ColorPicker::show() { object().setActive(true); }
+void ColorPicker::show() {
+    object().setActive(true);
+}
 void ColorPicker::hide() {
     area_ = Area::None;
     object().setActive(false);
 }
-bool ColorPicker::shown() const { return object().activeInHierarchy(); }
+bool ColorPicker::shown() const {
+    return object().activeInHierarchy();
+}
 
 void ColorPicker::setHsv(Hsv hsv) {
     hsv_ = {hsv.h - std::floor(hsv.h), clamp01(hsv.s), clamp01(hsv.v)};
     drawn_ = hsv_;
 }
 
-void ColorPicker::setSaturationQuietly(float saturation) { hsv_.s = clamp01(saturation); }
+void ColorPicker::setSaturationQuietly(float saturation) {
+    hsv_.s = clamp01(saturation);
+}
 
 namespace {
 Rect inset(Rect r, float m) {
@@ -115,8 +127,12 @@ void ColorPickerInput::pick(const PointerEventData& data, bool begin) {
     picker->pickAt(canvas->fromScreen(data.position), begin);
 }
 
-void ColorPickerInput::onBeginDrag(const PointerEventData& data) { pick(data, true); }
-void ColorPickerInput::onDrag(const PointerEventData& data) { pick(data, false); }
+void ColorPickerInput::onBeginDrag(const PointerEventData& data) {
+    pick(data, true);
+}
+void ColorPickerInput::onDrag(const PointerEventData& data) {
+    pick(data, false);
+}
 void ColorPickerInput::onEndDrag(const PointerEventData& data) {
     pick(data, false);
     if (auto* picker = object().getComponent<ColorPicker>()) picker->endPick();

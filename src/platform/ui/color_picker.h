@@ -23,7 +23,7 @@ Color hsvToRgb(Hsv hsv, float alpha = 1);
 Hsv rgbToHsv(Color color);
 
 class ColorPicker : public Graphic {
-public:
+  public:
     // Raised for every colour the player picks (not for changes made by code).
     Event<Color> onColorPicked;
 
@@ -58,7 +58,7 @@ public:
     bool pickAt(Vec2 canvasPoint, bool begin);
     void endPick() { area_ = Area::None; }
 
-private:
+  private:
     enum class Area { None, Square, Hue };
     Hsv hsv_{0.55f, 0.4f, 1};
     Hsv drawn_ = hsv_;
@@ -68,13 +68,13 @@ private:
 // The pointer side of a colour picker on the same object: no drag threshold, so the first touch
 // already picks.
 class ColorPickerInput : public DragHandler {
-public:
+  public:
     bool dragsAtOnce() const override { return true; }
     void onBeginDrag(const PointerEventData& data) override;
     void onDrag(const PointerEventData& data) override;
     void onEndDrag(const PointerEventData& data) override;
 
-private:
+  private:
     void pick(const PointerEventData& data, bool begin);
     Vec2 last_;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class DragHandler : public Component {
-public:
+  public:
     virtual bool dragsAtOnce() const { return false; }
     virtual void onBeginDrag(const PointerEventData&) {}
     virtual void onDrag(const PointerEventData&) {}

@@ -20,7 +20,7 @@ class SceneObject;
 class World;
 
 class EventSystem : public System {
-public:
+  public:
     // Screen pixels a pressed pointer must move before it drags a scroll view (and no longer
     // clicks). Negative reads as 0.
     int pixelDragThreshold = 10;
@@ -44,7 +44,7 @@ public:
     void pointerMove(World& world, int pointerId, Vec2 screen);
     void pointerUp(World& world, int pointerId, Vec2 screen, bool canceled = false);
 
-private:
+  private:
     struct PointerState {
         Handle<SceneObject> pressTarget;
         Handle<DragHandler> dragTarget;

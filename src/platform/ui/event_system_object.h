@@ -10,7 +10,7 @@ namespace engine {
 class EventSystem;
 
 class EventSystemObject : public Component {
-public:
+  public:
     // The world's event system (created on first use).
     EventSystem& eventSystem() const;
 };

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     Sprite sprite;
     // Keeps the sprite's aspect inside the rectangle instead of stretching it.
     bool preserveAspect = false;

@@ -42,7 +42,7 @@ struct LayoutSizes {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     Padding padding;
     float spacing = 0;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
@@ -57,10 +57,10 @@ public:
     // children as they would be laid out at their preferred sizes.
     float preferredSize(int axis);
 
-protected:
+  protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
 
-private:
+  private:
     std::vector<RectTransform*> layoutChildrenList() const;
     LayoutSizes childSizes(RectTransform& child, int axis) const;
     void layoutAlongAxis(const std::vector<RectTransform*>& children, int axis, Rect rect);
@@ -80,12 +80,12 @@ private:
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : LayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : LayoutGroup(true) {}
 };
 

@@ -11,14 +11,14 @@
 namespace engine {
 
 class PointerHandler : public Component {
-public:
+  public:
     virtual void onPointerDown(const PointerEventData&) {}
     virtual void onPointerUp(const PointerEventData&) {}
 };
 
 // A ready-made pointer handler for code that only subscribes.
 class PointerEvents : public PointerHandler {
-public:
+  public:
     Event<const PointerEventData&> pressed;
     Event<const PointerEventData&> released;
 

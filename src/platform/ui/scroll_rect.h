@@ -16,7 +16,7 @@ namespace engine {
 class RectTransform;
 
 class ScrollRect : public DragHandler {
-public:
+  public:
     Handle<RectTransform> content;
     // The visible area; none: the scroll view's own rectangle.
     Handle<RectTransform> viewport;
@@ -46,11 +46,11 @@ public:
     void onDrag(const PointerEventData& data) override;
     void onEndDrag(const PointerEventData& data) override;
 
-protected:
+  protected:
     void update() override;
     void onDisable() override;
 
-private:
+  private:
     Rect viewRect() const;
     // Moves the content by a canvas-pixel offset on the allowed axes, then keeps it in bounds;
     // returns the correction the bounds made.
