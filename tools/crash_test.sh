@@ -15,6 +15,7 @@ exe="$build/brimmora"
 [ -x "$exe" ] || { echo "crash test: no $exe (build the default preset first)" >&2; exit 2; }
 work=$(mktemp -d)
 # Kept when the test fails, for a look at the store and the traces.
+# shellcheck disable=SC2154  # status is set inside the trap itself
 trap 'status=$?; [ $status -eq 0 ] && rm -rf "$work" || echo "crash test: files kept in $work" >&2' EXIT
 
 # The play: random taps on the listed buttons and the rest, from enough coins to buy with. A seed
@@ -119,7 +120,7 @@ for n in range(kills):
 print(f"crash test: {survived} of {kills} kills survived, every stored value no older than the trace")
 PY
 }
-for try in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     set +e
     attempt
     code=$?

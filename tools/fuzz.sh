@@ -16,6 +16,7 @@ mkdir -p "$out/findings"
 # A few starting inputs per target, so the fuzzer begins from the shapes the game sees.
 seed() {  # seed <target> <name> <bytes (printf format)>
     mkdir -p "$out/corpus/$1"
+    # shellcheck disable=SC2059  # the bytes are a printf format by design
     printf "$3" >"$out/corpus/$1/$2"
 }
 seed host_callback_fuzz msg '\x10ok'

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config dpkg-dev python3
+    clang-format shellcheck
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-common
     libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei

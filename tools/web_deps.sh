@@ -30,6 +30,7 @@ ensure_deb_src() {
     fi
     say "adding a deb-src entry for the installed suites"
     local suites
+    # shellcheck source=/dev/null
     suites=$(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")
     printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
         "$suites" | "${as_root[@]}" tee /etc/apt/sources.list.d/brimmora-web-src.sources >/dev/null
@@ -47,7 +48,7 @@ unpack() {
         (cd "$src" && apt-get source --download-only -qq "$pkg" >/dev/null 2>&1) ||
             { say "apt-get source $pkg failed"; exit 1; }
         local dsc
-        dsc=$(ls "$src/${pkg}_"*.dsc | head -n1)
+        dsc=$(find "$src" -maxdepth 1 -name "${pkg}_*.dsc" | sort | head -n1)
         (cd "$src" && dpkg-source -x --skip-patches "$dsc" >/dev/null 2>&1)
         dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-[0-9]*" | head -n1)
     fi
@@ -61,7 +62,8 @@ compile_lib() {
     while [ "$1" != -- ]; do flags+=("$1"); shift; done
     shift
     files=("$@")
-    local obj=$cache/obj/$(basename "$lib" .a)
+    local obj
+    obj=$cache/obj/$(basename "$lib" .a)
     rm -rf "$obj" && mkdir -p "$obj"
     local i=0 f cc
     for f in "${files[@]}"; do
