@@ -77,7 +77,15 @@ RandomPlay::~RandomPlay() {
 }
 
 bool RandomPlay::chance(double perSecond, double dt) {
-    return std::uniform_real_distribution<double>(0, 1)(random_) < perSecond * dt;
+    return random_.value() < perSecond * dt;
+}
+
+double RandomPlay::uniform(double a, double b) {
+    return a + (b - a) * static_cast<double>(random_.value());
+}
+
+int RandomPlay::pick(std::size_t count) {
+    return random_.range(0, static_cast<int>(count));
 }
 
 void RandomPlay::fail(const std::string& why) {
@@ -98,9 +106,6 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
         ++events_;
         return e;
     };
-    auto uniform = [&](double a, double b) {
-        return std::uniform_real_distribution<double>(a, b)(random_);
-    };
 
     // A drag in progress goes on, then lifts.
     if (touching_) {
@@ -120,8 +125,7 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
             if (b->interactable && b->isActiveAndEnabled() && engine::Canvas::of(b->object()))
                 buttons.emplace_back(b->name(), seen[b->name()]++);
         if (!buttons.empty()) {
-            const auto& [name, index] =
-                buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)];
+            const auto& [name, index] = buttons[static_cast<std::size_t>(pick(buttons.size()))];
             ReplayEvent& e = event(Kind::Tap);
             e.name = name;
             e.index = index;
@@ -131,7 +135,7 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
     }
     if (chance(0.25, dt)) {
         touching_ = true;
-        dragFrames_ = std::uniform_int_distribution<int>(1, 30)(random_);
+        dragFrames_ = random_.range(1, 31);
         finger_ = {static_cast<float>(uniform(0, 1080)), static_cast<float>(uniform(0, 1920))};
         ReplayEvent& e = event(Kind::Touch);
         e.phase = engine::TouchPhase::Began;
@@ -148,7 +152,9 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
         event(Kind::Accel).accel = tilt_;
     } else if (chance(0.1, dt)) {
         engine::Vec3 jolt = tilt_;
-        jolt.z = static_cast<float>(uniform(2.5, 4) * (uniform(0, 1) < 0.5 ? -1 : 1));
+        // Two draws in a fixed order (the operands of one expression have none).
+        const double size = uniform(2.5, 4);
+        jolt.z = static_cast<float>(uniform(0, 1) < 0.5 ? -size : size);
         event(Kind::Accel).accel = jolt;
         jolted_ = true;
     }
@@ -161,9 +167,8 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
     if (chance(0.06, dt)) {
         ReplayEvent& e = event(Kind::Host);
         const char* const methods[] = {"callMsg", "callFail", "callChannel"};
-        e.name = methods[std::uniform_int_distribution<int>(0, 2)(random_)];
-        e.arg = kHostTexts[std::uniform_int_distribution<std::size_t>(
-            0, std::size(kHostTexts) - 1)(random_)];
+        e.name = methods[pick(std::size(methods))];
+        e.arg = kHostTexts[pick(std::size(kHostTexts))];
     }
     if (!engine::RecordingHost::of(world).permissionRequests().empty() && chance(0.3, dt)) {
         ReplayEvent& e = event(Kind::Permission);

@@ -14,12 +14,12 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/headless/replay_script.h"
+#include "platform/random_source.h"
 
 namespace engine {
 class World;
@@ -53,9 +53,15 @@ class RandomPlay {
 
   private:
     bool chance(double perSecond, double dt);
+    // A real number in [a, b].
+    double uniform(double a, double b);
+    // One of the `count` indices (0 to count - 1).
+    int pick(std::size_t count);
     void fail(const std::string& why);
 
-    std::mt19937_64 random_;
+    // Its own source, apart from the game's, so that playing leaves the game's draws alone; the
+    // engine's source gives the same play from a seed in every build.
+    engine::RandomSource random_;
     double lastTime_ = 0;
     engine::Vec3 tilt_{0, -1, 0};
     bool jolted_ = false;

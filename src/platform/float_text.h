@@ -1,7 +1,7 @@
 #pragma once
-// Locale-independent text forms of floating-point numbers, as std::to_chars and std::from_chars
-// give them where the C++ library has them for floating point (libstdc++), and an exact
-// equivalent where it does not (the WebAssembly toolchain's older libc++).
+// Locale-independent text forms of floating-point numbers, the same in every build: the desktop's
+// C++ library and the browser toolchain's older one (which lacks std::to_chars for floating
+// point) both give these texts, from printf and strtod in the C locale.
 
 #include <optional>
 #include <string>
@@ -9,18 +9,17 @@
 
 namespace engine {
 
-// The value with `precision` significant digits in the general format, as printf's "%.*g" in
-// the C locale ("0.1", "1e+20", "inf", "nan").
+// The value with `precision` significant digits in the general format, as printf's "%.*g"
+// ("0.1", "1e+20", "inf", "nan").
 std::string formatGeneral(double value, int precision);
+
+// The value with `decimals` digits after the point, as printf's "%.*f" ("12.50").
+std::string formatFixed(double value, int decimals);
 
 // The whole text read as a decimal floating-point number in the general format: an optional
 // minus sign (no plus), digits with an optional point, an optional exponent, or "inf"/"nan" in
-// any case; no spaces, no hexadecimal. None when the text is anything else or out of range.
+// any case; no spaces, no hexadecimal. None when the text is anything else, or when its value is
+// beyond the range of a double (too large, or so small that it would read as 0).
 std::optional<double> parseGeneral(std::string_view text);
-
-// The same from printf and strtod alone: what the two above are where the C++ library lacks
-// std::to_chars for floating point. Declared for the tests that hold them equal.
-std::string formatGeneralPortable(double value, int precision);
-std::optional<double> parseGeneralPortable(std::string_view text);
 
 }  // namespace engine

@@ -4,29 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
+
+#include "platform/float_text.h"
 
 namespace engine {
 
 namespace {
 
 std::string milliseconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", seconds * 1000);
-    return text;
+    return formatFixed(seconds * 1000, 2);
 }
 
 std::string mebibytes(std::size_t bytes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-    return text;
+    return formatFixed(static_cast<double>(bytes) / (1024.0 * 1024.0), 1) + " MiB";
 }
 
 std::string fps(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    return text;
+    return formatFixed(v, 1);
 }
 
 }  // namespace
