@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/replay_script.h"
 #include "platform/random_source.h"
+#include "platform/replay/replay_script.h"
 
 namespace engine {
 class World;

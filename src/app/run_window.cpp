@@ -5,9 +5,9 @@
 #include "app/run_modes.h"
 #include "platform/asset_folder.h"
 #include "platform/camera/cameras.h"
-#include "platform/headless/replay_recorder.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/replay_recorder.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/world.h"
 
