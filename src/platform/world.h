@@ -55,6 +55,7 @@ class World {
     RandomSource& random() { return random_; }
     DeviceInfo& device() { return device_; }
     KeyValueStore& store();
+    // Replaces the store; the player is told with a toast when its progress is not being saved.
     void setStore(std::unique_ptr<KeyValueStore> store);
 
     // A per-world service of type T, created on first use; a System joins the frame.
