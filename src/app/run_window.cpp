@@ -74,8 +74,9 @@ int runWindow(const Options& options) {
             engine::Log::error("writing " + options.record + " failed");
             return 1;
         }
-        engine::Log::info("recorded the session in " + options.record +
-                          "; replay it with --headless --replay " + options.record);
+        // Said whatever the log level: it is what the player asked for.
+        std::cerr << "brimmora: recorded the session in " << options.record
+                  << "; replay it with --headless --replay " << options.record << "\n";
     }
     return code;
 }
