@@ -1,53 +1,23 @@
-// The store on a small disk and on a read-only mount: a tmpfs in a private mount namespace, made
-// in a child process (as root, or as a user where user namespaces are allowed). Where no
-// namespace can be made the tests are skipped with the reason.
-#include <fcntl.h>
+// The store on a small disk and on a read-only mount: a tmpfs in a private mount namespace
+// (support/private_mount.h; skipped where none can be made).
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "platform/key_value_store.h"
 #include "platform/log.h"
-#include "platform/sqlite_db.h"
+#include "support/private_mount.h"
 
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kNoNamespace = 77;
-
-bool writeText(const char* path, const std::string& text) {
-    int fd = ::open(path, O_WRONLY);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return ok;
-}
-
-// Enters a private mount namespace (a user namespace first when not root) and mounts a tmpfs
-// of `options` at `dir`; errno tells why not.
-bool mountPrivateTmpfs(const fs::path& dir, const std::string& options) {
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const uid_t uid = ::getuid();
-        const gid_t gid = ::getgid();
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        writeText("/proc/self/setgroups", "deny");
-        if (!writeText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-            !writeText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-            return false;
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-    return ::mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
-}
+using brimmora::testing::inPrivateTmpfs;
 
 class KeyValueStoreMountTest : public ::testing::Test {
   protected:
@@ -60,37 +30,8 @@ class KeyValueStoreMountTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs `body` in a child on a fresh tmpfs at dir_; the child's exit code is the number of the
-    // failed check (0: all passed). Skips the test when no mount namespace can be made.
     void inTmpfs(const std::string& options, const std::function<int()>& body) {
-        int pipeFd[2];
-        ASSERT_EQ(::pipe(pipeFd), 0);
-        pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ::close(pipeFd[0]);
-            if (!mountPrivateTmpfs(dir_, options)) {
-                std::string why = std::strerror(errno);
-                (void)!::write(pipeFd[1], why.data(), why.size());
-                ::_exit(kNoNamespace);
-            }
-            int failed = 99;
-            try {
-                failed = body();
-            } catch (...) {
-            }
-            ::_exit(failed);
-        }
-        ::close(pipeFd[1]);
-        char why[256] = {};
-        (void)!::read(pipeFd[0], why, sizeof why - 1);
-        ::close(pipeFd[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
-        if (WEXITSTATUS(status) == kNoNamespace)
-            GTEST_SKIP() << "no private mount namespace with a tmpfs can be made here: " << why;
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "failed check in the child";
+        inPrivateTmpfs(dir_, options, body);
     }
 
     fs::path dir_;
@@ -160,7 +101,7 @@ TEST_F(KeyValueStoreMountTest, ReadOnlyMountPlaysFromItsValues) {
         int status = 0;
         ::waitpid(writer, &status, 0);
         if (!WIFSIGNALED(status)) return 1;
-        if (::mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return 2;
+        if (!brimmora::testing::remountReadOnly(dir_)) return 2;
 
         LogCapture log;
         auto store = KeyValueStore::open(file);
