@@ -9,9 +9,9 @@
 #include "app/trace/trace_fields.h"
 #include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/replay_player.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/replay_player.h"
 
 namespace brimmora::app {
 

@@ -7,7 +7,7 @@
 #include "platform/desktop_motion.h"
 #include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/replay_script.h"
+#include "platform/replay/replay_script.h"
 #include "platform/sdl/sdl_app.h"
 
 namespace brimmora::app {
