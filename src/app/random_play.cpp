@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "names/scene_names.h"
 #include "platform/headless/recording_host.h"
 #include "platform/log.h"

@@ -1,7 +1,7 @@
 #include "decoration/decoration_button.h"
 
-#include "economy/locked_coast_text.h"
-#include "economy/number_text.h"
+#include "coins/locked_coast_text.h"
+#include "coins/number_text.h"
 #include "economy/popup_init_text.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"

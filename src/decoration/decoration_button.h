@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "economy/popup_type.h"
 #include "economy/purchasable_item.h"
 #include "platform/handle.h"

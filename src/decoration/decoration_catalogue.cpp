@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ingredients/fruits.h"
+#include "catalogue/fruits.h"
 #include "names/template_paths.h"
 #include "platform/asset_folder.h"
 #include "platform/log.h"

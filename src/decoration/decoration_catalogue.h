@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "decoration/glass_records.h"
+#include "catalogue/glass_records.h"
 
 namespace brimmora {
 

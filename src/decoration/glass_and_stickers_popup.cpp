@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/fruits.h"
 #include "decoration/glass_button.h"
 #include "decoration/sticker_button.h"
 #include "game/game.h"
-#include "ingredients/fruits.h"
 #include "localization/localization.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"

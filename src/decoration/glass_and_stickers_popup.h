@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "decoration/glass_records.h"
+#include "catalogue/glass_records.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"

@@ -3,8 +3,8 @@
 // shown while its glass is on the drink. A tap chooses the glass when unlocked, otherwise offers
 // it for sale (dialog glass_s / glass_m / glass_h) or, when the balance is short, free coins.
 
+#include "catalogue/glass_records.h"
 #include "decoration/decoration_button.h"
-#include "decoration/glass_records.h"
 
 namespace brimmora {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogue/fruits.h"
 #include "decoration/glass_and_stickers_popup.h"
 #include "decoration/glass_button.h"
 #include "game/game.h"
-#include "ingredients/fruits.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/static_reset.h"

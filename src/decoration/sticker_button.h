@@ -1,8 +1,8 @@
 #pragma once
 // A sticker cell's button: as glass_button, for a sticker (dialog stick_s / stick_m / stick_h).
 
+#include "catalogue/glass_records.h"
 #include "decoration/decoration_button.h"
-#include "decoration/glass_records.h"
 
 namespace brimmora {
 

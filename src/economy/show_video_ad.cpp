@@ -1,7 +1,7 @@
 #include "economy/show_video_ad.h"
 
-#include "economy/global_stats.h"
-#include "economy/select_ui.h"
+#include "coins/global_stats.h"
+#include "menus/select_ui.h"
 #include "platform/scene_object.h"
 #include "platform/static_reset.h"
 #include "platform/world.h"

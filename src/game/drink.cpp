@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "game/game_ui.h"
 #include "game/thing.h"
 #include "platform/clock.h"

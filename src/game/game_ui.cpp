@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "bridge/ad_show.h"
-#include "economy/global_stats.h"
-#include "economy/number_text.h"
+#include "coins/global_stats.h"
+#include "coins/number_text.h"
 #include "game/swipe_manager.h"
 #include "game/thing.h"
 #include "localization/language.h"

@@ -1,6 +1,6 @@
 #include "game/thing.h"
 
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "game/drink.h"
 #include "game/game_ui.h"
 #include "platform/clock.h"

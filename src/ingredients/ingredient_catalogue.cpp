@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "economy/select_ui.h"
+#include "menus/select_ui.h"
 #include "platform/asset_folder.h"
 #include "platform/log.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "platform/math.h"
 
 namespace brimmora {

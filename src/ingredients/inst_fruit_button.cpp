@@ -4,7 +4,7 @@
 #include <cctype>
 #include <optional>
 
-#include "economy/number_text.h"
+#include "coins/number_text.h"
 #include "economy/popup_init_text.h"
 #include "ingredients/pop_fruit_handdler.h"
 #include "platform/key_value_store.h"

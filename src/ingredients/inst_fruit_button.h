@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "economy/purchasable_item.h"
 #include "platform/component.h"
 #include "platform/handle.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogue/fruits.h"
 #include "game/game_ui.h"
 #include "game/thing.h"
-#include "ingredients/fruits.h"
 #include "platform/log.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/random_source.h"

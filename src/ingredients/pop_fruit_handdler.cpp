@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/fruits.h"
 #include "game/drink.h"
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/thing.h"
-#include "ingredients/fruits.h"
 #include "ingredients/mixer_handler.h"
 #include "localization/localization.h"
 #include "platform/clock.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/scene_object.h"

@@ -1,7 +1,7 @@
 #include "localization/localization.h"
 
-#include "economy/global_stats.h"
-#include "economy/number_text.h"
+#include "coins/global_stats.h"
+#include "coins/number_text.h"
 #include "localization/language_manager.h"
 #include "platform/world.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/brimmora_exe.h"
 #include "app/content/content.h"
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "game/drink.h"
 #include "game/game.h"
 #include "platform/key_value_store.h"

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "app/content/content.h"
-#include "decoration/animation_stickers.h"
+#include "catalogue/animation_stickers.h"
+#include "catalogue/fruits.h"
+#include "coins/global_stats.h"
 #include "decoration/glass_and_stickers_popup.h"
 #include "decoration/glass_button.h"
 #include "decoration/pop_glass_handler.h"
 #include "decoration/sticker_button.h"
-#include "economy/global_stats.h"
 #include "economy/popup_init_text.h"
 #include "game/game.h"
-#include "ingredients/fruits.h"
 #include "platform/headless/headless_app.h"
 #include "platform/host/stand_in_native.h"
 #include "platform/key_value_store.h"

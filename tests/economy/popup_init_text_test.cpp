@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/content/content.h"
+#include "coins/global_stats.h"
 #include "economy/drink_unlocker.h"
-#include "economy/global_stats.h"
 #include "economy/popup_init_text.h"
 #include "economy/purchasable_item.h"
 #include "game/game.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/content/content.h"
-#include "economy/global_stats.h"
-#include "economy/select_item_button.h"
-#include "economy/select_ui.h"
+#include "coins/global_stats.h"
 #include "economy/show_video_ad.h"
+#include "menus/select_item_button.h"
+#include "menus/select_ui.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/key_value_store.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "economy/global_stats.h"
-#include "economy/number_text.h"
+#include "coins/global_stats.h"
+#include "coins/number_text.h"
 #include "platform/headless/headless_app.h"
 #include "platform/host/channel_settings_text.h"
 #include "platform/key_value_store.h"

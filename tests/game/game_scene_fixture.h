@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/content/content.h"
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "game/drink.h"
 #include "game/game.h"
 #include "game/game_ui.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/fruits.h"
 #include "game/game_scene_fixture.h"
 #include "ingredients/checker_popup.h"
-#include "ingredients/fruits.h"
 #include "ingredients/inst_fruit_button.h"
 #include "ingredients/mixer_handler.h"
 #include "ingredients/pop_fruit_handdler.h"

@@ -1,6 +1,6 @@
 #include "app/content/content.h"
-#include "economy/load.h"
 #include "economy/show_video_ad.h"
+#include "menus/load.h"
 #include "names/scene_names.h"
 #include "platform/world.h"
 

@@ -10,11 +10,11 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
-#include "economy/locked_coast_text.h"
+#include "catalogue/fruits.h"
+#include "coins/locked_coast_text.h"
 #include "game/drink_catalogue.h"
 #include "game/thing.h"
 #include "game/thing_builder.h"
-#include "ingredients/fruits.h"
 #include "ingredients/ingredient_catalogue.h"
 #include "ingredients/inst_fruit_button.h"
 #include "ingredients/slice_handl.h"

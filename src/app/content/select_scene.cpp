@@ -4,8 +4,8 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
-#include "economy/page_dots.h"
-#include "economy/select_ui.h"
+#include "menus/page_dots.h"
+#include "menus/select_ui.h"
 #include "names/scene_names.h"
 #include "platform/render/camera.h"
 #include "platform/scene_object.h"

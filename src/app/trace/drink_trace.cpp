@@ -1,5 +1,5 @@
 #include "app/trace/trace_fields.h"
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "game/drink.h"
 #include "game/thing.h"
 #include "names/scene_names.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "decoration/animation_stickers.h"
-#include "decoration/glass_records.h"
+#include "catalogue/animation_stickers.h"
+#include "catalogue/glass_records.h"
 #include "platform/headless/headless_app.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "decoration/glass_records.h"
-#include "economy/global_stats.h"
+#include "catalogue/glass_records.h"
+#include "coins/global_stats.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/render/sprite.h"

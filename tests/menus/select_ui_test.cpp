@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/content/content.h"
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "economy/popup_init_text.h"
-#include "economy/select_item_button.h"
-#include "economy/select_ui.h"
 #include "game/game.h"
+#include "menus/select_item_button.h"
+#include "menus/select_ui.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"

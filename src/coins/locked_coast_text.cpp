@@ -1,6 +1,6 @@
-#include "economy/locked_coast_text.h"
+#include "coins/locked_coast_text.h"
 
-#include "economy/number_text.h"
+#include "coins/number_text.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/ui/text.h"

@@ -1,4 +1,4 @@
-#include "economy/load.h"
+#include "menus/load.h"
 
 #include "bridge/ad_show.h"
 #include "names/scene_names.h"

@@ -1,4 +1,4 @@
-#include "ingredients/fruits.h"
+#include "catalogue/fruits.h"
 
 #include "platform/key_value_store.h"
 #include "platform/static_reset.h"

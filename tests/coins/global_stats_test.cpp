@@ -8,9 +8,9 @@
 #include <locale>
 #include <string>
 
-#include "economy/global_stats.h"
-#include "economy/locked_coast_text.h"
-#include "economy/number_text.h"
+#include "coins/global_stats.h"
+#include "coins/locked_coast_text.h"
+#include "coins/number_text.h"
 #include "platform/headless/headless_app.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"

@@ -1,4 +1,4 @@
-#include "economy/start_ui.h"
+#include "menus/start_ui.h"
 
 #include "names/scene_names.h"
 #include "platform/input.h"

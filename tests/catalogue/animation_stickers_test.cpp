@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "decoration/animation_stickers.h"
+#include "catalogue/animation_stickers.h"
 #include "platform/headless/headless_app.h"
 #include "platform/ui/image.h"
 

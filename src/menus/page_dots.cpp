@@ -1,4 +1,4 @@
-#include "economy/page_dots.h"
+#include "menus/page_dots.h"
 
 #include <cmath>
 

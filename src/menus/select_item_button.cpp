@@ -1,4 +1,4 @@
-#include "economy/select_item_button.h"
+#include "menus/select_item_button.h"
 
 namespace brimmora {
 

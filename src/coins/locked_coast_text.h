@@ -1,7 +1,7 @@
 #pragma once
 // A price label: on its first frame, shows the price of its category on the UI text of its object.
 
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "platform/component.h"
 
 namespace brimmora {

@@ -1,6 +1,6 @@
-#include "decoration/glass_records.h"
+#include "catalogue/glass_records.h"
 
-#include "decoration/animation_stickers.h"
+#include "catalogue/animation_stickers.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"

@@ -1,4 +1,4 @@
-#include "decoration/animation_stickers.h"
+#include "catalogue/animation_stickers.h"
 
 #include "platform/scene_object.h"
 #include "platform/ui/image.h"

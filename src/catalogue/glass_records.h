@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 #include "platform/handle.h"
 #include "platform/render/sprite.h"
 

@@ -1,9 +1,9 @@
-#include "economy/global_stats.h"
+#include "coins/global_stats.h"
 
 #include <cmath>
 #include <string>
 
-#include "economy/number_text.h"
+#include "coins/number_text.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/static_reset.h"

@@ -1,7 +1,7 @@
 // The catalogue of the run: the first one survives scene loads, a later one removes itself, and
 // every new one unlocks the glass stored under "glass_4_itsglassCall" once that key exists.
 
-#include "ingredients/fruits.h"
+#include "catalogue/fruits.h"
 #include "app/content/content.h"
 #include "game/drink_catalogue.h"
 #include "ingredients/ingredient_catalogue.h"

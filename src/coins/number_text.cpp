@@ -1,4 +1,4 @@
-#include "economy/number_text.h"
+#include "coins/number_text.h"
 
 #include <cmath>
 
