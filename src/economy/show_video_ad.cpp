@@ -1,7 +1,7 @@
 #include "economy/show_video_ad.h"
 
 #include "coins/global_stats.h"
-#include "menus/select_ui.h"
+#include "economy/drink_unlocker.h"
 #include "platform/scene_object.h"
 #include "platform/static_reset.h"
 #include "platform/world.h"
@@ -34,7 +34,7 @@ void ShowVideoAd::ShowAdUnlock(int index) {
 }
 
 void ShowVideoAd::UnlockObjeckts() {
-    if (auto* select = world().findFirst<SelectUI>()) select->UnlockItem(indexElement);
+    if (auto* select = world().findFirst<DrinkUnlocker>()) select->UnlockItem(indexElement);
 }
 
 void ShowVideoAd::ADSSetParams() {
