@@ -20,11 +20,20 @@ void fillBand(const PixelTarget& t, const LiquidRenderer& l, const Affine2& m, f
     fillConvex(t, band, LinearPaint::between(surface, top, below, bottom));
 }
 
+// The pour stream and the drops in flight.
+void fillMotion(const PixelTarget& t, const LiquidRenderer& l, const Affine2& m) {
+    for (LiquidPiece& piece : liquidMotionPieces(l)) {
+        for (Vec2& p : piece.polygon) p = m.apply(p);
+        fillConvex(t, piece.polygon, LinearPaint::flat(piece.color));
+    }
+}
+
 }  // namespace
 
 void drawLiquidPixels(const PixelTarget& t, const LiquidRenderer& l, const Affine2& m, double time,
                       const BubblePicture& bubblePicture) {
-    if (l.polygon.size() < 3) return;
+    // The last drops still fly after the glass has run dry.
+    if (l.polygon.size() < 3) return fillMotion(t, l, m);
     const float ppu = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     // The body: bodyColor along its highest point, deepColor along its lowest.
     std::vector<Vec2> body;
@@ -60,6 +69,7 @@ void drawLiquidPixels(const PixelTarget& t, const LiquidRenderer& l, const Affin
         fillDisc(t, m.apply(blob.center), blob.radius * ppu, look.blobColor);
     for (const SurfaceBandLook& band : look.line)
         fillBand(t, l, m, band.thickness, band.top, band.bottom);
+    fillMotion(t, l, m);
 }
 
 }  // namespace engine

@@ -215,6 +215,12 @@ void drawLiquid(const View& view, const LiquidRenderer& l, double time) {
                    look.blobColor);
     for (const SurfaceBandLook& band : look.line)
         drawBand(view, l, band.thickness, band.top, band.bottom);
+    for (const LiquidPiece& piece : liquidMotionPieces(l)) {
+        std::vector<Vec2> d;
+        d.reserve(piece.polygon.size());
+        for (Vec2 p : piece.polygon) d.push_back(view.toDrawable(p));
+        fillPolygon(r, d, std::vector<Color>(d.size(), piece.color));
+    }
 }
 
 SDL_Rect toSdlRect(const SdlDraw& d, Rect screen) {
