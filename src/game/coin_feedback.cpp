@@ -53,7 +53,7 @@ void CoinFeedback::start() {
 
 void CoinFeedback::paidByGlass(double amount) {
     const engine::Rect r = canvasRect();
-    payouts_.push_back({amount, {r.x + r.width * 0.5f, r.y + r.height * 0.42f}});
+    payouts_.push_back({amount, {r.x + r.width * 0.5f, r.y + r.height * 0.3f}});
 }
 
 void CoinFeedback::paidByBlender(double amount) {
