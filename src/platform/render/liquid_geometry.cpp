@@ -150,12 +150,12 @@ std::vector<LiquidPiece> liquidMotionPieces(const LiquidRenderer& l) {
     Color glint = l.surfaceColor;
     glint.a = 0.75f;
     if (l.stream.size() >= 2) {
-        // Lighter than the body it runs through; full where it starts, a third as wide where it
-        // breaks into drops.
+        // Lighter than the body it runs through; thin where it gathers in the liquid, full
+        // where it leaves over the rim.
         Color jet = mix(body, l.surfaceColor, 0.45f);
         jet.a = 1;
-        ribbon(l.stream, l.streamWidth, l.streamWidth * 0.35f, 0, jet, pieces);
-        ribbon(l.stream, l.streamWidth * 0.28f, l.streamWidth * 0.08f, -1.1f, glint, pieces);
+        ribbon(l.stream, l.streamWidth * 0.12f, l.streamWidth, 0, jet, pieces);
+        ribbon(l.stream, l.streamWidth * 0.04f, l.streamWidth * 0.3f, -1.1f, glint, pieces);
     }
     for (const LiquidRenderer::Drop& d : l.drops) {
         if (!(d.radius > 0)) continue;

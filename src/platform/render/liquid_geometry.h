@@ -57,8 +57,8 @@ struct LiquidPiece {
     Color color;
 };
 // The pour stream and the drops in flight, drawn in this order over the surface: the stream as
-// overlapping quads along its path with a bright streak down it, each drop as a round polygon
-// with a glint. Nothing when the liquid has no stream and no drops.
+// overlapping quads along its path, widening from its start, with a bright streak down it; each
+// drop as a round polygon with a glint. Nothing when the liquid has no stream and no drops.
 std::vector<LiquidPiece> liquidMotionPieces(const LiquidRenderer& liquid);
 // The bubbles inside the body at game time `time` (seconds).
 std::vector<LiquidBubble> liquidBubbles(const LiquidRenderer& liquid, double time);
