@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "platform/affine.h"
+#include "platform/render/draw_data.h"
+#include "platform/render/liquid_drawing.h"
 #include "platform/render/liquid_geometry.h"
-#include "platform/render/liquid_pixels.h"
 #include "platform/render/liquid_renderer.h"
+#include "platform/render/span_fill.h"
+#include "platform/render/span_fill_shapes.h"
 #include "platform/world.h"
 
 namespace {
@@ -53,30 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Level{"TurnedHalf", 30, 0, 4}, Level{"UpsideDownHalf", 180, 0, 4}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(LiquidShadeBands, CoverTheBodyOnceFromDeepToSurfaceShade) {
-    engine::World world;
-    auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();
-    liquid.bodyColor = {1, 0.8f, 0.2f, 0.9f};
-    liquid.deepColor = {0.6f, 0.3f, 0.1f, 1};
-    for (float degrees : {0.0f, 35.0f, 100.0f}) {
-        liquid.fillBelowLevel(vessel(degrees), 0.3f);
-        for (int count : {1, 7, 40}) {
-            const auto bands = engine::liquidShadeBands(liquid, count);
-            ASSERT_FALSE(bands.empty());
-            float area = 0, previousGreen = 0;
-            for (const auto& band : bands) {
-                area += engine::polygonArea(band.polygon);
-                // Bottom band first: each one lighter than the one below it.
-                EXPECT_GT(band.color.g, previousGreen) << degrees << " " << count;
-                previousGreen = band.color.g;
-            }
-            EXPECT_NEAR(area, liquid.area(), 1e-3f) << degrees << " " << count;
-        }
-    }
-    liquid.clear();
-    EXPECT_TRUE(engine::liquidShadeBands(liquid, 10).empty());
-}
-
 TEST(LiquidBubbles, SameTimeSamePictureAndAllInsideTheLiquid) {
     engine::World world;
     auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();
@@ -106,13 +85,21 @@ TEST(LiquidBubbles, SameTimeSamePictureAndAllInsideTheLiquid) {
 
 namespace {
 
-// What the software path draws of a liquid, in a 200 x 300 picture of the world's [-2, 2] x
-// [-3, 3] (50 pixels a unit, y up), on a black ground.
+// What the software path draws of a liquid's drawing commands, in a 200 x 300 picture of the
+// world's [-2, 2] x [-3, 3] (50 pixels a unit), on a black ground.
 struct SoftwarePicture {
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(200 * 300, 0xFF000000u);
     engine::PixelTarget target{pixels.data(), 200, 300, 200};
     void draw(const engine::LiquidRenderer& liquid) {
-        engine::drawLiquidPixels(target, liquid, engine::Affine2{50, 0, 0, -50, 100, 150}, 0);
+        engine::DrawData data({200, 300});
+        engine::drawLiquid(data, liquid, engine::Affine2{50, 0, 0, 50, 100, 150}, 0);
+        const engine::Affine2 screenToPixels{1, 0, 0, -1, 0, 300};
+        for (const engine::DrawCommand& c : data.commands()) {
+            if (const auto* fill = std::get_if<engine::DrawFill>(&c.shape))
+                engine::spanFill(target, *fill, screenToPixels);
+            if (const auto* disc = std::get_if<engine::DrawDisc>(&c.shape))
+                engine::spanFill(target, *disc, screenToPixels);
+        }
     }
     // Whether the world point was painted.
     bool painted(Vec2 world) const {
