@@ -81,12 +81,13 @@ void CoinFeedback::update() {
     for (const Payout& p : payouts_) {
         unnamed -= p.amount;
         if (p.amount == 0) continue;
-        showPop(p.amount, p.at);
-        if (p.amount > 0) payout = true;
+        // The coins first, so the number is drawn over them.
         if (p.amount >= kFlyingPayout)
             launchCoins(p.amount, p.at);
         else
             bump_ = 1;
+        showPop(p.amount, p.at);
+        if (p.amount > 0) payout = true;
     }
     payouts_.clear();
     // A purchase or a reward: at the counter.

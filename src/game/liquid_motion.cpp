@@ -18,7 +18,7 @@ constexpr float kGravity = 9.8f;
 // The lean never goes past this (rise per unit across): a wild slosh, not a wall of liquid.
 constexpr float kMaxSlope = 0.45f;
 // Lean acceleration per unit of the vessel's angular acceleration (rad/s^2).
-constexpr float kTiltKick = 0.1f;
+constexpr float kTiltKick = 0.25f;
 // Below these the surface counts as still and stops.
 constexpr float kStillSlope = 2e-4f, kStillSlopeSpeed = 2e-3f;
 // The visible rim lies this far inside the vessel's (the vessel is the view plus 0.6).
