@@ -112,9 +112,11 @@ void LiquidMotion::splash(engine::Vec2 at, float speed) {
     const int count = std::clamp(static_cast<int>(speed * 2), 5, 10);
     for (int i = 0; i < count && drops_.size() < kMaxDrops; ++i) {
         Drop d;
-        d.position = at;
-        d.velocity = {random_.range(-1.7f, 1.7f), random_.range(1.6f, 3.2f) * strength};
-        d.radius = random_.range(0.035f, 0.07f);
+        // From round the thing's edge, thrown outward, so they show beside it.
+        const float side = random_.value() < 0.5f ? -1.0f : 1.0f;
+        d.position = at + engine::Vec2{side * random_.range(0.25f, 0.5f), 0};
+        d.velocity = {side * random_.range(0.4f, 1.9f), random_.range(1.8f, 3.4f) * strength};
+        d.radius = random_.range(0.05f, 0.095f);
         d.splash = true;
         drops_.push_back(d);
     }
