@@ -3,6 +3,7 @@
 #include "app/trace/trace_fields.h"
 #include "game/coin_feedback.h"
 #include "game/liquid_motion.h"
+#include "names/scene_names.h"
 #include "platform/world.h"
 
 namespace brimmora::app {
@@ -18,7 +19,7 @@ nlohmann::json coinAmount(double amount) {
 }  // namespace
 
 void traceFeedback(engine::World& world, nlohmann::json& record) {
-    if (world.sceneName() != "Game") return;
+    if (world.sceneName() != scenes::kGame) return;
     nlohmann::json coins = nlohmann::json::array();
     if (const CoinFeedback* feedback = world.findFirst<CoinFeedback>())
         for (double amount : feedback->popAmounts()) coins.push_back(coinAmount(amount));
