@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/internal/body_slots.h"
 #include "platform/log.h"
-#include "platform/physics/body_slots.h"
 
 namespace engine {
 
