@@ -2,6 +2,8 @@
 // Slot table behind BodyId: dense indices reused last-freed-first, each reuse bumping the
 // slot's generation so handles to the old occupant go stale.
 
+#include "platform/internal/layer.h"
+
 #include <cstdint>
 #include <vector>
 

@@ -4,6 +4,8 @@
 // policy and the more-games page simple pages with a close button, a permission request a card
 // with Deny and Allow buttons.
 
+#include "platform/sdl/layer.h"
+
 #include <filesystem>
 
 #include "platform/host/stand_in_host.h"

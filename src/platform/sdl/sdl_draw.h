@@ -3,6 +3,8 @@
 // every camera in depth order with the sprite and liquid renderers, then the UI canvases on top.
 // Its state is one struct: the renderer, the sprite cache, the text cache and the current fit.
 
+#include "platform/sdl/layer.h"
+
 #include "platform/render/letterbox.h"
 #include "platform/sdl/sdl_camera_textures.h"
 #include "platform/sdl/sdl_sprites.h"

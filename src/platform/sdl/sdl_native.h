@@ -2,6 +2,8 @@
 // Draws what the stand-in native support shows (toasts near the bottom of the screen, an alert
 // card with its button) above everything else, and lets the alert take the pointer.
 
+#include "platform/sdl/layer.h"
+
 #include "platform/math.h"
 
 namespace engine {

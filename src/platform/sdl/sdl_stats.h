@@ -2,6 +2,8 @@
 // Frame statistics in the window: the renderer's kind for the report, and the small overlay in
 // the bottom-left corner that F3 (or --stats) shows.
 
+#include "platform/sdl/layer.h"
+
 #include <string>
 #include <vector>
 
