@@ -24,8 +24,9 @@
 //                        linked into each program; it lists devices and opens streams.
 //   device information   world.device() (device_info.h): the system language, the screen size and
 //                        density; the backend acts on sleepTimeout and quitRequested.
-//   store location       The file of the world's KeyValueStore (key_value_store.h), opened by the
-//                        backend and set with world.setStore() before the first scene.
+//   store location       Where the world's KeyValueStore (key_value_store.h) keeps its file: the
+//                        backend chooses it (the desktop by the XDG rules, sdl/store_path.h),
+//                        opens it and sets it with world.setStore() before the first scene.
 //   asset reading        Where the assets are: setAssetFolder (asset_folder.h), read through the
 //                        engine's readAsset(path), the one seam a packed file system replaces.
 //

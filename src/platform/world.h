@@ -56,6 +56,7 @@ class World {
     RandomSource& random() { return random_; }
     DeviceInfo& device() { return device_; }
     KeyValueStore& store();
+    // Replaces the store; the player is told with a toast when its progress is not being saved.
     void setStore(std::unique_ptr<KeyValueStore> store);
 
     // What the audio and host services start with (set by the program before the first use).
