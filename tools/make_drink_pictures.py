@@ -5,9 +5,13 @@ For every drink of assets/drinks.json it writes assets/sprites/min_NN.svg: a gla
 drink's colours, its bubbles or foam, and small copies of its built-in things. Run it from the
 repository root after changing the catalogue; the output is the same on every run.
 
-    python3 tools/make_drink_pictures.py
+    python3 tools/make_drink_pictures.py [--catalogue FILE] [--out DIR]
+
+--catalogue reads another drink catalogue, --out writes into another folder (both default to the
+repository's assets).
 """
 
+import argparse
 import json
 import math
 import re
@@ -130,9 +134,14 @@ def picture(index, drink, things):
 
 
 def main():
-    catalogue = json.loads((ROOT / "assets" / "drinks.json").read_text())
+    parser = argparse.ArgumentParser(description="Draws the selection screen's drink pictures.")
+    parser.add_argument("--catalogue", type=Path, default=ROOT / "assets" / "drinks.json")
+    parser.add_argument("--out", type=Path, default=SPRITES)
+    args = parser.parse_args()
+    catalogue = json.loads(args.catalogue.read_text())
+    args.out.mkdir(parents=True, exist_ok=True)
     for index, drink in enumerate(catalogue["drinks"]):
-        (SPRITES / f"min_{index:02d}.svg").write_text(picture(index, drink, catalogue["things"]))
+        (args.out / f"min_{index:02d}.svg").write_text(picture(index, drink, catalogue["things"]))
 
 
 if __name__ == "__main__":
