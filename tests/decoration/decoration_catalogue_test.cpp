@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/content/content.h"
 #include "decoration/decoration_catalogue.h"
 #include "game/drink_catalogue.h"
 #include "platform/headless/headless_app.h"
@@ -59,7 +60,7 @@ TEST(DecorationCatalogue, TheGamesDataIsComplete) {
     EXPECT_GE(stickerCategories.size(), 3u);
 
     // Every drink has its line, naming glasses that exist.
-    const auto drinks = brimmora::loadDrinkCatalogue(brimmora::defaultDrinkCataloguePath());
+    const brimmora::DrinkCatalogue& drinks = brimmora::content::drinkCatalogue();
     ASSERT_GE(c.drinkGlasses.size(), drinks.drinks.size());
     std::set<std::int32_t> numbers;
     for (const auto& g : c.glasses) numbers.insert(g.NumericKey);

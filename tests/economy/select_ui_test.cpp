@@ -13,6 +13,7 @@
 #include "economy/popup_init_text.h"
 #include "economy/select_item_button.h"
 #include "economy/select_ui.h"
+#include "game/drink_catalogue.h"
 #include "game/game.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_audio.h"
@@ -76,16 +77,20 @@ struct SelectTest : ::testing::Test {
 
 TEST_F(SelectTest, FreshInstallationLocksTheVideoAndCoinDrinksOfBothPages) {
     startSelect();
-    ASSERT_EQ(ui().itemButtons.size(), 24u);
-    for (int i = 0; i < 24; ++i) {
-        const bool free =
-            i < 3 || (i >= 6 && i <= 8) || (i >= 12 && i <= 14) || (i >= 18 && i <= 20);
+    const int drinks = brimmora::content::drinkCatalogue().drinkCount();
+    ASSERT_EQ(ui().itemButtons.size(), static_cast<std::size_t>(drinks));
+    for (int i = 0; i < drinks; ++i) {
+        const int slot = i % 12;
+        const bool free = slot < 3 || (slot >= 6 && slot <= 8);
         EXPECT_EQ(locked(i), !free) << i;
         // Each cell sits in its own page and carries its button on its own object.
         const auto& cell = *ui().itemButtons[static_cast<std::size_t>(i)];
         EXPECT_EQ(cell.object().name(), cellName(i));
         EXPECT_EQ(cell.button->object().name(), cellName(i));
-        EXPECT_EQ(cell.object().parent()->name(), i < 12 ? "itemListFrame" : "itemListFrame2");
+        const int page = i / 12;
+        EXPECT_EQ(cell.object().parent()->name(), page == 0
+                                                      ? std::string("itemListFrame")
+                                                      : "itemListFrame" + std::to_string(page + 1));
     }
     EXPECT_EQ(world.device().sleepTimeout, engine::DeviceInfo::kNeverSleep);
 }
@@ -280,7 +285,7 @@ TEST_F(SelectTest, ScoresTextShowsTheBalance) {
 }
 
 // A screen of six pictures with the one of index 2 missing: that cell is left out, and the others
-// keep their indices and their classes.
+// keep their indices and their classes, all on the first page of twelve.
 TEST(SelectGaps, AMissingPictureLeavesOnlyItsCellOut) {
     engine::HeadlessApp app;
     engine::World& world = app.world();
@@ -317,8 +322,7 @@ TEST(SelectGaps, AMissingPictureLeavesOnlyItsCellOut) {
         ASSERT_TRUE(ui.itemButtons[i]) << i;
         EXPECT_EQ(ui.itemButtons[i]->object().name(), "Min_0" + std::to_string(i) + "(Clone)");
         EXPECT_EQ(ui.itemButtons[i]->lockedImage->activeSelf(), expectedLocked[i]) << i;
-        EXPECT_EQ(ui.itemButtons[i]->object().parent()->name(),
-                  i < 3 ? "itemListFrame" : "itemListFrame2");
+        EXPECT_EQ(ui.itemButtons[i]->object().parent()->name(), "itemListFrame");
     }
 }
 
