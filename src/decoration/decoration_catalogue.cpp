@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ingredients/fruits.h"
+#include "names/template_paths.h"
 #include "platform/asset_reader.h"
 #include "platform/json_fields.h"
 #include "platform/log.h"
@@ -185,7 +186,7 @@ const DecorationCatalogue& decorationCatalogue() {
 }
 
 std::string stickerTemplatePath(const Stickers& sticker) {
-    return "Prefabs/Stickers/" + sticker.Name;
+    return templates::kStickers + sticker.Name;
 }
 
 void fillDecoration(Fruits& fruits, const DecorationCatalogue& c, std::size_t drinkCount) {
@@ -209,7 +210,7 @@ void fillDecoration(Fruits& fruits, const DecorationCatalogue& c, std::size_t dr
     }
     fruits.gl_sp.clear();
     for (const Glasses& g : c.glasses) fruits.gl_sp.push_back(g.spriteInScene);
-    fruits.TemplateGlasses = world.loadTemplate("Prefabs/Glasses/GlassEntry");
+    fruits.TemplateGlasses = world.loadTemplate(templates::kGlassEntry);
 }
 
 }  // namespace brimmora

@@ -9,11 +9,13 @@
 #include "economy/select_item_button.h"
 #include "game/drink_pages.h"
 #include "game/game.h"
+#include "names/scene_names.h"
 #include "platform/input.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/click_binding.h"
 #include "platform/world.h"
 #include "sound/sound_controller.h"
 
@@ -31,7 +33,7 @@ void setShown(engine::Handle<engine::Button>& button, bool shown) {
 }  // namespace
 
 std::string SelectUI::lockKey(int index) {
-    return "ItemLock_" + std::to_string(index);
+    return drinkLockKey(index);
 }
 
 engine::RectTransform* SelectUI::pageFrame(int page) const {
@@ -63,19 +65,11 @@ bool SelectUI::storedLocked(int index) const {
 void SelectUI::start() {
     world().device().sleepTimeout = engine::DeviceInfo::kNeverSleep;
     InitItemsLayer();
-    engine::Handle<SelectUI> self(this);
     if (auto* right = ButtonRight.get())
-        right->onClick.subscribe([self] {
-            if (self) self->showPage(self->shownPage_ + 1);
-        });
+        engine::onClick(*right, *this, [](SelectUI& ui) { ui.showPage(ui.shownPage_ + 1); });
     if (auto* left = ButtonLeft.get())
-        left->onClick.subscribe([self] {
-            if (self) self->showPage(self->shownPage_ - 1);
-        });
-    if (auto* back = Back.get())
-        back->onClick.subscribe([self] {
-            if (self) self->goBack();
-        });
+        engine::onClick(*left, *this, [](SelectUI& ui) { ui.showPage(ui.shownPage_ - 1); });
+    if (auto* back = Back.get()) engine::onClick(*back, *this, &SelectUI::goBack);
 }
 
 void SelectUI::InitItemsLayer() {
@@ -91,7 +85,6 @@ void SelectUI::InitItemsLayer() {
     }
     const int n = static_cast<int>(pictures.size());
     itemButtons.assign(pictures.size(), nullptr);
-    engine::Handle<SelectUI> self(this);
     if (drink_pages::pageCount(n) > pageFrameCount())
         engine::Log::error("SelectUI: " + std::to_string(n) + " drinks need " +
                            std::to_string(drink_pages::pageCount(n)) +
@@ -115,13 +108,9 @@ void SelectUI::InitItemsLayer() {
             if (!locked)
                 attachPlay(*cell, i);
             else if (kind == coctailType::ads)
-                button->onClick.subscribe([self, i] {
-                    if (self) self->offerVideo(i);
-                });
+                engine::onClick(*button, *this, [i](SelectUI& ui) { ui.offerVideo(i); });
             else
-                button->onClick.subscribe([self, i] {
-                    if (self) self->offerCoins(i);
-                });
+                engine::onClick(*button, *this, [i](SelectUI& ui) { ui.offerCoins(i); });
         }
         itemButtons[i] = cell;
     }
@@ -142,11 +131,8 @@ int SelectUI::pictureIndex(const std::string& name, int position) {
 }
 
 void SelectUI::attachPlay(SelectItemButton& cell, int index) {
-    engine::Handle<SelectUI> self(this);
     if (auto* button = cell.button.get())
-        button->onClick.subscribe([self, index] {
-            if (self) self->playDrink(index);
-        });
+        engine::onClick(*button, *this, [index](SelectUI& ui) { ui.playDrink(index); });
 }
 
 void SelectUI::UnlockItem(int itemIndex) {
@@ -163,7 +149,7 @@ void SelectUI::playDrink(int index) {
     AdShow::AdLoad();
     Game::itemIndex = index;
     playClick();
-    world().loadScene("Game");
+    world().loadScene(scenes::kGame);
     AdShow::AdLoadEnd();
 }
 
@@ -204,7 +190,7 @@ void SelectUI::showArrows() {
 
 void SelectUI::goBack() {
     playClick();
-    world().loadScene("Start");
+    world().loadScene(scenes::kStart);
     AdShow::AdHome();
 }
 
