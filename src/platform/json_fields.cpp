@@ -17,16 +17,29 @@ int hexDigit(char c) {
     return -1;
 }
 
-std::int32_t whole32(const Json& v, const char* key) {
-    if (!v.is_number_integer()) throw fault(key, "holds a value that is not a whole number");
-    const auto n = v.get<long long>();
-    if (n < std::numeric_limits<std::int32_t>::min() ||
-        n > std::numeric_limits<std::int32_t>::max())
-        throw fault(key, "holds a number out of range");
-    return static_cast<std::int32_t>(n);
+}  // namespace
+
+double asNumber(const Json& v, const char* name) {
+    if (!v.is_number()) throw fault(name, "must be a number");
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) throw fault(name, "must be finite");
+    return d;
 }
 
-}  // namespace
+std::string asText(const Json& v, const char* name, std::size_t maxBytes) {
+    if (!v.is_string()) throw fault(name, "must be a string");
+    std::string s = v.get<std::string>();
+    if (s.size() > maxBytes) throw fault(name, "is too long");
+    return s;
+}
+
+std::int64_t asWholeNumber(const Json& v, const char* name, std::int64_t low, std::int64_t high) {
+    const double d = asNumber(v, name);
+    if (d != std::floor(d) || d < static_cast<double>(low) || d > static_cast<double>(high))
+        throw FieldError(std::string("\"") + name + "\" must be a whole number from " +
+                         std::to_string(low) + " to " + std::to_string(high));
+    return static_cast<std::int64_t>(d);
+}
 
 const Json* member(const Json& object, const char* key) {
     if (!object.is_object()) return nullptr;
@@ -40,16 +53,14 @@ std::string text(const Json& object, const char* key, std::string fallback, bool
         if (required) throw FieldError(std::string("missing \"") + key + "\"");
         return fallback;
     }
-    if (!v->is_string()) throw fault(key, "is not a text");
-    return v->get<std::string>();
+    return asText(*v, key);
 }
 
 double number(const Json& object, const char* key, double fallback, double min, double max) {
     const Json* v = member(object, key);
     if (!v) return fallback;
-    if (!v->is_number()) throw fault(key, "is not a number");
-    const double d = v->get<double>();
-    if (!std::isfinite(d) || d < min || d > max) throw fault(key, "is out of range");
+    const double d = asNumber(*v, key);
+    if (d < min || d > max) throw fault(key, "is out of range");
     return d;
 }
 
@@ -57,18 +68,13 @@ std::int64_t wholeNumber(const Json& object, const char* key, std::int64_t fallb
                          std::int64_t min, std::int64_t max) {
     const Json* v = member(object, key);
     if (!v) return fallback;
-    if (!v->is_number_integer()) throw fault(key, "is not a whole number");
-    const auto n = v->get<std::int64_t>();
-    if (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(max))
-        throw fault(key, "is out of range");
-    if (n < min || n > max) throw fault(key, "is out of range");
-    return n;
+    return asWholeNumber(*v, key, min, max);
 }
 
 bool flag(const Json& object, const char* key, bool fallback) {
     const Json* v = member(object, key);
     if (!v) return fallback;
-    if (!v->is_boolean()) throw fault(key, "is not true or false");
+    if (!v->is_boolean()) throw fault(key, "must be true or false");
     return v->get<bool>();
 }
 
@@ -76,7 +82,7 @@ Vec2 pair(const Json& object, const char* key, Vec2 fallback, float limit) {
     const Json* v = member(object, key);
     if (!v) return fallback;
     if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
-        throw fault(key, "is not a pair of numbers");
+        throw fault(key, "must be a pair of numbers");
     const double x = (*v)[0].get<double>(), y = (*v)[1].get<double>();
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > limit || std::fabs(y) > limit)
         throw fault(key, "is out of range");
@@ -88,7 +94,7 @@ Color color(const Json& object, const char* key, Color fallback) {
     if (!v) return fallback;
     Color c;
     if (!v->is_string() || !parseHexColor(v->get<std::string>(), c))
-        throw fault(key, "is not a colour like \"#RRGGBB\"");
+        throw fault(key, "must be a colour like \"#RRGGBB\"");
     return c;
 }
 
@@ -96,11 +102,8 @@ std::vector<std::string> texts(const Json& object, const char* key) {
     std::vector<std::string> out;
     const Json* v = member(object, key);
     if (!v) return out;
-    if (!v->is_array()) throw fault(key, "is not a list");
-    for (const Json& item : *v) {
-        if (!item.is_string()) throw fault(key, "holds a value that is not a text");
-        out.push_back(item.get<std::string>());
-    }
+    if (!v->is_array()) throw fault(key, "must be a list");
+    for (const Json& item : *v) out.push_back(asText(item, key));
     return out;
 }
 
@@ -108,8 +111,11 @@ std::vector<std::int32_t> wholeNumbers(const Json& object, const char* key) {
     std::vector<std::int32_t> out;
     const Json* v = member(object, key);
     if (!v) return out;
-    if (!v->is_array()) throw fault(key, "is not a list");
-    for (const Json& item : *v) out.push_back(whole32(item, key));
+    if (!v->is_array()) throw fault(key, "must be a list");
+    for (const Json& item : *v)
+        out.push_back(static_cast<std::int32_t>(
+            asWholeNumber(item, key, std::numeric_limits<std::int32_t>::min(),
+                          std::numeric_limits<std::int32_t>::max())));
     return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Checked readers of the members of a JSON object, for the game's data files. An absent or null
-// member gives the fallback; a member of the wrong type or out of its range throws FieldError,
-// whose text names the member, so a loader can log the entry it skips and go on.
+// Checked readers of JSON values, for the game's data files and replay scripts. The member readers
+// give the fallback for an absent or null member; a value of the wrong type or out of its range
+// throws FieldError, whose text names the member ("\"t\" must be a number"), so a catalogue can
+// log the entry it skips and go on and a replay can name the line it refuses.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,14 @@ struct FieldError : std::runtime_error {
 
 // The member, or nullptr when it is absent or null.
 const Json* member(const Json& object, const char* key);
+
+// A value that must be a finite number.
+double asNumber(const Json& value, const char* name);
+// A value that must be a text of at most `maxBytes` bytes.
+std::string asText(const Json& value, const char* name, std::size_t maxBytes = 1 << 20);
+// A value that must be a whole number within [low, high] (2.0 counts as whole).
+std::int64_t asWholeNumber(const Json& value, const char* name, std::int64_t low,
+                           std::int64_t high);
 
 // A text member; `required` makes an absent one an error.
 std::string text(const Json& object, const char* key, std::string fallback, bool required = false);
