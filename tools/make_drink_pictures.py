@@ -24,6 +24,8 @@ W, H = 240, 300
 TOP_L, TOP_R, BOT_L, BOT_R = 36, 204, 58, 182
 TOP_Y, BOT_Y = 34, 280
 LEVEL = 0.78  # the share of the glass the liquid fills
+# The colours of a drink that names none: the game's own defaults (src/game/drink_catalogue.h).
+DEFAULT_COLORS = {"bodyColor": "#B3D9FFCC", "deepColor": "#80B3F2E6", "surfaceColor": "#FFFFFFFF"}
 
 
 def rgba(text):
@@ -52,9 +54,9 @@ def embedded(sprite, prefix, cx, cy, width, rotation):
 
 
 def picture(index, drink, things):
-    body, body_a = rgba(drink["bodyColor"])
-    deep, deep_a = rgba(drink["deepColor"])
-    surface, _ = rgba(drink["surfaceColor"])
+    body, body_a = rgba(drink.get("bodyColor", DEFAULT_COLORS["bodyColor"]))
+    deep, deep_a = rgba(drink.get("deepColor", DEFAULT_COLORS["deepColor"]))
+    surface, _ = rgba(drink.get("surfaceColor", DEFAULT_COLORS["surfaceColor"]))
     # Pale drinks would vanish on the card: every liquid is drawn at least this opaque.
     body_a, deep_a = max(body_a, 0.8), max(deep_a, 0.85)
     level_y = BOT_Y - (BOT_Y - TOP_Y) * LEVEL

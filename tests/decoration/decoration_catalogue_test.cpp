@@ -59,9 +59,11 @@ TEST(DecorationCatalogue, TheGamesDataIsComplete) {
     EXPECT_GE(shown, 16u);
     EXPECT_GE(stickerCategories.size(), 3u);
 
-    // Every drink has its line, naming glasses that exist.
+    // A line a drink, naming glasses that exist (a drink without one gets the default glasses);
+    // no line past the last drink.
     const brimmora::DrinkCatalogue& drinks = brimmora::content::drinkCatalogue();
-    ASSERT_GE(c.drinkGlasses.size(), drinks.drinks.size());
+    EXPECT_LE(c.drinkGlasses.size(), drinks.drinks.size());
+    EXPECT_FALSE(c.defaultGlasses.numeric_glass.empty());
     std::set<std::int32_t> numbers;
     for (const auto& g : c.glasses) numbers.insert(g.NumericKey);
     for (const auto& line : c.drinkGlasses)

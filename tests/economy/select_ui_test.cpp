@@ -14,6 +14,7 @@
 #include "economy/select_item_button.h"
 #include "economy/select_ui.h"
 #include "game/drink_catalogue.h"
+#include "game/drink_pages.h"
 #include "game/game.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_audio.h"
@@ -232,9 +233,12 @@ TEST_F(SelectTest, ArrowsSlideThePagesAndFireTheirPlacementEveryTime) {
         float first, second;
         bool leftShown, rightShown;
     };
-    const Step steps[] = {{"ButtonRight", -800, 0, true, false},
+    // The right arrow stays while a page lies further on.
+    const bool more =
+        brimmora::drink_pages::pageCount(brimmora::content::drinkCatalogue().drinkCount()) > 2;
+    const Step steps[] = {{"ButtonRight", -800, 0, true, more},
                           {"ButtonLeft", 0, 800, false, true},
-                          {"ButtonRight", -800, 0, true, false}};
+                          {"ButtonRight", -800, 0, true, more}};
     for (const Step& s : steps) {
         host().clear();
         tap(s.arrow);
