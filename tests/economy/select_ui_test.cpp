@@ -289,7 +289,8 @@ TEST_F(SelectTest, ScoresTextShowsTheBalance) {
 }
 
 // A screen of six pictures with the one of index 2 missing: that cell is left out, and the others
-// keep their indices and their classes, all on the first page of twelve.
+// keep their indices and their classes, all on the first page of twelve; a drink's own unlock
+// kind wins over its page's.
 TEST(SelectGaps, AMissingPictureLeavesOnlyItsCellOut) {
     engine::HeadlessApp app;
     engine::World& world = app.world();
@@ -306,10 +307,13 @@ TEST(SelectGaps, AMissingPictureLeavesOnlyItsCellOut) {
     });
     for (int i : {0, 1, 3, 4, 5}) {
         world.registerTemplate(
-            "Prefabs/Items/Min/Min_0" + std::to_string(i), [](engine::SceneObject& root) {
+            "Prefabs/Items/Min/Min_0" + std::to_string(i), [i](engine::SceneObject& root) {
                 root.addComponent<engine::RectTransform>();
                 auto& cell = root.addComponent<brimmora::SelectItemButton>();
                 cell.button = root.addComponent<engine::Button>();
+                // Drinks 0 and 4 name their own unlock kind instead of their page's.
+                if (i == 0) cell.unlockKind = brimmora::coctailType::coins;
+                if (i == 4) cell.unlockKind = brimmora::coctailType::free;
                 engine::SceneObject& lock = root.world().createObject("Lock", &root);
                 lock.addComponent<engine::Image>();
                 cell.lockedImage = lock;
@@ -321,7 +325,7 @@ TEST(SelectGaps, AMissingPictureLeavesOnlyItsCellOut) {
     ASSERT_EQ(ui.itemButtons.size(), 6u);
     EXPECT_FALSE(ui.itemButtons[2]);
     EXPECT_FALSE(world.store().hasKey("ItemLock_2"));
-    const bool expectedLocked[] = {false, false, false, true, true, true};
+    const bool expectedLocked[] = {true, false, false, true, false, true};
     for (int i : {0, 1, 3, 4, 5}) {
         ASSERT_TRUE(ui.itemButtons[i]) << i;
         EXPECT_EQ(ui.itemButtons[i]->object().name(), "Min_0" + std::to_string(i) + "(Clone)");
