@@ -85,11 +85,12 @@ void SelectUI::InitItemsLayer() {
     }
     const int n = static_cast<int>(pictures.size());
     itemButtons.assign(pictures.size(), nullptr);
-    if (drink_pages::pageCount(n) > pageFrameCount())
-        engine::Log::error("SelectUI: " + std::to_string(n) + " drinks need " +
-                           std::to_string(drink_pages::pageCount(n)) +
-                           " pages, but the screen has " + std::to_string(pageFrameCount()) +
-                           "; the cells without a page are left out");
+    for (int p = 0; p < drink_pages::pageCount(n); ++p)
+        if (!pageFrame(p))
+            engine::Log::error("SelectUI: " + std::to_string(n) + " drinks need " +
+                               std::to_string(drink_pages::pageCount(n)) +
+                               " pages, but the screen has no frame for page " +
+                               std::to_string(p + 1) + "; its cells are left out");
     for (int i = 0; i < n; ++i) {
         engine::RectTransform* frame = pageFrame(drink_pages::pageOf(i));
         if (!pictures[i] || !frame) continue;

@@ -50,6 +50,7 @@ class SelectUI : public DrinkUnlocker {
     // The frame of page `page` (0: itemListFrame, 1: itemListFrame2, then laterPages); null when
     // the scene has none.
     engine::RectTransform* pageFrame(int page) const;
+    // The pages the screen has places for: the two named frames and laterPages.
     int pageFrameCount() const;
     // The page in view.
     int shownPage() const { return shownPage_; }
