@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-3600}
 seed=${SOAK_SEED:-$RANDOM$RANDOM}
 if [ -z "${SOAK_NO_BUILD:-}" ]; then
-    tools/install-deps.sh
+    tools/install-deps.sh test
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$(nproc)" --target brimmora
 fi
