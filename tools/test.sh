@@ -3,7 +3,7 @@
 # installed package), once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh test
 # Formatting and shell-script guards first: they take seconds.
 tools/lint.sh
 jobs=$(nproc)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "app/brimmora_exe.h"
 #include "game/drink_pages.h"
@@ -17,6 +19,7 @@ using brimmora::testing::readTrace;
 using brimmora::testing::runBrimmora;
 using brimmora::testing::ScratchDir;
 using nlohmann::json;
+namespace fs = std::filesystem;
 
 constexpr double kFrameDt = 0.02;
 constexpr double kSeconds = 15;
@@ -272,6 +275,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "--record"},
         BadCommand{"StoreWithoutPath", {"--store"}, "--store needs a value"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ReplayFile, ThatIsNoScriptIsRefusedAtOnce) {
+    ScratchDir dir("replay_no_script");
+    fs::create_directories(dir / "folder");
+    const auto longLine =
+        dir.write("long.jsonl", "{\"t\":0,\"key\":\"F\"}\n\n" + std::string(200000, ' ') + "x\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/dev/zero", "/dev/zero is a device or another special file, not a replay script"},
+        {(dir / "folder").string(), (dir / "folder").string() + " is a folder"},
+        {longLine.string(), "line 3: longer than 65536 bytes"},
+    };
+    for (const auto& [path, message] : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        ExeResult r =
+            runBrimmora({"--headless", "--scene", "Game", "--seconds", "1", "--replay", path}, dir);
+        EXPECT_EQ(r.exitCode, 2) << path;
+        EXPECT_NE(r.errors.find(message), std::string::npos) << r.errors;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << path;
+    }
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <istream>
 #include <nlohmann/json.hpp>
 
 #include "platform/clock.h"
@@ -16,6 +18,7 @@ using nlohmann::json;
 constexpr double kMaxTime = 24 * 3600;
 constexpr double kMaxG = 16;
 constexpr std::size_t kMaxLine = 64 * 1024;
+constexpr std::size_t kMaxEvents = 1000000;
 constexpr std::size_t kMaxText = 4096;
 constexpr long long kMaxIndex = 100000;
 
@@ -282,17 +285,54 @@ std::optional<ReplayEvent> parseReplayLine(const std::string& line, int lineNumb
     }
 }
 
+namespace {
+
+enum class LineRead { Line, End, TooLong };
+
+// Reads the next line (without its newline) of at most kMaxLine bytes; stops at the limit
+// without reading further, so an endless line (a stream of zeros) costs no more than the limit.
+LineRead readLine(std::streambuf& in, std::string& line) {
+    line.clear();
+    for (;;) {
+        const int c = in.sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLine) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+}  // namespace
+
 std::optional<ReplayScript> parseReplay(std::istream& in, std::string& error) {
     ReplayScript script;
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        auto event = parseReplayLine(line, number, error);
-        if (!event) return std::nullopt;
-        script.events.push_back(std::move(*event));
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return error = "nothing to read", std::nullopt;
+    try {
+        for (LineRead read; (read = readLine(*buffer, line)) != LineRead::End;) {
+            ++number;
+            if (read == LineRead::TooLong) {
+                error = "line " + std::to_string(number) + ": longer than " +
+                        std::to_string(kMaxLine) + " bytes; reading stopped there";
+                return std::nullopt;
+            }
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find_first_not_of(" \t") == std::string::npos) continue;
+            if (script.events.size() == kMaxEvents) {
+                error = "line " + std::to_string(number) + ": more than " +
+                        std::to_string(kMaxEvents) + " events";
+                return std::nullopt;
+            }
+            auto event = parseReplayLine(line, number, error);
+            if (!event) return std::nullopt;
+            script.events.push_back(std::move(*event));
+        }
+    } catch (const std::exception& e) {  // The file stream's report of a failed read.
+        error = "line " + std::to_string(number + 1) + ": cannot be read (" + e.what() + ")";
+        return std::nullopt;
     }
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ReplayEvent& a, const ReplayEvent& b) { return a.t < b.t; });
