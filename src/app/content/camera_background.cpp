@@ -20,6 +20,7 @@ engine::SceneObject& addCameraPicture(engine::World& w, const char* name, bool c
     using Mode = engine::AspectRatioFitter::AspectMode;
     engine::SceneObject& canvasObject = w.createObject("CameraCanvas");
     auto& canvas = canvasObject.addComponent<engine::Canvas>();
+    canvas.keepInSafeArea = false;
     canvas.behindScene = true;
     canvas.sortingOrder = -100;
     canvasObject.addComponent<engine::RectTransform>();

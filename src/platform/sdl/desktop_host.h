@@ -17,15 +17,18 @@ class DesktopHost : public StandInHost {
   public:
     explicit DesktopHost(std::filesystem::path channelFile);
 
-    // Draws what the host shows over the game (reference-screen pixels).
+    // Draws what the host shows over the game, laid out on the screen's overlay space.
     void draw(SdlDraw& draw) const;
-    // A pointer press or release at a reference-screen point; true when the host's overlay took
-    // it (the game must not see it). A release on the close button closes the overlay.
-    bool pointer(Vec2 screen, bool down);
+    // A pointer press or release at a point of the overlay space (OverlaySpace::fromScreen);
+    // true when the host's overlay took it (the game must not see it). A release on the close
+    // button closes the overlay.
+    bool pointer(Vec2 overlayPoint, bool down);
 
   private:
     Rect closeButton() const;
     Rect allowButton() const;
+    // The overlay space of the screen last drawn.
+    mutable Vec2 space_{1080, 1920};
 };
 
 }  // namespace engine

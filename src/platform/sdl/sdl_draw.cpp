@@ -14,6 +14,7 @@
 #include "platform/render/liquid_pixels.h"
 #include "platform/render/liquid_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/window_screen.h"
 #include "platform/sdl/sdl_color_picker.h"
 #include "platform/sdl/sdl_pixels.h"
 #include "platform/ui/canvas.h"
@@ -401,7 +402,17 @@ void sdlDrawShutdown(SdlDraw& d) {
 void sdlDrawFit(SdlDraw& d) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(d.renderer, &w, &h);
-    d.box = Letterbox::fit(w, h);
+    d.box = Letterbox::fit(w, h, d.box.reference);
+}
+
+SdlOverlayScope::SdlOverlayScope(SdlDraw& draw) : draw_(draw), screen_(draw.box) {
+    const OverlaySpace space = OverlaySpace::of(screen_.reference);
+    draw_.box.reference = space.size;
+    draw_.box.scale = screen_.scale * space.scale;
+}
+
+SdlOverlayScope::~SdlOverlayScope() {
+    draw_.box = screen_;
 }
 
 void sdlFillRect(SdlDraw& d, Rect screen, Color color) {
@@ -434,6 +445,11 @@ void sdlDrawText(SdlDraw& d, const std::string& utf8, Rect screen, float fontSiz
 }
 
 void sdlDrawWorld(SdlDraw& d, World& world) {
+    // The picture shows the device's screen, which a replay may change.
+    if (const Vec2 screen = deviceScreen(world.device()); screen != d.box.reference) {
+        d.box.reference = screen;
+        sdlDrawFit(d);
+    }
     SDL_Renderer* r = d.renderer;
     SDL_RenderSetClipRect(r, nullptr);
     SDL_Color bar = toSdl(d.barColor);

@@ -33,12 +33,29 @@ struct SdlDraw {
 bool sdlDrawInit(SdlDraw& draw, SDL_Renderer* renderer, const std::string& spriteFolder,
                  SDL_Surface* surface = nullptr);
 void sdlDrawShutdown(SdlDraw& draw);
-// Fits the reference screen into the renderer's output (call when the drawable size changes).
+// Fits the screen `draw.box.reference` into the renderer's output (call when the drawable size
+// changes; drawing a world refits to the world's device screen by itself).
 void sdlDrawFit(SdlDraw& draw);
 // Draws one frame of the world (does not present).
 void sdlDrawWorld(SdlDraw& draw, World& world);
 
-// Drawing helpers in reference-screen pixels (origin bottom left), for overlays.
+// While alive, the drawing helpers below take the pixels of the overlay space (OverlaySpace in
+// platform/render/window_screen.h) of the screen being drawn instead of screen pixels.
+class SdlOverlayScope {
+  public:
+    explicit SdlOverlayScope(SdlDraw& draw);
+    ~SdlOverlayScope();
+    SdlOverlayScope(const SdlOverlayScope&) = delete;
+    SdlOverlayScope& operator=(const SdlOverlayScope&) = delete;
+    // The overlay space's size.
+    Vec2 size() const { return draw_.box.reference; }
+
+  private:
+    SdlDraw& draw_;
+    Letterbox screen_;
+};
+
+// Drawing helpers in screen pixels (origin bottom left), for overlays.
 void sdlFillRect(SdlDraw& draw, Rect screen, Color color);
 void sdlDrawSprite(SdlDraw& draw, const std::string& name, Rect screen, Color tint);
 void sdlDrawText(SdlDraw& draw, const std::string& utf8, Rect screen, float fontSize, Color color,

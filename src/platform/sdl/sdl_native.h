@@ -14,8 +14,9 @@ class World;
 StandInNative* sdlStandInNative(World& world);
 // Draws the toast on screen and the alert, if any (reference-screen pixels).
 void sdlDrawNative(SdlDraw& draw, const StandInNative& native);
-// A pointer press or release at a reference-screen point; true when the open alert took it (the
-// game must not see it). A release on its button, or beside a cancelable alert, dismisses it.
-bool sdlNativePointer(StandInNative& native, Vec2 screen, bool down);
+// A pointer press or release at a point of a screen of `screenSize` pixels; true when the open
+// alert took it (the game must not see it). A release on its button, or beside a cancelable
+// alert, dismisses it.
+bool sdlNativePointer(StandInNative& native, Vec2 screen, Vec2 screenSize, bool down);
 
 }  // namespace engine

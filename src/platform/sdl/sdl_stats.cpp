@@ -14,6 +14,7 @@ std::string sdlRendererKind(SDL_Renderer* renderer) {
 }
 
 void sdlDrawStatsOverlay(SdlDraw& draw, const std::vector<std::string>& lines) {
+    SdlOverlayScope overlay(draw);
     constexpr float kLine = 34, kFont = 24, kWidth = 620, kMargin = 12;
     const float height = kLine * static_cast<float>(lines.size()) + 2 * kMargin;
     sdlFillRect(draw, {kMargin, kMargin, kWidth, height}, {0, 0, 0, 0.6f});
