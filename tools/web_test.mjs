@@ -407,6 +407,15 @@ async function main() {
     check('without a camera the camera button starts nothing', without && without.scene === 'Game' &&
         !(without.cameras || []).some((t) => t.playing), without ? (without.cameras || []).length + ' camera pictures made' : 'the button was not pressed');
 
+    // A bad query (the game's command line) is logged, and the game starts as without it.
+    await cmd('Page.navigate', { url: withQuery('drink=many') });
+    const ignored = (await firstFrame()) && await waitFor('title', async () => {
+        const s = await probe();
+        return s.scene === 'Start' ? s : null;
+    }, 15000);
+    check('a bad page query is logged and ignored', ignored && consoleLines.some((l) => /query ignored: --drink must be/.test(l)),
+        'scene ' + (await probe()).scene);
+
     for (const line of consoleLines) if (/^(error|warning)/.test(line)) console.log('  console ' + line);
     check('no console error', consoleErrors.length === 0, consoleErrors.slice(0, 3).join(' | '));
 }

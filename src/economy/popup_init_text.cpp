@@ -9,6 +9,7 @@
 #include "economy/global_stats.h"
 #include "localization/language.h"
 #include "localization/localization.h"
+#include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/static_reset.h"
 #include "platform/world.h"
@@ -157,7 +158,14 @@ void popupInitText::coinCall() {
 }
 
 void popupInitText::selectCall() {
-    if (auto* select = world().findFirst<DrinkUnlocker>()) select->UnlockItem(selectorIndex);
+    if (auto* select = world().findFirst<DrinkUnlocker>()) {
+        select->UnlockItem(selectorIndex);
+        return;
+    }
+    // The video ended after the player left the selection screen: the reward still counts,
+    // and the drink shows unlocked the next time the selection is built.
+    if (selectorIndex < 0) return;
+    world().store().setInt(drinkLockKey(selectorIndex), 0);
 }
 
 void popupInitText::OpenLIcensePoUP() {

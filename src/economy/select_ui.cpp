@@ -28,7 +28,7 @@ void setShown(engine::Handle<engine::Button>& button, bool shown) {
 }  // namespace
 
 std::string SelectUI::lockKey(int index) {
-    return "ItemLock_" + std::to_string(index);
+    return drinkLockKey(index);
 }
 
 bool SelectUI::alwaysFree(int index, int count) {

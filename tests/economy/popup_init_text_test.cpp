@@ -243,6 +243,25 @@ TEST_F(DialogTest, DrinkVideoUnlocksTheDrinkIndexHeldWhenTheResultArrives) {
     EXPECT_EQ(host().last(), kWatchAllAlert);
 }
 
+TEST_F(DialogTest, DrinkVideoThatEndsAfterTheSelectionHasGoneStillUnlocksTheDrink) {
+    startGame();  // the game scene: no selection screen to tell
+    dialog().Init(popupType::ShowAdDesc);
+    dialog().selectorIndex = 9;
+    ASSERT_TRUE(engine::tapByName(app, "do_"));
+    host().answerMsg("ok");
+    app.step();
+    EXPECT_EQ(world.store().getInt(brimmora::drinkLockKey(9), -1), 0);
+    EXPECT_EQ(host().last(), kRewardAlert);
+
+    // A failed one still unlocks nothing.
+    dialog().Init(popupType::ShowAdDesc);
+    dialog().selectorIndex = 10;
+    ASSERT_TRUE(engine::tapByName(app, "do_"));
+    host().answerFail("closed");
+    app.step();
+    EXPECT_FALSE(world.store().hasKey(brimmora::drinkLockKey(10)));
+}
+
 TEST_F(DialogTest, CloseByTouchOrMouseFiresTheCommonPlacementAndClicks) {
     startGame();
     auto& item = addToScene<FakeItem>("Item");

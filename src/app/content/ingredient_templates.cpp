@@ -12,6 +12,7 @@
 #include "app/content/ui_build.h"
 #include "economy/locked_coast_text.h"
 #include "game/drink_catalogue.h"
+#include "game/thing.h"
 #include "game/thing_builder.h"
 #include "ingredients/fruits.h"
 #include "ingredients/ingredient_catalogue.h"
@@ -137,10 +138,11 @@ void registerThings(engine::World& world) {
     for (const auto* list : {&data.ingredients.buttons, &data.ingredients.top})
         for (const IngredientButtonData& b : *list) used.insert(b.things.begin(), b.things.end());
     for (const std::string& name : used) {
-        ThingKind kind = *data.drinks.thing(name);
-        kind.mass *= data.ingredients.thingMassScale;
-        world.registerTemplate(kThingsFolder + name, [kind](engine::SceneObject& root) {
+        const ThingKind kind = *data.drinks.thing(name);
+        const float pushScale = 1 / data.ingredients.thingMassScale;
+        world.registerTemplate(kThingsFolder + name, [kind, pushScale](engine::SceneObject& root) {
             buildFloatingThing(root, kind);
+            if (auto* thing = root.getComponent<Thing>()) thing->blenderPushScale = pushScale;
         });
     }
 }
