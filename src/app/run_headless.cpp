@@ -20,6 +20,8 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o) {
     settings.seed = o.seed;
     if (o.camera) settings.camera.testDevice = o.camera;
     auto app = std::make_unique<engine::HeadlessApp>(settings);
+    app->world().device().screenWidth = o.screenWidth;
+    app->world().device().screenHeight = o.screenHeight;
     app->world().setStore(o.store.empty() ? engine::KeyValueStore::inMemory()
                                           : engine::KeyValueStore::open(o.store));
     content::setLanguageSetting(o.language);

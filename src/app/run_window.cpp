@@ -17,6 +17,8 @@ bool setUpWindowWorld(engine::World& world, const Options& options,
                       const std::filesystem::path& storeFile) {
     world.setStore(engine::KeyValueStore::open(storeFile));
     world.random().setSeed(options.seed);
+    world.device().screenWidth = options.screenWidth;
+    world.device().screenHeight = options.screenHeight;
     content::setLanguageSetting(options.language);
     content::registerAll(world);
     if (options.drink && !selectDrink(world, *options.drink)) return false;

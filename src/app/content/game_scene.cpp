@@ -81,12 +81,12 @@ engine::SceneObject& addHud(engine::World& w) {
     hint.setActive(false);
     ui.shakeText = hintText;
 
-    engine::SceneObject& back = uiObject(w, "Back", canvasObject, {0, 1}, {110, -110}, {128, 128});
+    engine::SceneObject& back = uiObject(w, "Back", canvasObject, {0, 1}, {110, -100}, {128, 128});
     addImage(back, "button_back", {128, 128}, true);
     ui.Back = back.addComponent<engine::Button>();
 
     addCameraBackground(w, canvasObject);
-    addMuteButton(w, canvasObject, {0, 1}, {260, -110});
+    addMuteButton(w, canvasObject, {0, 1}, {260, -100});
     return canvasObject;
 }
 
