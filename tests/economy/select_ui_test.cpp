@@ -227,9 +227,9 @@ TEST_F(SelectTest, ArrowsSlideThePagesAndFireTheirPlacementEveryTime) {
         float first, second;
         bool leftShown, rightShown;
     };
-    const Step steps[] = {{"ButtonRight", -800, 0, true, false},
-                          {"ButtonLeft", 0, 800, false, true},
-                          {"ButtonRight", -800, 0, true, false}};
+    const Step steps[] = {{"ButtonRight", -1000, 0, true, false},
+                          {"ButtonLeft", 0, 1000, false, true},
+                          {"ButtonRight", -1000, 0, true, false}};
     for (const Step& s : steps) {
         host().clear();
         tap(s.arrow);

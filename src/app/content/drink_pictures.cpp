@@ -27,7 +27,9 @@ namespace {
 using engine::Vec2;
 
 constexpr int kPerPage = 12;
-constexpr Vec2 kCellSize{240, 300};
+// 13 CSS pixels on the smallest phone the game fits (390 points across 1080 canvas pixels).
+constexpr float kNameSize = 36;
+constexpr Vec2 kCellSize{300, 300};
 
 std::string twoDigits(int index) {
     char buffer[16];
@@ -39,7 +41,7 @@ std::string twoDigits(int index) {
 Vec2 gridPosition(int index) {
     const int k = index % kPerPage;
     const int column = k % 3, row = k / 3;
-    return {static_cast<float>(column - 1) * 260.0f, (1.5f - static_cast<float>(row)) * 320.0f};
+    return {static_cast<float>(column - 1) * 320.0f, (1.5f - static_cast<float>(row)) * 320.0f};
 }
 
 void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
@@ -52,31 +54,32 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     cell.tform = root.getComponent<engine::RectTransform>();
     cell.button = button;
 
-    engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 26}, {184, 230});
+    engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 46}, {150, 188});
     const std::string sprite = "min_" + twoDigits(i);
     cell.image = addPicture(picture, sprite.c_str(), {240, 300}, false);
 
-    engine::SceneObject& name = uiNode(w, "Name", root, {0.5f, 0}, {0, 40}, {228, 56});
-    // Long names smaller, so they stay on one line inside the cell (a bold letter of these names
-    // is about 0.68 of the size wide).
-    constexpr float kNameWidth = 228, kLetterWidth = 0.68f, kLargest = 26, kSmallest = 16;
-    const float letters = static_cast<float>(std::max<std::size_t>(1, drink.name.size()));
-    const float size = std::clamp(kNameWidth / (kLetterWidth * letters), kSmallest, kLargest);
-    addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese, size,
-             palette::kInk, true);
-
+    // The lock covers the card exactly, so a locked cell is as large as an open one; the name
+    // stays above it, readable on its own light plate.
     engine::SceneObject& lock = w.createObject("Lock", &root);
-    lock.addComponent<engine::RectTransform>().stretch();
+    lock.addComponent<engine::RectTransform>().stretch(4, 6, 4, 4);
     addPicture(lock, "min_lock", {240, 300}, false).preserveAspect = false;
     cell.lockedImage = lock;
+
+    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 52}, {276, 84});
+    addPicture(plate, "button_face", {256, 128}, false, {1, 0.97f, 0.92f, 0.94f}).preserveAspect =
+        false;
+    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 0}, {264, 80});
+    // Long names wrap onto a second line rather than shrink below a readable size.
+    addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese,
+             kNameSize, palette::kInk, true);
     if (SelectUI::alwaysFree(i, count)) return;
     if (i < count / 2) {
         engine::SceneObject& badge =
-            uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -62}, {96, 72});
+            uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -20}, {96, 72});
         addPicture(badge, "video_badge", {128, 96}, false);
         return;
     }
-    engine::SceneObject& price = uiNode(w, "Price", lock, {0.5f, 0.5f}, {0, -62}, {170, 70});
+    engine::SceneObject& price = uiNode(w, "Price", lock, {0.5f, 0.5f}, {0, -20}, {170, 70});
     addPicture(price, "button_face", {256, 128}, false, palette::kPlay).preserveAspect = false;
     engine::SceneObject& coin = uiNode(w, "Coin", price, {0, 0.5f}, {34, 0}, {52, 52});
     addPicture(coin, "coin", {128, 128}, false);

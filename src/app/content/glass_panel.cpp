@@ -55,7 +55,10 @@ constexpr float kSizeEmpty =
     kTopMargin + kTitleHeight + kGlassRowHeight + kTitleHeight + kBottomMargin;
 // The sticker rows as laid out: two and a half rows, so a longer list shows that it scrolls.
 constexpr float kStickerViewHeight = 2 * kRowHeight + 50 + kRowHeight / 2;
-constexpr float kEntryWidth = 104;
+// A glass list entry: large enough to touch on a small phone.
+constexpr float kEntrySize = 128;
+
+constexpr float kListLabelHeight = 56;
 
 const engine::Color kPanelTint{1, 0.97f, 0.92f, 0.97f};
 const engine::Color kTitle{0.36f, 0.2f, 0.12f, 1};
@@ -139,7 +142,7 @@ void registerTemplates(engine::World& world) {
     });
     auto entry = [](const char* sprite) {
         return [sprite](engine::SceneObject& root) {
-            root.addComponent<engine::RectTransform>().sizeDelta = {kEntryWidth, 80.55f};
+            root.addComponent<engine::RectTransform>().sizeDelta = {kEntrySize, kEntrySize};
             auto& image = addImage(root, sprite, {kGlassIconWidth, kGlassIconHeight}, true);
             image.sprite =
                 sprite ? engine::makeSprite(sprite, {kGlassIconWidth, kGlassIconHeight}) : nullptr;
@@ -216,8 +219,8 @@ void addGlassList(engine::World& w, engine::SceneObject& panel, engine::Image& g
     auto& rt = rectOf(list);
     rt.anchorMin = rt.anchorMax = {0, 1};
     rt.pivot = {0, 0};
-    rt.anchoredPosition = {24, 18};
-    rt.sizeDelta = {kEntryWidth, 100};
+    rt.anchoredPosition = {24, 18 + kListLabelHeight};
+    rt.sizeDelta = {kEntrySize + 16, 100};
     auto& backing = addImage(list, "panel_bg", {256, 256}, true);
     backing.preserveAspect = false;
     backing.color = {1, 1, 1, 0.82f};
@@ -235,7 +238,26 @@ void addGlassList(engine::World& w, engine::SceneObject& panel, engine::Image& g
     scroll.content = crt;
 
     auto& handler = list.addComponent<PopGlassHandler>();
+    handler.HightStep = kEntrySize;
     handler.rect = crt;
+
+    // The list's label, on a plate between the list and the panel.
+    engine::SceneObject& label = child(w, "GlassListLabel", panel);
+    auto& lrt = rectOf(label);
+    lrt.anchorMin = lrt.anchorMax = {0, 1};
+    lrt.pivot = {0, 0};
+    lrt.anchoredPosition = {14, 12};
+    lrt.sizeDelta = {kEntrySize + 36, kListLabelHeight};
+    addImage(label, "button_face", {256, 128}, false).preserveAspect = false;
+    engine::SceneObject& words = child(w, "Label", label);
+    rectOf(words).stretch(6, 0, 6, 0);
+    auto& text = words.addComponent<engine::Text>();
+    text.fontSize = 34;
+    text.bold = true;
+    text.color = kTitle;
+    auto& localized = words.addComponent<LanguageTextComponent>();
+    localized.EnglishText = "Glass";
+    localized.ChineseText = "杯子";
     handler.glass_Image = glassImage;
     handler.clearButton = w.loadTemplate(kClearGlass);
 }

@@ -23,7 +23,7 @@ using engine::Vec2;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
-constexpr float kPagesY = -110;
+constexpr float kPagesY = -80;
 
 void addTopBar(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
     ui.Back = addIconButton(w, "Back", canvas, kTopLeft, {110, -110}, "button_back");
@@ -49,23 +49,25 @@ void addTopBar(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
 
 void addPages(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
     // The window shows one page; the other waits beside it, outside the window.
-    engine::SceneObject& window = uiNode(w, "Pages", canvas, kCentre, {0, kPagesY}, {800, 1290});
+    engine::SceneObject& window = uiNode(w, "Pages", canvas, kCentre, {0, kPagesY}, {1000, 1290});
     window.addComponent<engine::RectMask>();
-    engine::SceneObject& first = uiNode(w, "itemListFrame", window, kCentre, {0, 0}, {800, 1290});
+    engine::SceneObject& first = uiNode(w, "itemListFrame", window, kCentre, {0, 0}, {1000, 1290});
     engine::SceneObject& second =
-        uiNode(w, "itemListFrame2", window, kCentre, {SelectUI::kPageOffset, 0}, {800, 1290});
+        uiNode(w, "itemListFrame2", window, kCentre, {SelectUI::kPageOffset, 0}, {1000, 1290});
     ui.itemListFrame = first.getComponent<engine::RectTransform>();
     ui.itemListFrame2 = second.getComponent<engine::RectTransform>();
 
+    // The arrows flank the page dots below the pages, leaving the pages the screen's width.
+    constexpr float kArrowsY = kPagesY - 760;
     ui.ButtonLeft =
-        addIconButton(w, "ButtonLeft", canvas, kCentre, {-470, kPagesY}, "button_arrow_left", 112);
-    ui.ButtonRight =
-        addIconButton(w, "ButtonRight", canvas, kCentre, {470, kPagesY}, "button_arrow_right", 112);
+        addIconButton(w, "ButtonLeft", canvas, kCentre, {-220, kArrowsY}, "button_arrow_left", 128);
+    ui.ButtonRight = addIconButton(w, "ButtonRight", canvas, kCentre, {220, kArrowsY},
+                                   "button_arrow_right", 128);
     // The first page shows first: only the way to the second is open.
     ui.ButtonLeft->object().setActive(false);
 
     engine::SceneObject& marks =
-        uiNode(w, "PageDots", canvas, kCentre, {0, kPagesY - 700}, {120, 40});
+        uiNode(w, "PageDots", canvas, kCentre, {0, kPagesY - 760}, {120, 40});
     auto& dots = marks.addComponent<PageDots>();
     dots.firstPage = ui.itemListFrame;
     dots.secondPage = ui.itemListFrame2;
