@@ -25,6 +25,14 @@ bool toInt(const std::string& s, Int& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+std::optional<engine::LogLevel> logLevelNamed(const std::string& name) {
+    if (name == "error") return engine::LogLevel::Error;
+    if (name == "warning") return engine::LogLevel::Warning;
+    if (name == "info") return engine::LogLevel::Info;
+    if (name == "debug") return engine::LogLevel::Debug;
+    return std::nullopt;
+}
+
 // A value that an option's check refused; carries the message for the player.
 struct BadValue {
     std::string message;
@@ -171,6 +179,14 @@ struct CommandLine {
                   o.store = v;
                   return {};
               });
+        value("--log", "LEVEL", kEvery,
+              "print the engine log from error, warning, info or debug up (also\n"
+              "$BRIMMORA_LOG; default: warning in the window, info otherwise)",
+              [](const std::string& v, Options& o) -> std::string {
+                  o.logLevel = logLevelNamed(v);
+                  if (!o.logLevel) return "--log must be error, warning, info or debug";
+                  return {};
+              });
         value("--assets", "DIR", kEvery, "read the game's assets from DIR (also $BRIMMORA_ASSETS)",
               [](const std::string& v, Options& o) -> std::string {
                   if (v.empty()) return "--assets needs a folder";
@@ -180,7 +196,7 @@ struct CommandLine {
 
         flag("--dump-store", dumpStore, kOther,
              "print the values of --store PATH as JSON (exit 1: opening it\n"
-             "reported a problem)");
+             "reported a problem, 3: another game holds it)");
         flag("--version", version, kOther, "print the version");
         flag("--help,-h", help, kOther, "print this text");
     }
@@ -212,6 +228,16 @@ std::string optionNamed(const std::string& message) {
 const char* usageText() {
     static const std::string text = CommandLine().app.help();
     return text.c_str();
+}
+
+engine::LogLevel logLevelFor(const Options& o, const char* environment, std::string& warning) {
+    if (o.logLevel) return *o.logLevel;
+    if (environment && *environment) {
+        if (auto level = logLevelNamed(environment)) return *level;
+        warning = std::string("BRIMMORA_LOG=") + environment +
+                  " ignored: it must be error, warning, info or debug";
+    }
+    return o.mode == Options::Mode::Window ? engine::LogLevel::Warning : engine::LogLevel::Info;
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {

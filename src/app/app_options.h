@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/camera/camera_backend.h"
+#include "platform/log.h"
 
 namespace brimmora::app {
 
@@ -38,10 +39,16 @@ struct Options {
     std::string language;
     // Frame statistics printed at the end (and shown in the window from the start).
     bool stats = false;
+    // The lowest level of the engine log printed; none: $BRIMMORA_LOG, else logLevelFor's default.
+    std::optional<engine::LogLevel> logLevel;
 };
 
 // Parses argv; none (with `error` set) when an argument is unknown or a value is bad.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usageText();
+// The log level a run prints from: --log, else `environment` ($BRIMMORA_LOG: error, warning, info
+// or debug), else warnings and errors only in the window (and the browser page) and the whole
+// log in the other modes. A bad `environment` is named in `warning`.
+engine::LogLevel logLevelFor(const Options& options, const char* environment, std::string& warning);
 
 }  // namespace brimmora::app

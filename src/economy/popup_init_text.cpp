@@ -12,6 +12,7 @@
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/static_reset.h"
+#include "platform/ui/click_binding.h"
 #include "platform/world.h"
 #include "sound/sound_controller.h"
 
@@ -63,12 +64,12 @@ void popupInitText::onDestroy() {
 
 void popupInitText::start() {
     if (DoText) DoText->text = isRussian(world().device()) ? "Да" : "Yes";
-    if (do_) do_->onClick.subscribe([this] { confirm(); });
-    if (close_) close_->onClick.subscribe([this] { thisClose(); });
-    if (licenseClose)
-        licenseClose->onClick.subscribe([this] {
+    if (auto* button = do_.get()) engine::onClick(*button, *this, &popupInitText::confirm);
+    if (auto* button = close_.get()) engine::onClick(*button, *this, &popupInitText::thisClose);
+    if (auto* button = licenseClose.get())
+        engine::onClick(*button, *this, [](popupInitText& dialog) {
             play("click");
-            if (LicensePopUpObjects) LicensePopUpObjects->setActive(false);
+            if (dialog.LicensePopUpObjects) dialog.LicensePopUpObjects->setActive(false);
         });
 }
 

@@ -11,8 +11,8 @@
 
 #include "app/content/content.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/key_value_store.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"

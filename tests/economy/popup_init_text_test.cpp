@@ -17,11 +17,11 @@
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/host/host.h"
 #include "platform/host/stand_in_host.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/world.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "game_scene_fixture.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/replay/ui_driver.h"
 #include "sound/sound_controller.h"
 
 namespace game_testing {

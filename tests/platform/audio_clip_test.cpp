@@ -60,6 +60,11 @@ TEST(AudioClip, UnreadableFilesGiveANegativeLength) {
     std::ofstream(junk) << "RIFF....WAVEnot really";
     EXPECT_LT(engine::readWavLength(junk), 0);
     EXPECT_LT(engine::readWavLength(fs::temp_directory_path() / "brimmora_absent.wav"), 0);
+    // Cut short at 60 bytes: the header promises a second of sound, the file holds 4 bytes of it.
+    fs::path cut = writeWav("brimmora_cut.wav", 8000, 1, 2, 16000);
+    EXPECT_EQ(fs::file_size(cut), 60u);
+    EXPECT_LT(engine::readWavLength(cut), 0);
+    EXPECT_LT(engine::readWavLength(writeWav("brimmora_empty.wav", 8000, 1, 0, 0)), 0);
 }
 
 TEST(AudioClip, GameClipsLoadByName) {

@@ -51,11 +51,16 @@ float readWavLength(const std::filesystem::path& file) {
             in.seekg(std::streamoff(size - fmt.size() + (size & 1)), std::ios::cur);
         } else if (id == "data") {
             if (byteRate == 0) return -1;
-            // A streamed file may leave the size open: count what the file holds.
+            // A streamed file may leave the size open (0 or all ones): count what the file
+            // holds. A file that holds less than its header says was cut short, and is not
+            // played as a click.
             auto start = in.tellg();
             in.seekg(0, std::ios::end);
             auto available = static_cast<std::uint64_t>(in.tellg() - start);
-            std::uint64_t bytes = std::min<std::uint64_t>(size, available);
+            const bool open = size == 0 || size == 0xFFFFFFFFu;
+            if (!open && available < size) return -1;
+            std::uint64_t bytes = open ? available : size;
+            if (bytes == 0) return -1;
             return static_cast<float>(static_cast<double>(bytes) / byteRate);
         } else {
             in.seekg(std::streamoff(size) + (size & 1), std::ios::cur);
@@ -73,7 +78,8 @@ AudioClip loadAudioClip(const std::string& name) {
     std::filesystem::path file = engine::assetFolder() / "sounds" / (name + ".wav");
     float length = readWavLength(file);
     if (length < 0) {
-        Log::error("Audio: cannot read clip '" + name + "' from " + file.string());
+        Log::error("Audio: cannot read clip '" + name + "' from " + file.string() +
+                   " (missing, not a WAV file, or cut short); it stays silent");
         return nullptr;
     }
     return std::make_shared<const AudioClipData>(AudioClipData{name, length, file});

@@ -21,7 +21,8 @@ WindowSize initialWindowSize(Vec2 screen, int height, int usableWidth, int usabl
     const float aspect = screen.y > 0 && screen.x > 0 ? screen.x / screen.y : 9.0f / 16.0f;
     float h = height > 0 ? static_cast<float>(height)
                          : std::clamp(static_cast<float>(usableHeight) * 0.85f, 480.0f, 1920.0f);
-    if (height <= 0 && usableWidth > 0) h = std::min(h, static_cast<float>(usableWidth) * 0.9f / aspect);
+    if (height <= 0 && usableWidth > 0)
+        h = std::min(h, static_cast<float>(usableWidth) * 0.9f / aspect);
     const int wh = std::max(1, static_cast<int>(std::lround(h)));
     return {std::max(1, static_cast<int>(std::lround(h * aspect))), wh};
 }
@@ -32,12 +33,6 @@ Vec2 screenOfPage(float width, float height) {
     if (aspect > kWidestAspect) width = height * kWidestAspect;
     if (aspect < kTallestAspect) height = width / kTallestAspect;
     return {std::max(1.0f, std::round(width)), std::max(1.0f, std::round(height))};
-}
-
-OverlaySpace OverlaySpace::of(Vec2 screen) {
-    if (!(screen.x > 0) || !(screen.y > 0)) return {};
-    const float scale = std::min(screen.x / 1080.0f, screen.y / 1920.0f);
-    return {screen / scale, scale};
 }
 
 }  // namespace engine

@@ -36,14 +36,4 @@ WindowSize initialWindowSize(Vec2 screen, int height, int usableWidth, int usabl
 // a sliver a 9:22 one). Never smaller than one pixel.
 Vec2 screenOfPage(float width, float height);
 
-// The space the backends' overlays (the host's stand-in, alerts, toasts, statistics) lay out on,
-// as the game's canvases do: the smallest one of the screen's shape that holds the whole 1080 x
-// 1920 reference screen, `scale` screen pixels to one of its pixels.
-struct OverlaySpace {
-    Vec2 size{1080, 1920};
-    float scale = 1;
-    static OverlaySpace of(Vec2 screen);
-    Vec2 fromScreen(Vec2 screen) const { return screen / scale; }
-};
-
 }  // namespace engine

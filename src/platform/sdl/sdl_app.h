@@ -72,9 +72,9 @@ class SdlSession {
     std::unique_ptr<State> state_;
 };
 
-// Draws the world as it stands into a picture of the device's screen size with SDL's software renderer on the
-// offscreen video driver, and writes it as PNG. False (logged) on failure. With `stats`, the
-// drawing is timed into them and their renderer set.
+// Draws the world as it stands into a picture of the device's screen size with SDL's software
+// renderer on the offscreen video driver, and writes it as PNG. False (logged) on failure. With
+// `stats`, the drawing is timed into them and their renderer set.
 bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
                        const std::string& spriteFolder, FrameStats* stats = nullptr);
 
