@@ -55,7 +55,7 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     cell.tform = root.getComponent<engine::RectTransform>();
     cell.button = button;
 
-    engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 46}, {150, 188});
+    engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 54}, {146, 182});
     const std::string sprite = "min_" + twoDigits(i);
     cell.image = addPicture(picture, sprite.c_str(), {240, 300}, false);
 
@@ -66,10 +66,10 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     addPicture(lock, "min_lock", {240, 300}, false).preserveAspect = false;
     cell.lockedImage = lock;
 
-    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 52}, {276, 84});
+    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 56}, {280, 100});
     addPicture(plate, "button_face", {256, 128}, false, {1, 0.97f, 0.92f, 0.94f}).preserveAspect =
         false;
-    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 0}, {264, 80});
+    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 0}, {268, 96});
     // Long names wrap onto a second line rather than shrink below a readable size.
     addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese,
              kNameSize, palette::kInk, true);
