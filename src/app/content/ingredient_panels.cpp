@@ -27,7 +27,7 @@ using engine::Vec2;
 // A slim, see-through dock: a low drink shows through it and between its tabs.
 constexpr float kDockHeight = 180;
 constexpr float kTab = 150;
-constexpr engine::Color kDockTint{1, 1, 1, 0.4f};
+constexpr engine::Color kDockTint{1, 1, 1, 0.15f};
 // Where the side panels stand, a little above the dock.
 constexpr float kPanelBase = 204;
 constexpr float kPanelWidth = 1060;
@@ -45,8 +45,8 @@ constexpr int kPanelCanvasOrder = 1;
 // screen's sides at every width).
 engine::Button& tab(engine::World& w, const char* name, engine::SceneObject& dock, float x,
                     const char* sprite) {
-    engine::SceneObject& o = uiNode(w, name, dock, {x < 0 ? 1.0f : 0.0f, 0},
-                                      {x, kDockHeight / 2}, {kTab, kTab});
+    engine::SceneObject& o =
+        uiNode(w, name, dock, {x < 0 ? 1.0f : 0.0f, 0}, {x, kDockHeight / 2}, {kTab, kTab});
     addPicture(o, sprite, {200, 200}, true);
     addPressPop(o);
     return o.addComponent<engine::Button>();

@@ -38,8 +38,7 @@ void addTopBar(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
 
     addMuteButton(w, canvas, kTopRight, {-110, -110});
 
-    engine::SceneObject& title =
-        uiNode(w, "SelectTitle", canvas, kTopLeft, {540, -270}, {900, 110});
+    engine::SceneObject& title = uiNode(w, "SelectTitle", canvas, {0.5f, 1}, {0, -270}, {900, 110});
     addWords(title, "Choose your drink", "选择你的饮料", 76, palette::kInk, true);
 }
 
