@@ -134,7 +134,8 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
     if (chance(0.25, dt)) {
         touching_ = true;
         dragFrames_ = std::uniform_int_distribution<int>(1, 30)(random_);
-        finger_ = {static_cast<float>(uniform(0, screen.x)), static_cast<float>(uniform(0, screen.y))};
+        finger_ = {static_cast<float>(uniform(0, screen.x)),
+                   static_cast<float>(uniform(0, screen.y))};
         ReplayEvent& e = event(Kind::Touch);
         e.phase = engine::TouchPhase::Began;
         e.position = finger_;
