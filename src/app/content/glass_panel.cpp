@@ -64,6 +64,7 @@ constexpr float kListLabelHeight = 56;
 const engine::Color kPanelTint{1, 0.97f, 0.92f, 0.97f};
 const engine::Color kTitle{0.36f, 0.2f, 0.12f, 1};
 const engine::Color kPrice{1, 1, 1, 1};
+const engine::Color kPricePill{0.98f, 0.6f, 0.2f, 1};
 // The picker's colour when the panel opens: a light sky blue.
 constexpr engine::Hsv kPickerStart{0.55f, 0.4f, 1};
 
@@ -93,13 +94,17 @@ void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
     engine::SceneObject& lock = child(w, "Lock", cell);
     rectOf(lock).stretch();
     addPicture(lock, "cell_lock", {160, 160}, false).preserveAspect = false;
+    // A coin and the price beside it on an orange pill along the cell's lower edge, as the
+    // other screens show prices.
+    engine::SceneObject& pill = child(w, "PricePill", lock);
+    rectOf(pill).place({0.5f, 0}, {0, 26}, {118, 48});
+    addPicture(pill, "button_face", {256, 128}, false, kPricePill).preserveAspect = false;
     engine::SceneObject& price = child(w, "Price", lock);
-    // A coin and the price beside it, centred on the cell's lower edge.
-    rectOf(price).place({0.5f, 0}, {30, 24}, {64, 40});
+    rectOf(price).place({0.5f, 0}, {22, 26}, {70, 44});
     engine::Text& text = addText(price, "", 34, kPrice, engine::TextAlign::MiddleLeft);
     price.addComponent<LockedCoastText>();
     engine::SceneObject& coin = child(w, "Coin", lock);
-    rectOf(coin).place({0.5f, 0}, {-20, 24}, {32, 32});
+    rectOf(coin).place({0.5f, 0}, {-34, 26}, {34, 34});
     addPicture(coin, "coin", {128, 128}, false);
 
     engine::SceneObject& selected = child(w, "Selected", cell);
