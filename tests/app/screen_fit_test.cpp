@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/replay/ui_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
@@ -145,5 +147,65 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
                              return std::string(std::get<0>(param.param).name) + "_" +
                                     std::get<1>(param.param).name + "_" + std::get<2>(param.param);
                          });
+
+// WCAG contrast of two opaque colours.
+double luminance(engine::Color c) {
+    auto lin = [](float v) {
+        return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double contrast(engine::Color a, engine::Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// `top` drawn over an opaque `below` at its alpha.
+engine::Color over(engine::Color top, engine::Color below) {
+    const float a = top.a;
+    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a),
+            top.b * a + below.b * (1 - a), 1};
+}
+
+// The shake hint's words against its pill, at the faintest of the pulse (white at alpha 0.2)
+// and at its brightest, over the empty glass's pale background; and the names of locked drinks
+// against their plates over the lock's shade.
+TEST(TextContrast, ShakeHintAndLockedNamesReadAtFourAndAHalfToOne) {
+    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f}};
+    engine::World& world = app.world();
+    world.setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::registerAll(world);
+    app.start("Game");
+    app.step(2);
+    const engine::SceneObject* hint = nullptr;
+    for (engine::Image* image : world.findAll<engine::Image>(true))
+        if (image->object().name() == "ShakeHint") hint = &image->object();
+    ASSERT_NE(hint, nullptr);
+    const engine::Color paleGlass{0.93f, 0.95f, 0.97f, 1};
+    const engine::Color pill = over(hint->getComponent<engine::Image>()->color, paleGlass);
+    const engine::SceneObject* shade = hint->findChild("ShakeHintShade");
+    ASSERT_NE(shade, nullptr);
+    const engine::Color shadeColor = shade->getComponent<engine::Text>()->color;
+    for (float alpha : {0.2f, 1.0f}) {
+        const engine::Color words = over(shadeColor, over({1, 1, 1, alpha}, pill));
+        EXPECT_GE(contrast(words, pill), 4.5) << "pulse alpha " << alpha;
+    }
+
+    app.start("Select");
+    app.step(2);
+    int names = 0;
+    for (engine::Text* text : world.findAll<engine::Text>(true)) {
+        if (text->object().name() != "Name") continue;
+        const engine::SceneObject* plate = text->object().parent();
+        ASSERT_NE(plate, nullptr);
+        const engine::SceneObject* lock = plate->parent()->findChild("Lock");
+        ASSERT_NE(lock, nullptr);
+        // The lock's shade over the cream card, the plate over that, the ink on the plate.
+        const engine::Color shaded = over({0.16f, 0.1f, 0.06f, 0.58f}, {1, 0.97f, 0.93f, 1});
+        const engine::Color plateColor = over(plate->getComponent<engine::Image>()->color, shaded);
+        EXPECT_GE(contrast(text->color, plateColor), 4.5) << text->text;
+        ++names;
+    }
+    EXPECT_GT(names, 0);
+}
 
 }  // namespace
