@@ -19,6 +19,9 @@ struct WebPageSettings {
     std::string firstScene;
     // What the page's test hook brimmora_probe() returns: a JSON text of the game's state.
     std::function<std::string()> probe;
+    // The device's screen is the page's own shape in device pixels, with its safe-area insets;
+    // false keeps the screen the world's device already has (a --screen in the query).
+    bool screenFromPage = true;
 };
 
 // Where the store file lives: a folder the page keeps in the browser's persistent storage (the
