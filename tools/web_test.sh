@@ -3,12 +3,20 @@
 # port with the page's own server (tools/serve.py, compressed copies as a web host sends them)
 # and drives headless Chromium through it (tools/web_test.mjs; its header lists the checks).
 # Also prints the sizes as sent, the times to the first frame and the frame rate.
-# Screenshots of the run go to build/web-test/ when --shots is given.
+# Screenshots of the run go to build/web-test/ when --shots is given; --only SECTION runs one
+# part of the test (tools/web_test.mjs names them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-shots=()
-[ "${1:-}" = --shots ] && shots=(--shots build/web-test)
+args=()
+while [ $# -gt 0 ]; do
+    case $1 in
+        --shots) args+=(--shots build/web-test) ;;
+        --only) args+=(--only "$2"); shift ;;
+        *) echo "web test: unknown argument $1" >&2; exit 2 ;;
+    esac
+    shift
+done
 
 tools/web.sh
 
@@ -23,4 +31,4 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$url" ] || { echo "web test: the server did not start" >&2; cat "$log" >&2; exit 1; }
-node tools/web_test.mjs "$url" "${shots[@]}"
+node tools/web_test.mjs "$url" "${args[@]}"
