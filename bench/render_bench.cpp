@@ -12,8 +12,8 @@
 #include "platform/camera/cameras.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_host.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/key_value_store.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/template.h"
 

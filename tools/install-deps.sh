@@ -8,7 +8,7 @@ packages=(
     clang-format shellcheck
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-common
-    libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei
+    libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev fonts-wqy-microhei
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good
     # The browser build and its test: the toolchain, the tools that build the libraries from

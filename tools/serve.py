@@ -71,8 +71,9 @@ def smallest_copy(path, accept_header):
             copy_size = copy.stat().st_size
         except OSError:
             continue
-        # A copy older than its file is stale (a build replaced the file only).
-        if copy.stat().st_mtime < path.stat().st_mtime:
+        # A copy older than its file is stale (a build replaced the file only); brotli keeps
+        # the file's time in whole seconds, hence the second's slack.
+        if copy.stat().st_mtime + 1 < path.stat().st_mtime:
             continue
         if copy_size < size:
             best, coding, size = copy, name, copy_size

@@ -199,4 +199,17 @@ if(NOT TARGET nlohmann_json::nlohmann_json)
 endif()
 EOF
 
+# CLI11 (the command line's parser) is header-only too, and copied the same way.
+if ! diff -rq /usr/include/CLI "$prefix/include/CLI" >/dev/null 2>&1; then
+    rm -rf "$prefix/include/CLI" && cp -a /usr/include/CLI "$prefix/include/"
+fi
+mkdir -p "$prefix/lib/cmake/CLI11"
+cp -a /usr/share/cmake/CLI11/CLI11ConfigVersion.cmake "$prefix/lib/cmake/CLI11/"
+cat >"$prefix/lib/cmake/CLI11/CLI11Config.cmake" <<EOF
+if(NOT TARGET CLI11::CLI11)
+    add_library(CLI11::CLI11 INTERFACE IMPORTED)
+    set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "$prefix/include")
+endif()
+EOF
+
 echo "$prefix"

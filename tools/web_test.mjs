@@ -215,7 +215,11 @@ async function mainSection() {
     const requests = new Map();
     listeners.push((m) => {
         if (m.sessionId !== sessionId || !transfer.counting) return;
-        if (m.method === 'Network.responseReceived') {
+        if (m.method === 'Network.requestWillBeSentExtraInfo' || m.method === 'Network.requestWillBeSent') {
+            const h = m.params.headers || m.params.request?.headers || {};
+            const accept = h['accept-encoding'] || h['Accept-Encoding'];
+            if (accept) transfer.accepted = accept;
+        } else if (m.method === 'Network.responseReceived') {
             const h = m.params.response.headers || {};
             const name = new URL(m.params.response.url).pathname.split('/').pop() || 'index.html';
             requests.set(m.params.requestId, { name, encoding: h['content-encoding'] || h['Content-Encoding'] || 'none', protocol: m.params.response.protocol });
@@ -293,10 +297,14 @@ async function mainSection() {
     const kGoal = 1.8 * 1024 * 1024;
     const listed = Object.entries(transfer.files).map(([n, f]) => n + ' ' + Math.round(f.bytes / 1024) + ' KB ' + f.encoding).join(', ');
     console.log('web: the first visit sent ' + Math.round(transfer.bytes / 1024) + ' KB: ' + listed);
+    // The smallest copy the browser takes: brotli where it asks for it (Chromium does over
+    // HTTPS only), else gzip.
+    const best = /\bbr\b/.test(transfer.accepted || '') ? 'br' : 'gzip';
     const big = ['brimmora.wasm', 'brimmora.data', 'brimmora.js'].map((n) => transfer.files[n]);
     check('the first visit is sent compressed, over HTTP/1.1, within 1.8 MB',
-        transfer.bytes <= kGoal && big.every((f) => f && f.encoding === 'br' && f.protocol === 'http/1.1'),
-        Math.round(transfer.bytes / 1024) + ' KB, the module ' + (big[0] ? big[0].encoding + ' over ' + big[0].protocol : 'not seen'));
+        transfer.bytes <= kGoal && big.every((f) => f && f.encoding === best && f.protocol === 'http/1.1'),
+        Math.round(transfer.bytes / 1024) + ' KB, the module ' + (big[0] ? big[0].encoding + ' over ' + big[0].protocol : 'not seen') +
+        ' (the browser takes ' + (transfer.accepted || 'no coding') + ')');
 
     // The title.
     const titled = await waitFor('title', async () => { const s = await probe(); return s.scene && s.scene !== 'Bootstrap' ? s : null; });
@@ -442,8 +450,20 @@ async function mainSection() {
     check('without a camera the camera button starts nothing', without && without.scene === 'Game' &&
         !(without.cameras || []).some((t) => t.playing), without ? (without.cameras || []).length + ' camera pictures made' : 'the button was not pressed');
 
+    // A bad query (the game's command line) is logged, and the game starts as without it.
+    await cmd('Page.navigate', { url: withQuery('drink=many') });
+    const ignored = (await firstFrame()) && await waitFor('title', async () => {
+        const s = await probe();
+        return s.scene === 'Start' ? s : null;
+    }, 15000);
+    check('a bad page query is logged and ignored', ignored && consoleLines.some((l) => /query ignored: --drink must be/.test(l)),
+        'scene ' + (await probe()).scene);
+
     for (const line of consoleLines) if (/^(error|warning)/.test(line)) console.log('  console ' + line);
     check('no console error', consoleErrors.length === 0, consoleErrors.slice(0, 3).join(' | '));
+    // One tab at a time plays: this one lets the other sections' tabs have the game.
+    await cmd('Page.navigate', { url: 'about:blank' });
+    await sleep(300);
 }
 
 // --- Sections in tabs of their own --------------------------------------------------------

@@ -1,7 +1,10 @@
 #include "app/app_options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "platform/float_text.h"
 
@@ -22,123 +25,240 @@ bool toInt(const std::string& s, Int& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+std::optional<engine::LogLevel> logLevelNamed(const std::string& name) {
+    if (name == "error") return engine::LogLevel::Error;
+    if (name == "warning") return engine::LogLevel::Warning;
+    if (name == "info") return engine::LogLevel::Info;
+    if (name == "debug") return engine::LogLevel::Debug;
+    return std::nullopt;
+}
+
+// A value that an option's check refused; carries the message for the player.
+struct BadValue {
+    std::string message;
+};
+
+// Reads one option's value into the options, or returns why it cannot (empty: taken).
+using ValueReader = std::function<std::string(const std::string& value, Options& o)>;
+
+const char* const kWindow = "Window (the default mode)";
+const char* const kHeadless = "Headless (--headless: no window, a fixed frame length)";
+const char* const kScreenshot =
+    "Screenshot (--screenshot OUT.png: one picture after a headless run)";
+const char* const kEvery = "Every mode";
+const char* const kOther = "Other";
+
+// The whole command line, declared once: the parser and the usage text both come from it.
+// The mode switches are resolved after parsing.
+struct CommandLine {
+    CLI::App app{"brimmora: a casual drink simulation (tilt to drink, shake to refill)",
+                 "brimmora"};
+    Options options;
+    bool help = false, version = false, headless = false, dumpStore = false;
+
+    CommandLine() {
+        app.set_help_flag();  // --help is a mode of its own below
+        app.allow_extras();   // unknown arguments are reported in the game's own words
+        app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app.get_formatter()->column_width(34);
+        app.footer(
+            "A replay with a start line sets the scene, drink and seed the command line leaves\n"
+            "out, and one with frame lengths may leave out --seconds. Bad values are reported\n"
+            "and the run stops before anything starts.\n"
+            "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
+            "             Escape is back, F3 shows or hides the frame statistics");
+
+        value("--window-height", "PIXELS", kWindow, "the window's height (240 to 4000)",
+              [](const std::string& v, Options& o) -> std::string {
+                  if (!toInt(v, o.windowHeight) || o.windowHeight < 240 || o.windowHeight > 4000)
+                      return "--window-height must be 240 to 4000";
+                  return {};
+              });
+        value("--record", "OUT.jsonl", kWindow,
+              "write the session (or a --random-play run) as a replay script",
+              [](const std::string& v, Options& o) -> std::string {
+                  if (v.empty()) return "--record needs a file path";
+                  o.record = v;
+                  return {};
+              });
+
+        flag("--headless", headless, kHeadless, "run without a window (needs --seconds T)");
+        value("--frame-dt", "SECONDS", kHeadless, "the length of every frame (default 1/60)",
+              [](const std::string& v, Options& o) -> std::string {
+                  if (!toDouble(v, o.frameDt) || o.frameDt < 1e-4 || o.frameDt > 1.0 / 3.0)
+                      return "--frame-dt must be between 0.0001 and 0.333 seconds";
+                  return {};
+              });
+        value("--replay", "IN.jsonl", kHeadless, "play this replay script (also --screenshot)",
+              [](const std::string& v, Options& o) -> std::string {
+                  o.replay = v;
+                  return {};
+              });
+        value("--trace", "OUT.jsonl", kHeadless, "write a trace line per frame (also --screenshot)",
+              [](const std::string& v, Options& o) -> std::string {
+                  o.trace = v;
+                  return {};
+              });
+        flag("--random-play", options.randomPlay, kHeadless,
+             "play at random from the seed, checking coins and memory");
+
+        value("--screenshot", "OUT.png", kScreenshot, "save the last frame as a picture",
+              [](const std::string& v, Options& o) -> std::string {
+                  o.screenshot = v;
+                  return {};
+              });
+        value("--tilt", "DEGREES", kScreenshot, "the phone's tilt (-180 to 180)",
+              [](const std::string& v, Options& o) -> std::string {
+                  if (!toDouble(v, o.tilt) || std::fabs(o.tilt) > 180)
+                      return "--tilt must be between -180 and 180 degrees";
+                  return {};
+              });
+
+        value("--scene", "NAME", kEvery, "the first scene (default: the game's first scene)",
+              [](const std::string& v, Options& o) -> std::string {
+                  if (v.empty() || v.size() > 64) return "--scene needs a scene name";
+                  o.scene = v;
+                  return {};
+              });
+        value("--drink", "N", kEvery, "the drink the game scene shows",
+              [](const std::string& v, Options& o) -> std::string {
+                  int n = 0;
+                  if (!toInt(v, n) || n < 0 || n > 999) return "--drink must be 0 to 999";
+                  o.drink = n;
+                  return {};
+              });
+        value("--seed", "S", kEvery, "the seed of the game's randomness (default 1)",
+              [](const std::string& v, Options& o) -> std::string {
+                  if (!toInt(v, o.seed)) return "--seed must be a whole number";
+                  o.seedGiven = true;
+                  return {};
+              });
+        value("--seconds", "T", kEvery, "how long the run lasts (0 to 86400)",
+              [](const std::string& v, Options& o) -> std::string {
+                  double s = 0;
+                  if (!toDouble(v, s) || s < 0 || s > 86400)
+                      return "--seconds must be between 0 and 86400";
+                  o.seconds = s;
+                  return {};
+              });
+        value("--language", "English|Chinese", kEvery,
+              "the run's language (default: the system language)",
+              [](const std::string& v, Options& o) -> std::string {
+                  if (v != "English" && v != "Chinese")
+                      return "--language must be English or Chinese";
+                  o.language = v;
+                  return {};
+              });
+        value("--camera", "WIDTHxHEIGHT[,ANGLE][,mirrored][,back]", kEvery,
+              "a test camera (in the window beside the machine's cameras)",
+              [](const std::string& v, Options& o) -> std::string {
+                  std::string why;
+                  o.camera = engine::parseTestCamera(v, why);
+                  if (!o.camera) return "--camera: " + why;
+                  return {};
+              });
+        flag("--stats", options.stats, kEvery,
+             "print frame statistics at the end (the window shows them)");
+        value("--store", "PATH", kEvery, "keep progress in this SQLite file (made if missing)",
+              [](const std::string& v, Options& o) -> std::string {
+                  if (v.empty()) return "--store needs a file path";
+                  o.store = v;
+                  return {};
+              });
+        value("--log", "LEVEL", kEvery,
+              "print the engine log from error, warning, info or debug up (also\n"
+              "$BRIMMORA_LOG; default: warning in the window, info otherwise)",
+              [](const std::string& v, Options& o) -> std::string {
+                  o.logLevel = logLevelNamed(v);
+                  if (!o.logLevel) return "--log must be error, warning, info or debug";
+                  return {};
+              });
+        value("--assets", "DIR", kEvery, "read the game's assets from DIR (also $BRIMMORA_ASSETS)",
+              [](const std::string& v, Options& o) -> std::string {
+                  if (v.empty()) return "--assets needs a folder";
+                  o.assets = v;
+                  return {};
+              });
+
+        flag("--dump-store", dumpStore, kOther,
+             "print the values of --store PATH as JSON (exit 1: opening it\n"
+             "reported a problem, 3: another game holds it)");
+        flag("--version", version, kOther, "print the version");
+        flag("--help,-h", help, kOther, "print this text");
+    }
+
+    void flag(const std::string& names, bool& target, const char* group, const char* what) {
+        app.add_flag(names, target, what)->group(group);
+    }
+
+    void value(const std::string& name, const std::string& valueName, const char* group,
+               const char* what, ValueReader read) {
+        app.add_option_function<std::string>(
+               name,
+               [this, read = std::move(read)](const std::string& v) {
+                   if (auto why = read(v, options); !why.empty()) throw BadValue{why};
+               },
+               what)
+            ->type_name(valueName)
+            ->group(group);
+    }
+};
+
+// Which option a CLI11 "missing value" message is about: its text up to the first colon.
+std::string optionNamed(const std::string& message) {
+    return message.substr(0, message.find(':'));
+}
+
 }  // namespace
 
 const char* usageText() {
-    return "usage:\n"
-           "  brimmora [--scene NAME] [--drink N] [--seed S] [--window-height PIXELS]\n"
-           "                                   play in a window\n"
-           "  brimmora --headless [--scene NAME] [--drink N] [--seed S] [--frame-dt SECONDS]\n"
-           "           --seconds T [--replay IN.jsonl] [--trace OUT.jsonl]\n"
-           "  brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt "
-           "DEGREES]\n"
-           "           [--replay IN.jsonl] [--trace OUT.jsonl]\n"
-           "  any mode: --camera WIDTHxHEIGHT[,ANGLE][,mirrored][,back]   a test camera\n"
-           "every mode: [--language English|Chinese] (default: the system language);\n"
-           "            without --scene the game starts at its first scene\n"
-           "            [--stats] prints frame statistics at the end (the window shows them)\n"
-           "  brimmora --version\n"
-           "  brimmora --store PATH --dump-store   print the stored values as JSON\n"
-           "headless: --random-play  play at random from the seed, checking coins and memory\n"
-           "every mode: --store PATH  keep progress in this SQLite file (made if missing)\n"
-           "            --assets DIR  read the game's assets from DIR (also $BRIMMORA_ASSETS)\n"
-           "window mode: --record OUT.jsonl  write the session as a replay script\n"
-           "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
-           "             Escape is back, F3 shows or hides the frame statistics\n";
+    static const std::string text = CommandLine().app.help();
+    return text.c_str();
+}
+
+engine::LogLevel logLevelFor(const Options& o, const char* environment, std::string& warning) {
+    if (o.logLevel) return *o.logLevel;
+    if (environment && *environment) {
+        if (auto level = logLevelNamed(environment)) return *level;
+        warning = std::string("BRIMMORA_LOG=") + environment +
+                  " ignored: it must be error, warning, info or debug";
+    }
+    return o.mode == Options::Mode::Window ? engine::LogLevel::Warning : engine::LogLevel::Info;
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
-    Options o;
-    bool headless = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            o.mode = Options::Mode::Help;
-            return o;
-        } else if (a == "--version") {
-            o.mode = Options::Mode::Version;
-            return o;
-        } else if (a == "--dump-store") {
-            o.mode = Options::Mode::DumpStore;
-        } else if (a == "--random-play") {
-            o.randomPlay = true;
-        } else if (a == "--headless") {
-            headless = true;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-            if (o.scene.empty() || o.scene.size() > 64)
-                return error = "--scene needs a scene name", std::nullopt;
-        } else if (a == "--drink") {
-            int n = 0;
-            if (!value(v)) return std::nullopt;
-            if (!toInt(v, n) || n < 0 || n > 999)
-                return error = "--drink must be 0 to 999", std::nullopt;
-            o.drink = n;
-        } else if (a == "--seed") {
-            if (!value(v)) return std::nullopt;
-            if (!toInt(v, o.seed)) return error = "--seed must be a whole number", std::nullopt;
-            o.seedGiven = true;
-        } else if (a == "--frame-dt") {
-            if (!value(v)) return std::nullopt;
-            if (!toDouble(v, o.frameDt) || o.frameDt < 1e-4 || o.frameDt > 1.0 / 3.0)
-                return error = "--frame-dt must be between 0.0001 and 0.333 seconds", std::nullopt;
-        } else if (a == "--seconds") {
-            double s = 0;
-            if (!value(v)) return std::nullopt;
-            if (!toDouble(v, s) || s < 0 || s > 86400)
-                return error = "--seconds must be between 0 and 86400", std::nullopt;
-            o.seconds = s;
-        } else if (a == "--replay") {
-            if (!value(o.replay)) return std::nullopt;
-        } else if (a == "--trace") {
-            if (!value(o.trace)) return std::nullopt;
-        } else if (a == "--store") {
-            if (!value(o.store)) return std::nullopt;
-            if (o.store.empty()) return error = "--store needs a file path", std::nullopt;
-        } else if (a == "--assets") {
-            if (!value(o.assets)) return std::nullopt;
-            if (o.assets.empty()) return error = "--assets needs a folder", std::nullopt;
-        } else if (a == "--record") {
-            if (!value(o.record)) return std::nullopt;
-            if (o.record.empty()) return error = "--record needs a file path", std::nullopt;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
-        } else if (a == "--tilt") {
-            if (!value(v)) return std::nullopt;
-            if (!toDouble(v, o.tilt) || std::fabs(o.tilt) > 180)
-                return error = "--tilt must be between -180 and 180 degrees", std::nullopt;
-        } else if (a == "--stats") {
-            o.stats = true;
-        } else if (a == "--camera") {
-            if (!value(v)) return std::nullopt;
-            std::string why;
-            o.camera = engine::parseTestCamera(v, why);
-            if (!o.camera) return error = "--camera: " + why, std::nullopt;
-        } else if (a == "--language") {
-            if (!value(o.language)) return std::nullopt;
-            if (o.language != "English" && o.language != "Chinese")
-                return error = "--language must be English or Chinese", std::nullopt;
-        } else if (a == "--window-height") {
-            if (!value(v)) return std::nullopt;
-            if (!toInt(v, o.windowHeight) || o.windowHeight < 240 || o.windowHeight > 4000)
-                return error = "--window-height must be 240 to 4000", std::nullopt;
-        } else {
-            error = "unknown argument " + a;
-            return std::nullopt;
-        }
+    CommandLine line;
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        line.app.parse(reversed);
+    } catch (const BadValue& bad) {
+        error = bad.message;
+        return std::nullopt;
+    } catch (const CLI::ArgumentMismatch& e) {
+        error = optionNamed(e.what()) + " needs a value";
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        error = e.what();
+        return std::nullopt;
     }
-    if (headless && !o.screenshot.empty())
+    Options o = line.options;
+    if (line.help) {
+        o.mode = Options::Mode::Help;
+        return o;
+    }
+    if (line.version) {
+        o.mode = Options::Mode::Version;
+        return o;
+    }
+    if (auto extra = line.app.remaining(); !extra.empty()) {
+        error = "unknown argument " + extra.front();
+        return std::nullopt;
+    }
+    if (line.dumpStore) o.mode = Options::Mode::DumpStore;
+    if (line.headless && !o.screenshot.empty())
         return error = "--headless and --screenshot exclude each other", std::nullopt;
-    if (headless) {
+    if (line.headless) {
         o.mode = Options::Mode::Headless;
         // A replay may bring its frame lengths; runHeadless checks it.
         if (!o.seconds && o.replay.empty())

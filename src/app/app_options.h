@@ -1,31 +1,15 @@
 #pragma once
-// The command line of the game:
-//   brimmora [--scene NAME] [--drink N] [--seed S] [--window-height PIXELS] [--record OUT.jsonl]
-//            the game in a window
-//   brimmora --headless [--scene NAME] [--drink N] [--seed S] [--frame-dt SECONDS] --seconds T
-//            [--replay IN.jsonl] [--trace OUT.jsonl]
-//            (a replay with a start line sets the scene, drink and seed the command line leaves
-//            out, and one with frame lengths may leave out --seconds)
-// Every mode also takes --language English|Chinese (default: from the system language) and
-// starts in the bootstrap scene when no --scene is given.
-//   brimmora --screenshot OUT.png [--scene NAME] [--drink N] [--seconds T] [--tilt DEGREES]
-//            [--replay IN.jsonl]
-// Every mode takes --camera WIDTHxHEIGHT[,ANGLE][,mirrored][,back]: the test camera (in the
-// window beside the machine's cameras; headless it replaces the default test camera), and
-// --stats: frame statistics printed at the end of the run (in the window also shown, as F3 does).
-//   brimmora --version
-//   brimmora --store PATH --dump-store   prints the store's values as JSON (exit 1 when opening
-//            it reported a problem)
-//   --random-play (headless) plays at random from the seed, checking the game as it goes; with
-//   --record the play is written as a replay script
-// Every mode also takes --store PATH (the SQLite store to use, made if missing) and --assets DIR.
-// Bad values are reported and the run stops before anything starts.
+// The command line of the game: a window (the default), --headless, --screenshot OUT.png,
+// --version, --dump-store or --help. Every option is declared once, in app_options.cpp, with CLI11;
+// the usage text (`brimmora --help`) is made from the same declarations. Bad values are reported
+// and the run stops before anything starts.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/camera/camera_backend.h"
+#include "platform/log.h"
 
 namespace brimmora::app {
 
@@ -52,10 +36,16 @@ struct Options {
     std::string language;
     // Frame statistics printed at the end (and shown in the window from the start).
     bool stats = false;
+    // The lowest level of the engine log printed; none: $BRIMMORA_LOG, else logLevelFor's default.
+    std::optional<engine::LogLevel> logLevel;
 };
 
 // Parses argv; none (with `error` set) when an argument is unknown or a value is bad.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usageText();
+// The log level a run prints from: --log, else `environment` ($BRIMMORA_LOG: error, warning, info
+// or debug), else warnings and errors only in the window (and the browser page) and the whole
+// log in the other modes. A bad `environment` is named in `warning`.
+engine::LogLevel logLevelFor(const Options& options, const char* environment, std::string& warning);
 
 }  // namespace brimmora::app

@@ -1,5 +1,6 @@
 // The game's executable: parses the command line and runs the chosen mode.
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/app_options.h"
 #include "app/run_modes.h"
 #include "platform/asset_folder.h"
+#include "platform/log.h"
 
 int main(int argc, char** argv) {
     using brimmora::app::Options;
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
         std::cerr << "brimmora: " << error << "\n" << brimmora::app::usageText();
         return 2;
     }
+    std::string logWarning;
+    engine::Log::setStderrLevel(
+        brimmora::app::logLevelFor(*options, std::getenv("BRIMMORA_LOG"), logWarning));
+    if (!logWarning.empty()) engine::Log::warning(logWarning);
     switch (options->mode) {
         case Options::Mode::Help:
             std::cout << brimmora::app::usageText();

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "economy/global_stats.h"
+#include "names/scene_names.h"
 #include "platform/headless/recording_host.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -153,7 +154,7 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
     }
     if (chance(0.12, dt)) event(Kind::Key).key = engine::Key::F;
     // Escape on the title quits the game, which would end the run.
-    if (world.sceneName() != "Start" && chance(0.05, dt)) {
+    if (world.sceneName() != scenes::kStart && chance(0.05, dt)) {
         ReplayEvent& e = event(Kind::Key);
         e.key = engine::Key::Escape;
     }

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/replay_script.h"
+#include "platform/replay/replay_script.h"
 
 namespace engine {
 class World;

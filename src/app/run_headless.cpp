@@ -5,23 +5,35 @@
 #include "app/game_probe.h"
 #include "app/random_play.h"
 #include "app/run_modes.h"
+#include "app/run_store.h"
 #include "app/trace/trace_fields.h"
 #include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/replay_player.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/replay_player.h"
 
 namespace brimmora::app {
 
-std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o) {
+std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o, int* exitCode) {
+    if (exitCode) *exitCode = 2;
+    RunStore opened;
+    if (o.store.empty()) {
+        opened.store = engine::KeyValueStore::inMemory();
+    } else {
+        opened = openRunStore(o.store);
+        if (opened.exitCode) {
+            std::cerr << "brimmora: " << opened.message << "\n";
+            if (exitCode) *exitCode = opened.exitCode;
+            return nullptr;
+        }
+    }
     engine::HeadlessSettings settings;
     settings.frameSeconds = static_cast<float>(o.frameDt);
     settings.seed = o.seed;
     if (o.camera) settings.camera.testDevice = o.camera;
     auto app = std::make_unique<engine::HeadlessApp>(settings);
-    app->world().setStore(o.store.empty() ? engine::KeyValueStore::inMemory()
-                                          : engine::KeyValueStore::open(o.store));
+    app->world().setStore(std::move(opened.store));
     content::setLanguageSetting(o.language);
     content::registerAll(app->world());
     if (o.drink && !selectDrink(app->world(), *o.drink)) return nullptr;
@@ -92,22 +104,28 @@ int playHeadless(engine::HeadlessApp& app, const Options& o, const engine::Repla
 int dumpStore(const Options& o) {
     std::vector<std::string> problems;
     int sink = engine::Log::addSink([&](const engine::LogLine& line) {
-        if (line.level >= engine::LogLevel::Warning) problems.push_back(line.text);
+        if (line.level >= engine::LogLevel::Error) problems.push_back(line.text);
     });
-    auto store = engine::KeyValueStore::open(o.store);
+    RunStore opened = openRunStore(o.store);
     engine::Log::removeSink(sink);
-    if (!store->persistent()) problems.push_back("the store runs in memory only");
+    if (opened.exitCode) {
+        std::cerr << "brimmora: " << opened.message << "\n";
+        return opened.exitCode;
+    }
+    const auto& store = *opened.store;
     if (!problems.empty()) {
         for (const auto& p : problems) std::cerr << "brimmora: " << p << "\n";
         return 1;
     }
     nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : store->values()) {
+    for (const auto& [key, value] : store.values()) {
         if (const auto* text = std::get_if<std::string>(&value))
             values[key] = *text;
         else
             values[key] = std::get<int>(value);
     }
+    for (const auto& row : store.skippedRows())
+        values[row.key] = {{"skipped", row.type}, {"value", row.value}};
     std::cout << values.dump() << "\n";
     return 0;
 }
@@ -170,8 +188,9 @@ int runHeadless(const Options& options) {
         std::cerr << "brimmora: --headless needs --seconds T (or a replay with frame lengths)\n";
         return 2;
     }
-    auto app = makeHeadless(o);
-    if (!app) return 2;
+    int refused = 2;
+    auto app = makeHeadless(o, &refused);
+    if (!app) return refused;
     engine::FrameStats stats;
     if (o.stats) app->setFrameStats(&stats);
     const int code = o.randomPlay ? playAtRandom(*app, o, script)

@@ -7,7 +7,7 @@
 #include "platform/desktop_motion.h"
 #include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/replay_script.h"
+#include "platform/replay/replay_script.h"
 #include "platform/sdl/sdl_app.h"
 
 namespace brimmora::app {
@@ -16,8 +16,9 @@ int runScreenshot(const Options& options) {
     Options o = options;
     engine::ReplayScript script;
     if (!readReplay(o, script)) return 2;
-    auto app = makeHeadless(o);
-    if (!app) return 2;
+    int refused = 2;
+    auto app = makeHeadless(o, &refused);
+    if (!app) return refused;
     // The phone held at the tilt for the whole run (until a replay's "accel" line), as a player
     // would hold it; the frames are those of a headless run of the same length and replay, so
     // its trace tells what the picture shows.

@@ -1,21 +1,30 @@
 #include <fstream>
+#include <iostream>
 
 #include "app/content/content.h"
 #include "app/game_probe.h"
 #include "app/run_modes.h"
+#include "app/run_store.h"
 #include "platform/asset_folder.h"
 #include "platform/camera/cameras.h"
-#include "platform/headless/replay_recorder.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/replay_recorder.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_message.h"
+#include "platform/sdl/store_path.h"
 #include "platform/world.h"
 
 namespace brimmora::app {
 
 bool setUpWindowWorld(engine::World& world, const Options& options,
                       const std::filesystem::path& storeFile) {
-    world.setStore(engine::KeyValueStore::open(storeFile));
+    return setUpWindowWorld(world, options, engine::KeyValueStore::open(storeFile));
+}
+
+bool setUpWindowWorld(engine::World& world, const Options& options,
+                      std::unique_ptr<engine::KeyValueStore> store) {
+    world.setStore(std::move(store));
     world.random().setSeed(options.seed);
     content::setLanguageSetting(options.language);
     content::registerAll(world);
@@ -32,11 +41,15 @@ bool setUpWindowWorld(engine::World& world, const Options& options,
 }
 
 int runWindow(const Options& options) {
+    RunStore opened = openRunStore(options.store.empty() ? engine::desktopStorePath()
+                                                         : std::filesystem::path(options.store));
+    if (opened.exitCode) {
+        std::cerr << "brimmora: " << opened.message << "\n";
+        engine::showSdlErrorBox(opened.message);
+        return opened.exitCode;
+    }
     engine::World world;
-    if (!setUpWindowWorld(world, options,
-                          options.store.empty() ? engine::KeyValueStore::defaultPath()
-                                                : std::filesystem::path(options.store)))
-        return 2;
+    if (!setUpWindowWorld(world, options, std::move(opened.store))) return 2;
     std::ofstream recording;
     engine::ReplayRecorder recorder(recording);
     engine::RecordingStart start{options.seed, options.scene, options.drink};
@@ -61,8 +74,9 @@ int runWindow(const Options& options) {
             engine::Log::error("writing " + options.record + " failed");
             return 1;
         }
-        engine::Log::info("recorded the session in " + options.record +
-                          "; replay it with --headless --replay " + options.record);
+        // Said whatever the log level: it is what the player asked for.
+        std::cerr << "brimmora: recorded the session in " << options.record
+                  << "; replay it with --headless --replay " << options.record << "\n";
     }
     return code;
 }

@@ -6,6 +6,7 @@
 #include "bridge/client_ide_message.h"
 #include "bridge/client_ide_system.h"
 #include "localization/language_manager.h"
+#include "names/scene_names.h"
 #include "platform/scene_object.h"
 #include "platform/world.h"
 #include "sound/sound_controller.h"
@@ -50,7 +51,7 @@ void AdShowView::OnClickMoreButton() {
 void AdShowView::OnClickPlayButton() {
     AdShow::AdLevelChoose();
     if (auto* sound = SoundController::Instance.get()) sound->Play("click");
-    world().loadScene("Select");
+    world().loadScene(scenes::kSelect);
 }
 
 void AdShowIcon::start() {

@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "camera/upright_placement.h"
+#include "localization/language_manager.h"
 #include "platform/camera/cameras.h"
 #include "platform/host/host.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/static_reset.h"
 #include "platform/world.h"
+#include "util/native_featues.h"
 
 namespace brimmora {
 
@@ -20,6 +22,17 @@ std::unique_ptr<engine::Subject<bool>>& isPlayingSubject() {
 }
 
 engine::StaticReset resetIsPlaying([] { isPlayingSubject().reset(); });
+
+// A camera that cannot start says so: without it the button would do nothing visible.
+enum class NoPicture { Refused, Missing };
+
+void toast(NoPicture why) {
+    const bool chinese = LanguageManager::mLanguage == Language::Chinese;
+    const char* text = why == NoPicture::Refused
+                           ? (chinese ? "未允许使用相机" : "Camera access was not allowed")
+                           : (chinese ? "未找到相机" : "No camera found");
+    if (auto* native = NativeFeatues::inst.get()) native->ShowLongToast(text);
+}
 
 }  // namespace
 
@@ -80,7 +93,10 @@ engine::Routine WebCamera::StartSequence() {
         RequestPermission();
         co_await engine::waitUntil([&answer] { return answer.has_value(); });
         // A refusal ends here; a later Play asks again.
-        if (!*answer) co_return;
+        if (!*answer) {
+            toast(NoPicture::Refused);
+            co_return;
+        }
     }
 
     // The first camera of the wanted facing, in the platform's order. Starting every match
@@ -93,12 +109,18 @@ engine::Routine WebCamera::StartSequence() {
         if (cameraTexture && cameraTexture->isPlaying()) cameraTexture->stop();
         cameraTexture = cameras.createTexture(device.name);
         cameraTexture->play();
-        if (!cameraTexture->isPlaying()) co_return;  // logged by the texture
+        if (!cameraTexture->isPlaying()) {  // logged by the texture
+            toast(NoPicture::Missing);
+            co_return;
+        }
         if (auto* r = raw.get()) r->texture = cameraTexture->textureName();
         started = cameraTexture;
         break;
     }
-    if (!started) co_return;
+    if (!started) {
+        toast(NoPicture::Missing);
+        co_return;
+    }
 
     co_await engine::nextFrame();
     sequence_ = 0;

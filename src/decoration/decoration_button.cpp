@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/click_binding.h"
 #include "platform/ui/text.h"
 
 namespace brimmora {
@@ -40,7 +41,7 @@ void DecorationButton::initCommon(bool recordLock, GlobalStatsLib::coastType cat
             label->ThisType = category;
     }
     if (auto* button = object().getComponent<engine::Button>())
-        button->onClick.subscribe([this] { tap(); });
+        engine::onClick(*button, *this, [](DecorationButton& b) { b.tap(); });
 }
 
 void DecorationButton::handToDialog() {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "ingredients/fruits.h"
+#include "names/template_paths.h"
 #include "platform/asset_folder.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -208,7 +209,7 @@ const DecorationCatalogue& decorationCatalogue() {
 }
 
 std::string stickerTemplatePath(const Stickers& sticker) {
-    return "Prefabs/Stickers/" + sticker.Name;
+    return templates::kStickers + sticker.Name;
 }
 
 void fillDecoration(Fruits& fruits, const DecorationCatalogue& c, std::size_t drinkCount) {
@@ -232,7 +233,7 @@ void fillDecoration(Fruits& fruits, const DecorationCatalogue& c, std::size_t dr
     }
     fruits.gl_sp.clear();
     for (const Glasses& g : c.glasses) fruits.gl_sp.push_back(g.spriteInScene);
-    fruits.TemplateGlasses = world.loadTemplate("Prefabs/Glasses/GlassEntry");
+    fruits.TemplateGlasses = world.loadTemplate(templates::kGlassEntry);
 }
 
 }  // namespace brimmora

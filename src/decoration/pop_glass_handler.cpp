@@ -11,6 +11,7 @@
 #include "platform/scene_object.h"
 #include "platform/static_reset.h"
 #include "platform/ui/button.h"
+#include "platform/ui/click_binding.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
@@ -65,7 +66,7 @@ void PopGlassHandler::start() {
         engine::SceneObject& entry = w.instantiate(*clearButton, content->object());
         entry.setLocalScale({1, 1, 1});
         if (auto* button = entry.getComponent<engine::Button>())
-            button->onClick.subscribe([this] { clearGlass(); });
+            engine::onClick(*button, *this, &PopGlassHandler::clearGlass);
     }
     for (std::int32_t g : numbers) {
         if (g == kSkippedGlass || !fruits->TemplateGlasses) continue;
@@ -79,7 +80,7 @@ void PopGlassHandler::start() {
                 engine::Log::error("PopGlassHandler: no icon for glass " + std::to_string(g));
         }
         if (auto* button = entry.getComponent<engine::Button>())
-            button->onClick.subscribe([this, g] { chooseGlass(g); });
+            engine::onClick(*button, *this, [g](PopGlassHandler& h) { h.chooseGlass(g); });
         entries_.push_back(g);
     }
 }

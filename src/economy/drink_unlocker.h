@@ -7,6 +7,8 @@
 //       void UnlockItem(int index) override;  // store "ItemLock_<index>" unlocked, refresh
 //   };
 
+#include <string>
+
 #include "platform/component.h"
 
 namespace brimmora {
@@ -16,5 +18,8 @@ class DrinkUnlocker : public engine::Component {
     // Unlocks the drink at the selection-screen index and shows it unlocked.
     virtual void UnlockItem(int index) = 0;
 };
+
+// The store key of a drink's lock: "ItemLock_<index>", 0 when unlocked.
+std::string drinkLockKey(int index);
 
 }  // namespace brimmora

@@ -9,8 +9,10 @@
 #include "economy/global_stats.h"
 #include "localization/language.h"
 #include "localization/localization.h"
+#include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/static_reset.h"
+#include "platform/ui/click_binding.h"
 #include "platform/world.h"
 #include "sound/sound_controller.h"
 
@@ -62,12 +64,12 @@ void popupInitText::onDestroy() {
 
 void popupInitText::start() {
     if (DoText) DoText->text = isRussian(world().device()) ? "Да" : "Yes";
-    if (do_) do_->onClick.subscribe([this] { confirm(); });
-    if (close_) close_->onClick.subscribe([this] { thisClose(); });
-    if (licenseClose)
-        licenseClose->onClick.subscribe([this] {
+    if (auto* button = do_.get()) engine::onClick(*button, *this, &popupInitText::confirm);
+    if (auto* button = close_.get()) engine::onClick(*button, *this, &popupInitText::thisClose);
+    if (auto* button = licenseClose.get())
+        engine::onClick(*button, *this, [](popupInitText& dialog) {
             play("click");
-            if (LicensePopUpObjects) LicensePopUpObjects->setActive(false);
+            if (dialog.LicensePopUpObjects) dialog.LicensePopUpObjects->setActive(false);
         });
 }
 
@@ -157,7 +159,14 @@ void popupInitText::coinCall() {
 }
 
 void popupInitText::selectCall() {
-    if (auto* select = world().findFirst<DrinkUnlocker>()) select->UnlockItem(selectorIndex);
+    if (auto* select = world().findFirst<DrinkUnlocker>()) {
+        select->UnlockItem(selectorIndex);
+        return;
+    }
+    // The video ended after the player left the selection screen: the reward still counts,
+    // and the drink shows unlocked the next time the selection is built.
+    if (selectorIndex < 0) return;
+    world().store().setInt(drinkLockKey(selectorIndex), 0);
 }
 
 void popupInitText::OpenLIcensePoUP() {

@@ -56,7 +56,8 @@ class popupInitText : public engine::Component {
     void thisClose();
     // One free-coins reward: + popMoneyCoins, plays "coins".
     void coinCall();
-    // Unlocks drink selectorIndex on the selection screen found in the scene (if any).
+    // Unlocks drink selectorIndex: on the selection screen found in the scene, or in the store
+    // alone when the player has left it.
     void selectCall();
     // Shows the licence pop-up; its close control hides it again.
     void OpenLIcensePoUP();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "economy/drink_unlocker.h"
+#include "names/template_paths.h"
 #include "platform/handle.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -24,7 +25,7 @@ class SelectItemButton;
 class SelectUI : public DrinkUnlocker {
   public:
     // Where the pictures are: every template under this folder, in list order.
-    static constexpr const char* kPicturesFolder = "Prefabs/Items/Min";
+    static constexpr const char* kPicturesFolder = templates::kDrinkPictures;
     // How far apart the two pages' positions are, and how long a page slides.
     static constexpr float kPageOffset = 800;
     static constexpr float kSlideSeconds = 0.3f;

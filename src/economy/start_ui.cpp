@@ -1,7 +1,9 @@
 #include "economy/start_ui.h"
 
+#include "names/scene_names.h"
 #include "platform/input.h"
 #include "platform/scene_object.h"
+#include "platform/ui/click_binding.h"
 #include "platform/world.h"
 #include "sound/sound_controller.h"
 
@@ -19,13 +21,12 @@ engine::Text* labelOf(engine::SceneObject& object) {
 }  // namespace
 
 void StartUI::start() {
-    engine::World* w = &world();
     if (auto* play = playButton.get())
-        play->onClick.subscribe([w] {
+        engine::onClick(*play, *this, [](StartUI& ui) {
             if (auto* sound = SoundController::Instance.get()) sound->Play("click");
-            w->loadScene("Select");
+            ui.world().loadScene(scenes::kSelect);
         });
-    if (w->device().systemLanguage == "Russian") {
+    if (world().device().systemLanguage == "Russian") {
         if (auto* licence = LicenseButton.get())
             if (auto* label = labelOf(licence->object())) label->text = kLicenseRussian;
         if (auto* policy = PoliceText.get()) policy->text = kPolicyRussian;

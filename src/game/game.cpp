@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/drink.h"
+#include "names/template_paths.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/static_reset.h"
@@ -27,7 +28,7 @@ std::string Game::drinkTemplatePath(int index) {
     const long long value = index;
     std::string digits = std::to_string(std::llabs(value));
     if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-    return std::string("Prefabs/Items/Drink_") + (value < 0 ? "-" : "") + digits;
+    return std::string(templates::kDrinkPrefix) + (value < 0 ? "-" : "") + digits;
 }
 
 void Game::awake() {

@@ -9,11 +9,13 @@
 #include "game/swipe_manager.h"
 #include "game/thing.h"
 #include "localization/language.h"
+#include "names/scene_names.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/random_source.h"
 #include "platform/static_reset.h"
+#include "platform/ui/click_binding.h"
 #include "platform/world.h"
 #include "sound/sound_controller.h"
 
@@ -34,7 +36,7 @@ void GameUI::awake() {
 }
 
 void GameUI::start() {
-    if (Back) Back->onClick.subscribe([this] { goBack(); });
+    if (auto* back = Back.get()) engine::onClick(*back, *this, &GameUI::goBack);
 }
 
 void GameUI::update() {
@@ -101,7 +103,7 @@ void GameUI::goBack() {
         sound->AllStop();
         sound->Play("click");
     }
-    world().loadScene("Start");
+    world().loadScene(scenes::kStart);
     AdShow::AdHome();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/key_value_store.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/click_binding.h"
 #include "platform/ui/image.h"
 #include "platform/world.h"
 #include "sound/sound_controller.h"
@@ -41,8 +42,9 @@ void checker_popup::start() {
             colorLerp();
         }
     }
-    if (f_button) f_button->onClick.subscribe([this] { Openner(open_elemet::fruit); });
-    if (g_butoon) g_butoon->onClick.subscribe([this] { pressGlass(); });
+    if (auto* fruit = f_button.get())
+        engine::onClick(*fruit, *this, [](checker_popup& c) { c.Openner(open_elemet::fruit); });
+    if (auto* glass = g_butoon.get()) engine::onClick(*glass, *this, &checker_popup::pressGlass);
 }
 
 void checker_popup::pressGlass() {

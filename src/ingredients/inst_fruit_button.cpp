@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/random_source.h"
 #include "platform/ui/button.h"
+#include "platform/ui/click_binding.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "sound/sound_player.h"
@@ -69,7 +70,7 @@ void InstFruitButton::start() {
     Unlock();
     if (engine::Text* label = coastText.get()) label->text = numberText(price());
     if (auto* button = object().getComponent<engine::Button>())
-        button->onClick.subscribe([this] { press(); });
+        engine::onClick(*button, *this, &InstFruitButton::press);
 }
 
 void InstFruitButton::press() {

@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/static_reset.h"
 #include "platform/ui/button.h"
+#include "platform/ui/click_binding.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
@@ -53,7 +54,7 @@ void MixerHandler::onDestroy() {
 }
 
 void MixerHandler::start() {
-    if (mixerButton) mixerButton->onClick.subscribe([this] { press(); });
+    if (auto* button = mixerButton.get()) engine::onClick(*button, *this, &MixerHandler::press);
 }
 
 void MixerHandler::setSprite() {
@@ -136,7 +137,9 @@ engine::Routine MixerHandler::push() {
     while (isActivated) {
         for (Thing* thing : world().findAll<Thing>()) {
             if (auto* body = thing->object().getComponent<engine::Rigidbody2D>())
-                body->addForce({right ? kPushX : -kPushX, kPushY}, engine::ForceMode::Force);
+                body->addForce(
+                    engine::Vec2{right ? kPushX : -kPushX, kPushY} * thing->blenderPushScale,
+                    engine::ForceMode::Force);
         }
         right = !right;
         co_await engine::waitSeconds(MixerTimeInSecond / 20);

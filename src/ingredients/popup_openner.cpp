@@ -2,6 +2,7 @@
 
 #include "economy/popup_init_text.h"
 #include "platform/ui/button.h"
+#include "platform/ui/click_binding.h"
 #include "sound/sound_controller.h"
 
 namespace brimmora {
@@ -17,12 +18,12 @@ void popupOpenner::status(bool shown) {
 
 void popupOpenner::start() {
     if (auto* button = object().getComponent<engine::Button>())
-        button->onClick.subscribe([this] { status(!status()); });
+        engine::onClick(*button, *this, [](popupOpenner& p) { p.status(!p.status()); });
 }
 
 void popupOpenInGame::start() {
     if (auto* button = object().getComponent<engine::Button>()) {
-        button->onClick.subscribe([] {
+        engine::onClick(*button, *this, [](popupOpenInGame&) {
             if (SoundController* sound = SoundController::Instance.get()) sound->Play("click");
             if (popupInitText* dialog = popupInitText::Instance.get())
                 dialog->Init(popupType::main_add);

@@ -6,6 +6,7 @@
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/static_reset.h"
+#include "platform/store_notice.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,7 @@ KeyValueStore& World::store() {
 
 void World::setStore(std::unique_ptr<KeyValueStore> store) {
     if (store) store_ = std::move(store);
+    service<StoreNotice>();  // The player hears of progress that is not saved.
 }
 
 // ---- Scenes and templates ----------------------------------------------------------------------

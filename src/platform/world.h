@@ -24,6 +24,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/backend_defaults.h"
 #include "platform/clock.h"
 #include "platform/device_info.h"
 #include "platform/event.h"
@@ -55,9 +56,15 @@ class World {
     RandomSource& random() { return random_; }
     DeviceInfo& device() { return device_; }
     KeyValueStore& store();
+    // Replaces the store; the player is told with a toast when its progress is not being saved.
     void setStore(std::unique_ptr<KeyValueStore> store);
 
-    // A per-world service of type T, created on first use; a System joins the frame.
+    // What the audio and host services start with (set by the program before the first use).
+    const BackendDefaults& backendDefaults() const { return backendDefaults_; }
+    void setBackendDefaults(BackendDefaults defaults) { backendDefaults_ = std::move(defaults); }
+
+    // A per-world service of type T, created on first use (given the world when it takes one);
+    // a System joins the frame.
     template <class T>
     T& service();
     template <class T>
@@ -169,6 +176,7 @@ class World {
     RandomSource random_;
     DeviceInfo device_;
     std::unique_ptr<KeyValueStore> store_;
+    BackendDefaults backendDefaults_;
 
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<System*> systems_;

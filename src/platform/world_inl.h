@@ -6,7 +6,10 @@ namespace engine {
 template <class T>
 T& World::service() {
     if (T* existing = findService<T>()) return *existing;
-    return setService(std::make_unique<T>());
+    if constexpr (std::is_constructible_v<T, World&>)
+        return setService(std::make_unique<T>(*this));
+    else
+        return setService(std::make_unique<T>());
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "platform/key_value_store.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/click_binding.h"
 #include "platform/world.h"
 #include "sound/mute_state.h"
 #include "sound/sound_controller.h"
@@ -13,12 +14,8 @@ void soumdMuteButton::start() {
     if (auto stored = readStoredMute()) muteBool = *stored;
     if (!muteBool)
         if (auto* sound = SoundController::Instance.get()) sound->Play("idle", true);
-    if (auto* button = object().getComponent<engine::Button>()) {
-        engine::Handle<soumdMuteButton> self(this);
-        button->onClick.subscribe([self] {
-            if (self) self->Click();
-        });
-    }
+    if (auto* button = object().getComponent<engine::Button>())
+        engine::onClick(*button, *this, &soumdMuteButton::Click);
 }
 
 void soumdMuteButton::update() {

@@ -13,9 +13,9 @@
 #include "economy/global_stats.h"
 #include "game/drink.h"
 #include "game/game.h"
-#include "platform/headless/replay_recorder.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/key_value_store.h"
+#include "platform/replay/replay_recorder.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/world.h"
 

@@ -1,5 +1,5 @@
 // Reading replay scripts: each event form, and every way a line can be wrong.
-#include "platform/headless/replay_script.h"
+#include "platform/replay/replay_script.h"
 
 #include <gtest/gtest.h>
 

@@ -61,6 +61,16 @@ class StandInHostTest : public ::testing::Test {
     std::vector<bool> results;
 };
 
+TEST_F(StandInHostTest, TheChannelInformationArrivesUnaskedAtTheStart) {
+    writeChannelFile(R"({"channelName":"vivo","showAdIcon":true})");
+    app.step(2);
+    EXPECT_TRUE(receiver->showAdIcon);
+    // Once: later frames ask the file nothing more.
+    writeChannelFile(R"({"channelName":"vivo","showAdIcon":false})");
+    app.step(3);
+    EXPECT_TRUE(receiver->showAdIcon);
+}
+
 TEST_F(StandInHostTest, AVideoWatchedToTheEndPaysAndOneClosedEarlyDoesNot) {
     requestVideo();
     EXPECT_EQ(host->overlay(), StandInHost::Overlay::Video);

@@ -13,9 +13,10 @@
 #include "platform/camera/cameras.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_host.h"
-#include "platform/headless/ui_driver.h"
+#include "platform/host/stand_in_native.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/scene_object.h"
 #include "platform/ui/image.h"
 #include "support/fake_camera.h"
@@ -69,6 +70,13 @@ struct CameraScene : ::testing::Test {
         app->step();  // the answer arrives and the start runs in this frame
     }
     bool playing() { return WebCamera::IsPlaying().value(); }
+    // The long toasts asked for so far, oldest first.
+    std::vector<std::string> longToasts() {
+        std::vector<std::string> texts;
+        for (const auto& toast : engine::StandInNative::of(world()).toastsAsked())
+            if (toast.isLong) texts.push_back(toast.text);
+        return texts;
+    }
     bool loggedError(const std::string& part) const {
         for (const auto& l : log)
             if (l.level == engine::LogLevel::Error && l.text.find(part) != std::string::npos)
@@ -113,6 +121,7 @@ TEST_F(CameraScene, ARefusalLeavesPlayAndTheNextPressAsksAgain) {
     EXPECT_FALSE(playing());
     EXPECT_EQ(button(), "Play");
     EXPECT_FALSE(camera().cameraTexture);
+    EXPECT_EQ(longToasts(), std::vector<std::string>{"Camera access was not allowed"});
     tapCamera();
     EXPECT_EQ(host().permissionRequests().size(), 2u);
     answer(true);
@@ -192,6 +201,7 @@ TEST_F(CameraScene, NoCameraOfTheWantedFacingStartsNothing) {
     EXPECT_FALSE(playing());
     EXPECT_FALSE(camera().cameraTexture);
     EXPECT_EQ(button(), "Play");
+    EXPECT_EQ(longToasts(), std::vector<std::string>{"No camera found"});
 }
 
 TEST_F(CameraScene, ACameraThatFailsOrGoesAwayStopsCleanlyAndTheGameGoesOn) {

@@ -17,11 +17,11 @@
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/host/host.h"
 #include "platform/host/stand_in_host.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/world.h"
 
 namespace {
@@ -241,6 +241,25 @@ TEST_F(DialogTest, DrinkVideoUnlocksTheDrinkIndexHeldWhenTheResultArrives) {
     app.step();
     EXPECT_EQ(select.unlocked, std::vector<int>{4});
     EXPECT_EQ(host().last(), kWatchAllAlert);
+}
+
+TEST_F(DialogTest, DrinkVideoThatEndsAfterTheSelectionHasGoneStillUnlocksTheDrink) {
+    startGame();  // the game scene: no selection screen to tell
+    dialog().Init(popupType::ShowAdDesc);
+    dialog().selectorIndex = 9;
+    ASSERT_TRUE(engine::tapByName(app, "do_"));
+    host().answerMsg("ok");
+    app.step();
+    EXPECT_EQ(world.store().getInt(brimmora::drinkLockKey(9), -1), 0);
+    EXPECT_EQ(host().last(), kRewardAlert);
+
+    // A failed one still unlocks nothing.
+    dialog().Init(popupType::ShowAdDesc);
+    dialog().selectorIndex = 10;
+    ASSERT_TRUE(engine::tapByName(app, "do_"));
+    host().answerFail("closed");
+    app.step();
+    EXPECT_FALSE(world.store().hasKey(brimmora::drinkLockKey(10)));
 }
 
 TEST_F(DialogTest, CloseByTouchOrMouseFiresTheCommonPlacementAndClicks) {

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "platform/headless/headless_app.h"
-#include "platform/headless/replay_player.h"
-#include "platform/headless/replay_script.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/replay_player.h"
+#include "platform/replay/replay_script.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"

@@ -5,7 +5,7 @@
 
 #include "game_scene_fixture.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/headless/ui_driver.h"
+#include "platform/replay/ui_driver.h"
 #include "sound/sound_controller.h"
 
 namespace game_testing {

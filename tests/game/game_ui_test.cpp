@@ -6,10 +6,10 @@
 #include "game_scene_fixture.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/replay/ui_driver.h"
 #include "sound/sound_controller.h"
 
 namespace game_testing {
@@ -88,6 +88,31 @@ TEST_F(GameScene, SwipePushesEveryStackedThingOncePerGesture) {
         EXPECT_EQ(SwipeManager::swipeDirection, Swipe::None);
         EXPECT_FALSE(ui()->isSwipe);
     }
+}
+
+TEST_F(GameScene, ASwipeMovesASpawnedThingAsFarAsTheDrinksOwnThingOfItsKind) {
+    startFilled(0);
+    // Drink 0 holds an ice cube of its own; the ice button spawns the same kind.
+    const engine::Template* own = world.loadTemplate("Prefabs/BuiltIn/Drink_0/0_ice_cube");
+    const engine::Template* spawned = world.loadTemplate("Prefabs/Things/ice_cube");
+    ASSERT_TRUE(own && spawned);
+    std::vector<engine::Rigidbody2D*> bodies;
+    for (const engine::Template* t : {own, spawned}) {
+        engine::SceneObject& o = world.instantiate(*t, {0, 30, 0});
+        auto* body = o.getComponent<engine::Rigidbody2D>();
+        ASSERT_TRUE(body);
+        body->gravityScale = 0;
+        body->applySettings();
+        ui()->SetSteck(o);
+        bodies.push_back(body);
+    }
+    app.step();
+    swipe(*this, {0, 200});
+    EXPECT_GT(bodies[0]->velocity().y, 0);
+    EXPECT_FLOAT_EQ(bodies[1]->velocity().y, bodies[0]->velocity().y);
+    // The blender still pushes the spawned one more gently, so it stays in the glass.
+    EXPECT_LT(bodies[1]->object().getComponent<brimmora::Thing>()->blenderPushScale,
+              bodies[0]->object().getComponent<brimmora::Thing>()->blenderPushScale);
 }
 
 TEST_F(GameScene, SwipeDirectionFromTheMovement) {

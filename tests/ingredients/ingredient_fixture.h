@@ -13,7 +13,7 @@
 #include "ingredients/pop_fruit_handdler.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
-#include "platform/headless/ui_driver.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -180,37 +181,42 @@ TEST_F(KeyValueStoreTest, WriteSurvivesKillRightAfterIt) {
     EXPECT_EQ(store->getInt("ItemLock_3", -1), 0);
 }
 
-TEST_F(KeyValueStoreTest, FailingWriteIsLoggedAndKeptInMemory) {
+TEST_F(KeyValueStoreTest, FailedWritesAreTriedAgainWithTheNextChange) {
     pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        // A file size limit makes the child's WAL appends fail; the exit code names a failed check.
+        // A file size limit of 0 makes every write of the child fail, the checkpoint's too; the
+        // exit code names a failed check.
         int failed = 0;
         try {
             auto store = KeyValueStore::open(file());
             store->setString("Scores", "150");
-            fs::path wal = file();
-            wal += "-wal";
             rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
             const rlimit saved = limit;
-            limit.rlim_cur = std::max(fs::file_size(file()), fs::file_size(wal));
+            limit.rlim_cur = 0;
             ::signal(SIGXFSZ, SIG_IGN);
             ::setrlimit(RLIMIT_FSIZE, &limit);
             LogCapture log;
-            store->setString("Scores", "151");
+            for (int coins = 151; coins <= 160; ++coins)
+                store->setString("Scores", std::to_string(coins));
             store->setString("ItemLock_3", "False");
-            if (store->getString("Scores") != "151" || store->getString("ItemLock_3") != "False")
+            store->deleteKey("absent");
+            if (store->getString("Scores") != "160" || store->getString("ItemLock_3") != "False")
                 failed = 10;
-            else if (log.lines.size() != 1 || !log.contains(LogLevel::Error, "cannot store"))
+            else if (log.lines.size() != 1 || !log.contains(LogLevel::Error, "cannot write"))
                 failed = 11;  // One error for a run of failures.
-            else if (store->diskWrites() != 1)
+            else if (store->diskWrites() != 1 || !store->unsaved())
                 failed = 12;
+            else if (store->takeNotice() != "Progress cannot be saved" ||
+                     !store->takeNotice().empty())
+                failed = 13;  // One notice for the player, not one per write.
             ::setrlimit(RLIMIT_FSIZE, &saved);
-            store->setInt("after", 1);
-            if (!failed && (store->diskWrites() != 2 || !log.contains("again"))) failed = 13;
+            store->setInt("after", 1);  // Takes the earlier changes along.
+            if (!failed && (store->diskWrites() != 2 || store->unsaved() || !log.contains("again")))
+                failed = 14;
         } catch (...) {
-            failed = 14;
+            failed = 15;
         }
         ::_exit(failed);
     }
@@ -219,7 +225,8 @@ TEST_F(KeyValueStoreTest, FailingWriteIsLoggedAndKeptInMemory) {
     ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
     ASSERT_EQ(WEXITSTATUS(status), 0) << "failed check in the child";
     auto store = KeyValueStore::open(file());
-    EXPECT_EQ(store->getString("Scores"), "150");  // The failed write stayed in memory only.
+    EXPECT_EQ(store->getString("Scores"), "160");
+    EXPECT_EQ(store->getString("ItemLock_3"), "False");
     EXPECT_EQ(store->getInt("after"), 1);
 }
 
@@ -241,38 +248,53 @@ TEST_F(KeyValueStoreTest, MalformedDatabaseIsKeptAside) {
     expectKeptAsideAndReplaced(bytes);
 }
 
-TEST_F(KeyValueStoreTest, UnopenablePathRunsInMemory) {
-    fs::create_directories(file());  // A directory where the file should be.
-    LogCapture log;
-    auto store = KeyValueStore::open(file());
-    EXPECT_FALSE(store->persistent());
-    EXPECT_TRUE(log.contains(LogLevel::Error, "cannot open " + file().string()));
-    EXPECT_TRUE(fs::is_directory(file()));
-    store->setInt("Scores", 3);
-    EXPECT_EQ(store->getInt("Scores"), 3);
-    EXPECT_EQ(store->diskWrites(), 0u);
+TEST_F(KeyValueStoreTest, PathThatIsNoRegularFileIsLeftAlone) {
+    fs::create_directories(file());  // A folder where the file should be.
+    fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto listing = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        for (auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto before = listing(dir_), beforeSaves = listing(file().parent_path());
+    for (const fs::path& path : {file(), fifo, fs::path("/dev/null")}) {
+        LogCapture log;
+        auto store = KeyValueStore::open(path);
+        EXPECT_EQ(store->access(), KeyValueStore::Access::NotAFile) << path;
+        EXPECT_TRUE(log.contains(LogLevel::Error, path.string() + " is not a regular file"));
+        store->setInt("Scores", 3);
+        EXPECT_EQ(store->getInt("Scores"), 3);
+        EXPECT_EQ(store->diskWrites(), 0u);
+    }
+    EXPECT_EQ(listing(dir_), before);
+    EXPECT_EQ(listing(file().parent_path()), beforeSaves);
+    EXPECT_FALSE(fs::exists("/dev/null-wal"));
 
     // A file where the directory should be.
+    LogCapture log;
     writeFile(dir_ / "plain", "x");
     auto other = KeyValueStore::open(dir_ / "plain" / "store.sqlite");
-    EXPECT_FALSE(other->persistent());
+    EXPECT_EQ(other->access(), KeyValueStore::Access::Failed);
     EXPECT_TRUE(log.contains(LogLevel::Error, "cannot create the directory"));
+    EXPECT_EQ(other->takeNotice(), "Progress cannot be saved");
 }
 
-TEST_F(KeyValueStoreTest, FileHeldByAnotherStoreRunsInMemory) {
+TEST_F(KeyValueStoreTest, FileHeldByAnotherStoreIsInUse) {
     auto owner = KeyValueStore::open(file());
     owner->setInt("Scores", 1);
     LogCapture log;
     auto second = KeyValueStore::open(file());
-    EXPECT_FALSE(second->persistent());
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "locked"));
+    EXPECT_EQ(second->access(), KeyValueStore::Access::InUse);
+    EXPECT_TRUE(log.contains(LogLevel::Error, file().string() + " is held by another process"));
     second->setInt("Scores", 2);
     owner->setInt("Scores", 3);
     owner.reset();
     EXPECT_EQ(KeyValueStore::open(file())->getInt("Scores"), 3);
 }
 
-TEST_F(KeyValueStoreTest, FileHeldByAnotherProcessRunsInMemoryUntilItLetsGo) {
+TEST_F(KeyValueStoreTest, FileHeldByAnotherProcessIsInUseUntilItLetsGo) {
     int held[2], release[2];
     ASSERT_EQ(::pipe(held), 0);
     ASSERT_EQ(::pipe(release), 0);
@@ -293,9 +315,9 @@ TEST_F(KeyValueStoreTest, FileHeldByAnotherProcessRunsInMemoryUntilItLetsGo) {
     {
         LogCapture log;
         auto second = KeyValueStore::open(file());
-        EXPECT_FALSE(second->persistent());
+        EXPECT_EQ(second->access(), KeyValueStore::Access::InUse);
         EXPECT_FALSE(second->hasKey("Scores")) << "an empty store, not a half-read one";
-        EXPECT_TRUE(log.contains(LogLevel::Warning, "locked by another process"));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "held by another process"));
         second->setInt("Scores", 9);  // kept in memory only
     }
     ASSERT_EQ(::write(release[1], "g", 1), 1);
@@ -307,30 +329,6 @@ TEST_F(KeyValueStoreTest, FileHeldByAnotherProcessRunsInMemoryUntilItLetsGo) {
     auto store = KeyValueStore::open(file());
     EXPECT_TRUE(store->persistent());
     EXPECT_EQ(store->getInt("Scores"), 5);
-}
-
-TEST_F(KeyValueStoreTest, DefaultPathFollowsXdgThenHome) {
-    auto saved = [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    auto restore = [](const char* name, const std::optional<std::string>& value) {
-        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-    };
-    auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
-
-    ::setenv("XDG_DATA_HOME", "/data", 1);
-    ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(KeyValueStore::defaultPath(), fs::path("/data/brimmora/store.sqlite"));
-    ::setenv("XDG_DATA_HOME", "relative", 1);  // Ignored, as the XDG base directory rules say.
-    EXPECT_EQ(KeyValueStore::defaultPath(),
-              fs::path("/home/player/.local/share/brimmora/store.sqlite"));
-    ::unsetenv("XDG_DATA_HOME");
-    ::unsetenv("HOME");
-    EXPECT_EQ(KeyValueStore::defaultPath(), fs::path("./brimmora-store.sqlite"));
-
-    restore("XDG_DATA_HOME", xdg);
-    restore("HOME", home);
 }
 
 }  // namespace

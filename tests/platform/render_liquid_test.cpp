@@ -51,30 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Level{"TurnedHalf", 30, 0, 4}, Level{"UpsideDownHalf", 180, 0, 4}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(LiquidShadeBands, CoverTheBodyOnceFromDeepToSurfaceShade) {
-    engine::World world;
-    auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();
-    liquid.bodyColor = {1, 0.8f, 0.2f, 0.9f};
-    liquid.deepColor = {0.6f, 0.3f, 0.1f, 1};
-    for (float degrees : {0.0f, 35.0f, 100.0f}) {
-        liquid.fillBelowLevel(vessel(degrees), 0.3f);
-        for (int count : {1, 7, 40}) {
-            const auto bands = engine::liquidShadeBands(liquid, count);
-            ASSERT_FALSE(bands.empty());
-            float area = 0, previousGreen = 0;
-            for (const auto& band : bands) {
-                area += engine::polygonArea(band.polygon);
-                // Bottom band first: each one lighter than the one below it.
-                EXPECT_GT(band.color.g, previousGreen) << degrees << " " << count;
-                previousGreen = band.color.g;
-            }
-            EXPECT_NEAR(area, liquid.area(), 1e-3f) << degrees << " " << count;
-        }
-    }
-    liquid.clear();
-    EXPECT_TRUE(engine::liquidShadeBands(liquid, 10).empty());
-}
-
 TEST(LiquidBubbles, SameTimeSamePictureAndAllInsideTheLiquid) {
     engine::World world;
     auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();

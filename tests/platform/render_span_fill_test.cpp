@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/liquid_pixels.h"
+#include "platform/render/draw_data.h"
+#include "platform/render/liquid_drawing.h"
 #include "platform/render/liquid_renderer.h"
 #include "platform/render/span_fill.h"
+#include "platform/render/span_fill_shapes.h"
 #include "platform/world.h"
 
 namespace {
@@ -406,8 +408,9 @@ TEST(SpanFill, CopiedRowsBlendLikeSinglePixels) {
     }
 }
 
-// A half-full vessel seen through a view turned upright and upside down: the deep colour is at
-// the world's bottom, the surface line at the level, on whichever side of the picture they are.
+// A half-full vessel seen through a view turned upright and upside down, drawn as commands and
+// filled into pixels: the deep colour is at the world's bottom, the surface line at the level, on
+// whichever side of the picture they are.
 TEST(SpanFill, LiquidFollowsTheWorldThroughATurnedView) {
     engine::World world;
     auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();
@@ -419,17 +422,26 @@ TEST(SpanFill, LiquidFollowsTheWorldThroughATurnedView) {
     ASSERT_TRUE(liquid.hasSurface);
     struct View {
         const char* name;
-        engine::Affine2 worldToPixels;
+        engine::Affine2 worldToScreen;
         int deepRow, surfaceRow, emptyRow;
     };
-    // 2 pixels per unit, y down, centred on a 20 x 40 picture; and the same turned half round.
+    // 2 pixels per unit, centred on a 20 x 40 screen; and the same turned half round. The
+    // picture's rows run down the screen.
     const std::vector<View> views = {
-        {"upright", {2, 0, 0, -2, 10, 20}, 35, 20, 5},
-        {"upside down", {-2, 0, 0, 2, 10, 20}, 4, 19, 34},
+        {"upright", {2, 0, 0, 2, 10, 20}, 35, 20, 5},
+        {"upside down", {-2, 0, 0, -2, 10, 20}, 4, 19, 34},
     };
+    const engine::Affine2 screenToPixels{1, 0, 0, -1, 0, 40};
     for (const View& v : views) {
         Picture p(20, 40, 0xFF000000u);
-        engine::drawLiquidPixels(p.target, liquid, v.worldToPixels, 0);
+        engine::DrawData data({20, 40});
+        engine::drawLiquid(data, liquid, v.worldToScreen, 0);
+        for (const engine::DrawCommand& c : data.commands()) {
+            if (const auto* fill = std::get_if<engine::DrawFill>(&c.shape))
+                engine::spanFill(p.target, *fill, screenToPixels);
+            if (const auto* disc = std::get_if<engine::DrawDisc>(&c.shape))
+                engine::spanFill(p.target, *disc, screenToPixels);
+        }
         EXPECT_GT(p.at(10, v.deepRow).r, 200) << v.name;
         EXPECT_LT(p.at(10, v.deepRow).b, 40) << v.name;
         EXPECT_GT(p.at(10, v.surfaceRow).g, 200) << v.name;

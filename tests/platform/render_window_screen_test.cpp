@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "platform/headless/headless_app.h"
-#include "platform/headless/ui_driver.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless_app.h"
+#include "platform/render/draw_data.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/color_picker.h"
 #include "platform/ui/event_system.h"
@@ -102,6 +103,68 @@ TEST_F(ColorPickerTest, APressPicksAtOnceAndADragGoesOnInTheSameArea) {
     touch(TouchPhase::Began, {100 + 395 + 10, 300});
     touch(TouchPhase::Ended, {100 + 395 + 10, 300});
     EXPECT_EQ(picked.size(), 3u);
+}
+
+// The handles reach past their areas (the ring over the square's edge, the hue bar over the
+// strip's ends) into the margin, as in the game: a press on any drawn part of a handle grabs it,
+// one beside it picks nothing.
+TEST_F(ColorPickerTest, AHandleIsGrabbedWhereverItIsDrawn) {
+    picker->margin = 30;
+    const Rect rect{100, 100, 500, 400};
+    const Rect sq = picker->squareArea(rect), hue = picker->hueArea(rect);
+    const float top = sq.y + sq.height, right = sq.x + sq.width;
+    struct Case {
+        const char* what;
+        Hsv shown;
+        Vec2 press;
+        bool picks;
+    };
+    const Case cases[] = {
+        {"ring over the square's top", {0.5f, 1, 1}, {right + 8, top + 12}, true},
+        {"ring over the square's left", {0.5f, 0, 0.5f}, {sq.x - 15, sq.y + sq.height / 2}, true},
+        {"beside the ring", {0.5f, 1, 1}, {right + 20, top + 20}, false},
+        {"hue bar left of the strip", {0.9999f, 0.5f, 0.5f}, {hue.x - 4, top + 4}, true},
+        {"hue bar over the strip's top", {0.9999f, 0.5f, 0.5f}, {hue.center().x, top + 5}, true},
+        {"over the strip's top, no bar", {0.5f, 0.5f, 0.5f}, {hue.center().x, top + 5}, false},
+    };
+    for (const Case& c : cases) {
+        picker->setHsv(c.shown);
+        picked.clear();
+        touch(TouchPhase::Began, c.press);
+        touch(TouchPhase::Ended, c.press);
+        EXPECT_EQ(!picked.empty(), c.picks) << c.what;
+        // Grabbed at its edge, the handle stays where it stood.
+        EXPECT_NEAR(picker->hsv().h, c.shown.h, 1e-4f) << c.what;
+        EXPECT_NEAR(picker->hsv().s, c.shown.s, 1e-4f) << c.what;
+        EXPECT_NEAR(picker->hsv().v, c.shown.v, 1e-4f) << c.what;
+    }
+}
+
+// The picture's handles are the hit areas: the ring's outer disc and the hue bar's dark edge.
+TEST_F(ColorPickerTest, TheHandlesAreDrawnOnTheirHitAreas) {
+    const Rect rect{100, 100, 500, 400};
+    picker->setHsv({0.25f, 0.7f, 0.3f});
+    DrawData data;
+    picker->draw(data, rect, 1);
+    std::vector<DrawDisc> discs;
+    std::vector<DrawFill> fills;
+    for (const DrawCommand& c : data.commands()) {
+        if (const auto* d = std::get_if<DrawDisc>(&c.shape)) discs.push_back(*d);
+        if (const auto* f = std::get_if<DrawFill>(&c.shape)) fills.push_back(*f);
+    }
+    ASSERT_FALSE(discs.empty());
+    const ColorPicker::Ring ring = picker->squareHandle(rect);
+    EXPECT_FLOAT_EQ(discs[0].center.x, ring.center.x);
+    EXPECT_FLOAT_EQ(discs[0].center.y, ring.center.y);
+    EXPECT_FLOAT_EQ(discs[0].radius, ring.radius);
+    for (const DrawDisc& d : discs)
+        EXPECT_LE(distance(d.center, ring.center) + d.radius, ring.radius + 1e-3f);
+    ASSERT_FALSE(fills.empty());
+    const Rect bar = picker->hueHandle(rect);
+    for (const DrawFill& f : fills)
+        for (Vec2 p : f.polygon) EXPECT_TRUE(bar.contains(p)) << p.x << " " << p.y;
+    EXPECT_FLOAT_EQ(fills[0].polygon[0].x, bar.x);
+    EXPECT_FLOAT_EQ(fills[0].polygon[2].y, bar.y + bar.height);
 }
 
 TEST_F(ColorPickerTest, QuietSaturationWriteChangesTheStateOnly) {

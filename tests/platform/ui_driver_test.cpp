@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_app.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/log.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/click_binding.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_handler.h"
@@ -254,6 +255,27 @@ TEST_F(UiPointerTest, ThrowingHandlerIsLoggedAndLaterHandlersStillHear) {
     tap({100, 100});
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(log.contains(LogLevel::Error, "boom"));
+}
+
+// A component that a button calls.
+struct Counter : Component {
+    int presses = 0;
+    void press() { ++presses; }
+};
+
+TEST_F(UiPointerTest, AWiredButtonCallsItsOwnerWhileTheOwnerLives) {
+    Button& b = box("b", {0, 0, 200, 200}).addComponent<Button>();
+    SceneObject& owner = world.createObject("Owner");
+    Counter& counter = owner.addComponent<Counter>();
+    onClick(b, counter, &Counter::press);
+    onClick(b, counter, [](Counter& c) { c.presses += 10; });
+    tap({100, 100});
+    EXPECT_EQ(counter.presses, 11);
+    world.destroy(owner);
+    app.step();
+    // The button outlives its owner: a click reaches nothing and harms nothing.
+    tap({100, 100});
+    b.click();
 }
 
 // Screen pixels per canvas pixel for a 1080 x 1920 reference.

@@ -14,8 +14,8 @@
 #include "app/trace/trace_fields.h"
 #include "game/game.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/replay_player.h"
 #include "platform/key_value_store.h"
+#include "platform/replay/replay_player.h"
 
 namespace testing_support {
 

@@ -9,6 +9,7 @@
 #include "platform/ui/aspect_ratio_fitter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/click_binding.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
@@ -45,10 +46,7 @@ void addCameraBackground(engine::World& w, engine::SceneObject& hudCanvas) {
     pictures.Play = engine::makeSprite("button_camera_play", {128, 128});
     pictures.Stop = engine::makeSprite("button_camera_stop", {128, 128});
     image.sprite = pictures.Play;
-    engine::Handle<WebCamera> target(&camera);
-    button.addComponent<engine::Button>().onClick.subscribe([target] {
-        if (target) target->PlayStop();
-    });
+    engine::onClick(button.addComponent<engine::Button>(), camera, &WebCamera::PlayStop);
 }
 
 }  // namespace brimmora::content

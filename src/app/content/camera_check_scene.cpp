@@ -4,7 +4,9 @@
 // --scene CameraCheck.
 
 #include "app/content/content.h"
+#include "app/content/ui_kit.h"
 #include "camera/raw_btn.h"
+#include "names/scene_names.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -14,7 +16,7 @@
 namespace brimmora::content {
 
 void registerCameraCheckScene(engine::World& world) {
-    world.registerScene("CameraCheck", [](engine::World& w) {
+    world.registerScene(scenes::kCameraCheck, [](engine::World& w) {
         addMainCamera(w).backgroundColor = {0.1f, 0.1f, 0.12f, 1};
 
         addCameraPicture(w, "rawBtn", false).addComponent<rawBtn>();
@@ -22,12 +24,9 @@ void registerCameraCheckScene(engine::World& world) {
         engine::SceneObject& labelCanvas = w.createObject("Canvas");
         labelCanvas.addComponent<engine::Canvas>();
         labelCanvas.addComponent<engine::RectTransform>();
-        engine::SceneObject& label = w.createObject("Title", &labelCanvas);
-        label.addComponent<engine::RectTransform>().place({0.5f, 1}, {0, -90}, {900, 100});
-        auto& text = label.addComponent<engine::Text>();
-        text.text = "Camera check";
-        text.fontSize = 64;
-        text.bold = true;
+        engine::SceneObject& label =
+            uiNode(w, "Title", labelCanvas, {0.5f, 1}, {0, -90}, {900, 100});
+        addText(label, "Camera check", 64, engine::Color::white());
     });
 }
 

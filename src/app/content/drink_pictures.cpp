@@ -14,6 +14,7 @@
 #include "economy/select_ui.h"
 #include "game/drink_catalogue.h"
 #include "game/game.h"
+#include "names/template_paths.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -82,9 +83,7 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     addPicture(coin, "coin", {128, 128}, false);
     engine::SceneObject& amount =
         uiNode(w, "LockedCoastText", price, {0.5f, 0.5f}, {24, 0}, {110, 60});
-    auto& text = amount.addComponent<engine::Text>();
-    text.fontSize = 40;
-    text.bold = true;
+    addText(amount, "", 40, engine::Color::white());
     amount.addComponent<LockedCoastText>(coastType::drink);
 }
 
@@ -97,7 +96,7 @@ void registerDrinkPictures(engine::World& world) {
         // A drink without its template has no picture: its cell is left out.
         if (!world.loadTemplate(Game::drinkTemplatePath(drink.index))) continue;
         world.registerTemplate(
-            std::string(SelectUI::kPicturesFolder) + "/Min_" + twoDigits(drink.index),
+            templates::kDrinkPicturePrefix + twoDigits(drink.index),
             [drink, count](engine::SceneObject& root) { buildCell(root, drink, count); });
     }
 }

@@ -8,6 +8,7 @@
 #include "game/drink_catalogue.h"
 #include "game/game.h"
 #include "game/thing_builder.h"
+#include "names/template_paths.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -51,8 +52,8 @@ const LoadedCatalogue& loadedCatalogue() {
 }
 
 std::string builtInPath(int drinkIndex, std::size_t entry, const std::string& kind) {
-    return "Prefabs/BuiltIn/Drink_" + std::to_string(drinkIndex) + "/" + std::to_string(entry) +
-           "_" + kind;
+    return templates::kBuiltInThingPrefix + std::to_string(drinkIndex) + "/" +
+           std::to_string(entry) + "_" + kind;
 }
 
 }  // namespace

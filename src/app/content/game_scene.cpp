@@ -2,12 +2,12 @@
 // chosen drink, and the heads-up display (coins, shake hint, back button) with swipe watching.
 
 #include "app/content/content.h"
-#include "app/content/ui_build.h"
 #include "app/content/ui_kit.h"
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/gamedate.h"
 #include "game/swipe_manager.h"
+#include "names/scene_names.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
@@ -47,7 +47,7 @@ engine::SceneObject& addHud(engine::World& w) {
     // The drink area under everything else: a press on it starts watching for swipes.
     engine::SceneObject& area = w.createObject("DrinkArea", &canvasObject);
     area.addComponent<engine::RectTransform>().stretch();
-    addImage(area, nullptr, {}, true).color = engine::Color::clear();
+    addPicture(area, nullptr, {}, true).color = engine::Color::clear();
     auto& pointer = area.addComponent<engine::PointerEvents>();
     pointer.pressed.subscribe([&swipes](const engine::PointerEventData&) { swipes.touch(true); });
     pointer.released.subscribe([&swipes](const engine::PointerEventData&) { swipes.touch(false); });
@@ -56,33 +56,26 @@ engine::SceneObject& addHud(engine::World& w) {
 
     auto& ui = canvasObject.addComponent<GameUI>();
 
-    engine::SceneObject& coins = uiObject(w, "Coins", canvasObject, {1, 1}, {-300, -100}, {96, 96});
-    addImage(coins, "coin", {128, 128}, false);
+    engine::SceneObject& coins = uiNode(w, "Coins", canvasObject, {1, 1}, {-300, -100}, {96, 96});
+    addPicture(coins, "coin", {128, 128}, false);
     engine::SceneObject& scores =
-        uiObject(w, "ScoresText", canvasObject, {1, 1}, {-140, -100}, {220, 100});
-    auto& scoresText = scores.addComponent<engine::Text>();
-    scoresText.fontSize = 72;
-    scoresText.bold = true;
-    scoresText.color = kHudText;
-    scoresText.alignment = engine::TextAlign::MiddleLeft;
-    ui.scorestextInGame = scoresText;
+        uiNode(w, "ScoresText", canvasObject, {1, 1}, {-140, -100}, {220, 100});
+    ui.scorestextInGame = addText(scores, "", 72, kHudText, engine::TextAlign::MiddleLeft);
 
     engine::SceneObject& hint =
-        uiObject(w, "ShakeHint", canvasObject, {0.5f, 0.5f}, {0, 80}, {700, 160});
+        uiNode(w, "ShakeHint", canvasObject, {0.5f, 0.5f}, {0, 80}, {700, 160});
     // The hint's text is white: a dark backing keeps it readable over the empty glass's pale
     // background. It is drawn first, and shown and hidden with the hint.
-    addImage(hint, nullptr, {}, false).color = kHintBacking;
-    auto& hintText = hint.addComponent<engine::Text>();
-    hintText.fontSize = 110;
-    hintText.bold = true;
+    addPicture(hint, nullptr, {}, false).color = kHintBacking;
+    engine::Text& hintText = addText(hint, "", 110, engine::Color::white());
     engine::SceneObject& hintIcon =
-        uiObject(w, "ShakeHintIcon", hint, {0.5f, 0.5f}, {0, 230}, {200, 240});
-    addImage(hintIcon, "shake_hint", {200, 240}, false);
+        uiNode(w, "ShakeHintIcon", hint, {0.5f, 0.5f}, {0, 230}, {200, 240});
+    addPicture(hintIcon, "shake_hint", {200, 240}, false);
     hint.setActive(false);
     ui.shakeText = hintText;
 
-    engine::SceneObject& back = uiObject(w, "Back", canvasObject, {0, 1}, {110, -110}, {128, 128});
-    addImage(back, "button_back", {128, 128}, true);
+    engine::SceneObject& back = uiNode(w, "Back", canvasObject, {0, 1}, {110, -110}, {128, 128});
+    addPicture(back, "button_back", {128, 128}, true);
     ui.Back = back.addComponent<engine::Button>();
 
     addCameraBackground(w, canvasObject);
@@ -93,7 +86,7 @@ engine::SceneObject& addHud(engine::World& w) {
 }  // namespace
 
 void registerGameScene(engine::World& world) {
-    world.registerScene("Game", [](engine::World& w) {
+    world.registerScene(scenes::kGame, [](engine::World& w) {
         addServiceObjects(w);
         w.service<engine::EventSystem>();
         // The panels' rows scroll: their drag threshold follows the screen's density.

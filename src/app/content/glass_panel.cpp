@@ -5,7 +5,7 @@
 // "Prefabs/Glasses/GlassEntry", "Prefabs/Glasses/ClearGlass").
 
 #include "app/content/content.h"
-#include "app/content/ui_build.h"
+#include "app/content/ui_kit.h"
 #include "decoration/animation_stickers.h"
 #include "decoration/decoration_catalogue.h"
 #include "decoration/glass_and_stickers_popup.h"
@@ -17,6 +17,7 @@
 #include "ingredients/checker_popup.h"
 #include "ingredients/fruits.h"
 #include "localization/language_text_component.h"
+#include "names/template_paths.h"
 #include "platform/log.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
@@ -36,11 +37,11 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* kGlassCell = "Prefabs/Decoration/GlassCell";
-constexpr const char* kStickerCell = "Prefabs/Decoration/StickerCell";
-constexpr const char* kStickerRow = "Prefabs/Decoration/StickerRow";
-constexpr const char* kGlassEntry = "Prefabs/Glasses/GlassEntry";
-constexpr const char* kClearGlass = "Prefabs/Glasses/ClearGlass";
+using templates::kClearGlass;
+using templates::kGlassCell;
+using templates::kGlassEntry;
+using templates::kStickerCell;
+using templates::kStickerRow;
 
 // The panel's measures, canvas pixels.
 constexpr Vec2 kGlassCellSize{124, 160};
@@ -88,23 +89,19 @@ template <class ButtonT>
 void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
     engine::SceneObject& lock = child(w, "Lock", cell);
     rectOf(lock).stretch();
-    addImage(lock, "cell_lock", {160, 160}, false).preserveAspect = false;
+    addPicture(lock, "cell_lock", {160, 160}, false).preserveAspect = false;
     engine::SceneObject& price = child(w, "Price", lock);
     // A coin and the price beside it, centred on the cell's lower edge.
     rectOf(price).place({0.5f, 0}, {30, 24}, {64, 40});
-    auto& text = price.addComponent<engine::Text>();
-    text.fontSize = 34;
-    text.bold = true;
-    text.color = kPrice;
-    text.alignment = engine::TextAlign::MiddleLeft;
+    engine::Text& text = addText(price, "", 34, kPrice, engine::TextAlign::MiddleLeft);
     price.addComponent<LockedCoastText>();
     engine::SceneObject& coin = child(w, "Coin", lock);
     rectOf(coin).place({0.5f, 0}, {-20, 24}, {32, 32});
-    addImage(coin, "coin", {128, 128}, false);
+    addPicture(coin, "coin", {128, 128}, false);
 
     engine::SceneObject& selected = child(w, "Selected", cell);
     rectOf(selected).stretch(-6, -6, -6, -6);
-    addImage(selected, "cell_selected", {160, 160}, false).preserveAspect = false;
+    addPicture(selected, "cell_selected", {160, 160}, false).preserveAspect = false;
     selected.setActive(false);
 
     button.lockObject = lock;
@@ -115,7 +112,7 @@ void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
 template <class ButtonT>
 void buildCell(engine::World& w, engine::SceneObject& root, Vec2 size) {
     rectOf(root).sizeDelta = size;
-    addImage(root, nullptr, size, true);
+    addPicture(root, nullptr, size, true);
     root.addComponent<engine::Button>();
     auto& button = root.addComponent<ButtonT>();
     addMarkers(w, root, button);
@@ -140,7 +137,7 @@ void registerTemplates(engine::World& world) {
     auto entry = [](const char* sprite) {
         return [sprite](engine::SceneObject& root) {
             root.addComponent<engine::RectTransform>().sizeDelta = {kEntryWidth, 80.55f};
-            auto& image = addImage(root, sprite, {kGlassIconWidth, kGlassIconHeight}, true);
+            auto& image = addPicture(root, sprite, {kGlassIconWidth, kGlassIconHeight}, true);
             image.sprite =
                 sprite ? engine::makeSprite(sprite, {kGlassIconWidth, kGlassIconHeight}) : nullptr;
             root.addComponent<engine::Button>();
@@ -153,7 +150,7 @@ void registerTemplates(engine::World& world) {
             // High on the glass: above the open panel, clear of the colour picker and of the
             // shake hint's phone, which shows in the middle while the glass is empty.
             root.addComponent<engine::RectTransform>().place({0.5f, 0.81f}, {0, 0}, {320, 320});
-            addImage(root, nullptr, {kStickerPictureSize, kStickerPictureSize}, false).sprite =
+            addPicture(root, nullptr, {kStickerPictureSize, kStickerPictureSize}, false).sprite =
                 s.buttonSprite;
             root.addComponent<animationStickers>();
         });
@@ -164,11 +161,7 @@ engine::Text& title(engine::World& w, const char* name, engine::SceneObject& pan
                     const char* english, const char* chinese) {
     engine::SceneObject& o = child(w, name, panel);
     topBand(rectOf(o), top, kTitleHeight, 40);
-    auto& text = o.addComponent<engine::Text>();
-    text.fontSize = 40;
-    text.bold = true;
-    text.color = kTitle;
-    text.alignment = engine::TextAlign::MiddleLeft;
+    engine::Text& text = addText(o, "", 40, kTitle, engine::TextAlign::MiddleLeft);
     auto& localized = o.addComponent<LanguageTextComponent>();
     localized.EnglishText = english;
     localized.ChineseText = chinese;
@@ -179,7 +172,7 @@ engine::Text& title(engine::World& w, const char* name, engine::SceneObject& pan
 template <class Group>
 engine::RectTransform& scrollView(engine::World& w, engine::SceneObject& view, const char* content,
                                   bool horizontal) {
-    addImage(view, nullptr, {}, true).color = engine::Color::clear();
+    addPicture(view, nullptr, {}, true).color = engine::Color::clear();
     view.addComponent<engine::RectMask>();
     auto& scroll = view.addComponent<engine::ScrollRect>();
     scroll.horizontal = horizontal;
@@ -218,7 +211,7 @@ void addGlassList(engine::World& w, engine::SceneObject& panel, engine::Image& g
     rt.pivot = {0, 0};
     rt.anchoredPosition = {24, 18};
     rt.sizeDelta = {kEntryWidth, 100};
-    auto& backing = addImage(list, "panel_bg", {256, 256}, true);
+    auto& backing = addPicture(list, "panel_bg", {256, 256}, true);
     backing.preserveAspect = false;
     backing.color = {1, 1, 1, 0.82f};
     list.addComponent<engine::RectMask>();
@@ -247,7 +240,7 @@ engine::ColorPicker& addPicker(engine::World& w, engine::SceneObject& panel) {
     rt.pivot = {1, 0};
     rt.anchoredPosition = {-24, 18};
     rt.sizeDelta = {470, 390};
-    auto& card = addImage(o, "panel_bg", {256, 256}, false);
+    auto& card = addPicture(o, "panel_bg", {256, 256}, false);
     card.preserveAspect = false;
     engine::ColorPicker& picker = engine::addColorPicker(o);
     picker.margin = 26;
@@ -307,7 +300,7 @@ GlassAndStickersPopup& addGlassPanel(engine::World& w, engine::SceneObject& pane
     if (!panel.getComponent<engine::Graphic>() && panel.childCount() == 0) {
         engine::SceneObject& backing = child(w, "Backing", panel);
         rectOf(backing).stretch();
-        auto& bg = addImage(backing, nullptr, {}, true);
+        auto& bg = addPicture(backing, nullptr, {}, true);
         bg.color = kPanelTint;
     }
     rt.pivot.y = 0;

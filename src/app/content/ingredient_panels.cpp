@@ -4,7 +4,7 @@
 // ingredient panel (rows scroll), the glass panel, and the blender that slides down from the top.
 
 #include "app/content/content.h"
-#include "app/content/ui_build.h"
+#include "app/content/ui_kit.h"
 #include "ingredients/checker_popup.h"
 #include "ingredients/mixer_handler.h"
 #include "ingredients/pop_fruit_handdler.h"
@@ -12,8 +12,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/content_size_fitter.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/world.h"
 
@@ -37,8 +39,8 @@ constexpr int kPanelCanvasOrder = 1;
 
 engine::Button& tab(engine::World& w, const char* name, engine::SceneObject& dock, float x,
                     const char* sprite) {
-    engine::SceneObject& o = uiObject(w, name, dock, {0, 0}, {x, kDockHeight / 2}, {kTab, kTab});
-    addImage(o, sprite, {200, 200}, true);
+    engine::SceneObject& o = uiNode(w, name, dock, {0, 0}, {x, kDockHeight / 2}, {kTab, kTab});
+    addPicture(o, sprite, {200, 200}, true);
     addPressPop(o);
     return o.addComponent<engine::Button>();
 }
@@ -58,10 +60,10 @@ engine::SceneObject& sidePanel(engine::World& w, const char* name, engine::Scene
     capRect.anchorMax = {1, 1};
     capRect.pivot = {0.5f, 1};
     capRect.sizeDelta = {0, kPanelCap};
-    addImage(cap, "panel_cap", {1060, 70}, true).preserveAspect = false;
+    addPicture(cap, "panel_cap", {1060, 70}, true).preserveAspect = false;
     engine::SceneObject& body = w.createObject("PanelBody", &panel);
     body.addComponent<engine::RectTransform>().stretch(0, 0, 0, kPanelCap);
-    addImage(body, nullptr, {}, true).color = kPanelBody;
+    addPicture(body, nullptr, {}, true).color = kPanelBody;
     panel.setActive(false);
     return panel;
 }
@@ -74,7 +76,7 @@ popFruitHanddler& ingredientPanel(engine::World& w, engine::SceneObject& canvas)
     handler.sizeFull = kSizeEmpty + kScrollHeight + 40;
     handler.horizontalCall = ingredientRowTemplate(w);
 
-    engine::SceneObject& top = uiObject(w, "TopRow", panel, {0.5f, 1}, {0, -25}, {1020, 180});
+    engine::SceneObject& top = uiNode(w, "TopRow", panel, {0.5f, 1}, {0, -25}, {1020, 180});
     top.getComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     auto& topRow = top.addComponent<engine::HorizontalLayoutGroup>();
     topRow.spacing = 10;
@@ -84,9 +86,9 @@ popFruitHanddler& ingredientPanel(engine::World& w, engine::SceneObject& canvas)
     handler.PerentTransformToToople = *top.getComponent<engine::RectTransform>();
 
     engine::SceneObject& scroll =
-        uiObject(w, "ScrollRectDown", panel, {0.5f, 0}, {0, 20}, {1020, kScrollHeight});
+        uiNode(w, "ScrollRectDown", panel, {0.5f, 0}, {0, 20}, {1020, kScrollHeight});
     scroll.getComponent<engine::RectTransform>()->pivot = {0.5f, 0};
-    addImage(scroll, nullptr, {}, true).color = engine::Color::clear();
+    addPicture(scroll, nullptr, {}, true).color = engine::Color::clear();
     scroll.addComponent<engine::RectMask>();
     auto& scrollRect = scroll.addComponent<engine::ScrollRect>();
     scrollRect.horizontal = false;
@@ -120,11 +122,11 @@ MixerHandler& blender(engine::World& w, engine::SceneObject& canvas, engine::But
         handler.ListSpriteRenderers.push_back(engine::makeSprite(frame, {360, 120}));
 
     // Hidden above the top edge; sliding to minus its height brings it down into the glass.
-    engine::SceneObject& panel = uiObject(w, "MixerPanel", mixer, {0.5f, 1}, {}, {400, 640});
+    engine::SceneObject& panel = uiNode(w, "MixerPanel", mixer, {0.5f, 1}, {}, {400, 640});
     panel.getComponent<engine::RectTransform>()->pivot = {0.5f, 0};
-    addImage(panel, "blender_head", {400, 640}, false);
-    engine::SceneObject& blades = uiObject(w, "MixerImage", panel, {0.5f, 0}, {0, 70}, {360, 120});
-    handler.MixerImage = addImage(blades, "blade_0", {360, 120}, false);
+    addPicture(panel, "blender_head", {400, 640}, false);
+    engine::SceneObject& blades = uiNode(w, "MixerImage", panel, {0.5f, 0}, {0, 70}, {360, 120});
+    handler.MixerImage = addPicture(blades, "blade_0", {360, 120}, false);
     handler.mixerTransform = *panel.getComponent<engine::RectTransform>();
     return handler;
 }
@@ -138,12 +140,12 @@ void addIngredientControls(engine::World& w, engine::SceneObject& hudCanvas) {
     dockRect.anchorMax = {1, 0};
     dockRect.pivot = {0.5f, 0};
     dockRect.sizeDelta = {0, kDockHeight};
-    addImage(dock, "dock", {1080, 210}, true).preserveAspect = false;
+    addPicture(dock, "dock", {1080, 210}, true).preserveAspect = false;
 
     engine::Button& fruitTab = tab(w, "f_button", dock, 120, "tab_fruit_idle");
     engine::SceneObject& glow =
-        uiObject(w, "startColorImage", dock, {0, 0}, {310, kDockHeight / 2}, {236, 236});
-    engine::Image& highlight = addImage(glow, "tab_glow", {220, 220}, false);
+        uiNode(w, "startColorImage", dock, {0, 0}, {310, kDockHeight / 2}, {236, 236});
+    engine::Image& highlight = addPicture(glow, "tab_glow", {220, 220}, false);
     highlight.color = {1, 1, 1, 0};
     glow.setActive(false);
     engine::Button& glassTab = tab(w, "g_butoon", dock, 310, "tab_glass_idle");

@@ -9,14 +9,16 @@
 #include <string>
 
 #include "app/content/content.h"
-#include "app/content/ui_build.h"
+#include "app/content/ui_kit.h"
 #include "economy/locked_coast_text.h"
 #include "game/drink_catalogue.h"
+#include "game/thing.h"
 #include "game/thing_builder.h"
 #include "ingredients/fruits.h"
 #include "ingredients/ingredient_catalogue.h"
 #include "ingredients/inst_fruit_button.h"
 #include "ingredients/slice_handl.h"
+#include "names/template_paths.h"
 #include "platform/log.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -33,11 +35,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* kThingsFolder = "Prefabs/Things/";
-constexpr const char* kButtonsFolder = "Prefabs/Ingredients/";
-constexpr const char* kTopFolder = "Prefabs/Ingredients/Top/";
-constexpr const char* kRowPath = "Prefabs/Ingredients/Rows/HorizontalRow";
-constexpr const char* kSlicePath = "Prefabs/Blender/Slice";
 constexpr float kButtonSize = 180;
 constexpr float kTopSize = 160;
 // Slices fall in front of the floating things.
@@ -89,13 +86,13 @@ std::string templateName(const IngredientButtonData& b, bool top) {
 }
 
 std::string buttonPath(const IngredientButtonData& b, bool top) {
-    return (top ? kTopFolder : kButtonsFolder) + templateName(b, top);
+    return (top ? templates::kTopRowItems : templates::kIngredientButtons) + templateName(b, top);
 }
 
 void buildButton(engine::World& world, engine::SceneObject& root, const IngredientButtonData& b,
                  float size) {
     root.addComponent<engine::RectTransform>().sizeDelta = {size, size};
-    addImage(root, "ingredient_card", {200, 200}, true).preserveAspect = false;
+    addPicture(root, "ingredient_card", {200, 200}, true).preserveAspect = false;
     root.addComponent<engine::Button>();
     addPressPop(root);
     auto& button = root.addComponent<InstFruitButton>();
@@ -104,29 +101,29 @@ void buildButton(engine::World& world, engine::SceneObject& root, const Ingredie
     button.stockScores = b.stockScores;
     button.coastType = b.price;
     for (const std::string& kind : b.things)
-        button.InstObjects.push_back(world.loadTemplate(kThingsFolder + kind));
+        button.InstObjects.push_back(world.loadTemplate(templates::kThings + kind));
 
     const LoadedIngredients& data = loaded();
     const std::string iconName =
         b.icon.empty() ? data.drinks.thing(b.things.front())->sprite : b.icon;
     engine::SceneObject& icon =
-        uiObject(world, "Icon", root, {0.5f, 0.5f}, {0, 4}, {size * 0.72f, size * 0.72f});
-    addImage(icon, iconName.c_str(), {1, 1}, false);
+        uiNode(world, "Icon", root, {0.5f, 0.5f}, {0, 4}, {size * 0.72f, size * 0.72f});
+    addPicture(icon, iconName.c_str(), {1, 1}, false);
     // The icon keeps its picture's aspect: the sprite's size is the thing's own.
     if (const ThingKind* kind = data.drinks.thing(b.things.front()); kind && b.icon.empty())
         icon.getComponent<engine::Image>()->sprite = engine::makeSprite(iconName, kind->size);
 
-    engine::SceneObject& lock = uiObject(world, "Lock", root, {0.5f, 0.5f}, {}, {size, size});
-    addImage(lock, "lock_overlay", {200, 200}, false).preserveAspect = false;
+    engine::SceneObject& lock = uiNode(world, "Lock", root, {0.5f, 0.5f}, {}, {size, size});
+    addPicture(lock, "lock_overlay", {200, 200}, false).preserveAspect = false;
     button.lockObject = lock;
     engine::SceneObject& tag =
-        uiObject(world, "PriceTag", lock, {0.5f, 0}, {0, size * 0.16f}, {size * 0.74f, 52});
-    addImage(tag, "price_tag", {140, 52}, false).preserveAspect = false;
-    engine::SceneObject& coin = uiObject(world, "PriceCoin", tag, {0, 0.5f}, {26, 0}, {40, 40});
-    addImage(coin, "coin", {128, 128}, false);
+        uiNode(world, "PriceTag", lock, {0.5f, 0}, {0, size * 0.16f}, {size * 0.74f, 52});
+    addPicture(tag, "price_tag", {140, 52}, false).preserveAspect = false;
+    engine::SceneObject& coin = uiNode(world, "PriceCoin", tag, {0, 0.5f}, {26, 0}, {40, 40});
+    addPicture(coin, "coin", {128, 128}, false);
     engine::SceneObject& price =
-        uiObject(world, "Price", tag, {0.5f, 0.5f}, {18, 0}, {size * 0.74f - 52, 52});
-    engine::Text& text = addLabel(price, "", 40, kPriceText, engine::TextAlign::MiddleCenter);
+        uiNode(world, "Price", tag, {0.5f, 0.5f}, {18, 0}, {size * 0.74f - 52, 52});
+    engine::Text& text = addText(price, "", 40, kPriceText);
     price.addComponent<LockedCoastText>(b.price);
     button.coastText = text;
 }
@@ -137,16 +134,19 @@ void registerThings(engine::World& world) {
     for (const auto* list : {&data.ingredients.buttons, &data.ingredients.top})
         for (const IngredientButtonData& b : *list) used.insert(b.things.begin(), b.things.end());
     for (const std::string& name : used) {
-        ThingKind kind = *data.drinks.thing(name);
-        kind.mass *= data.ingredients.thingMassScale;
-        world.registerTemplate(kThingsFolder + name, [kind](engine::SceneObject& root) {
-            buildFloatingThing(root, kind);
-        });
+        const ThingKind kind = *data.drinks.thing(name);
+        const float pushScale = 1 / data.ingredients.thingMassScale;
+        world.registerTemplate(templates::kThings + name,
+                               [kind, pushScale](engine::SceneObject& root) {
+                                   buildFloatingThing(root, kind);
+                                   if (auto* thing = root.getComponent<Thing>())
+                                       thing->blenderPushScale = pushScale;
+                               });
     }
 }
 
 void registerRowAndSlice(engine::World& world) {
-    world.registerTemplate(kRowPath, [](engine::SceneObject& root) {
+    world.registerTemplate(templates::kIngredientRow, [](engine::SceneObject& root) {
         root.addComponent<engine::RectTransform>().sizeDelta = {1020, 190};
         root.addComponent<engine::LayoutElement>().preferredHeight = 190;
         auto& row = root.addComponent<engine::HorizontalLayoutGroup>();
@@ -156,7 +156,7 @@ void registerRowAndSlice(engine::World& world) {
         row.childForceExpandWidth = row.childForceExpandHeight = false;
     });
     const IngredientCatalogue& catalogue = loaded().ingredients;
-    world.registerTemplate(kSlicePath, [&catalogue](engine::SceneObject& root) {
+    world.registerTemplate(templates::kSlice, [&catalogue](engine::SceneObject& root) {
         auto& sprite = root.addComponent<engine::SpriteRenderer>();
         sprite.sortingOrder = kSliceSortingOrder;
         auto& body = root.addComponent<engine::Rigidbody2D>();
@@ -192,7 +192,7 @@ void addCatalogue(engine::World& world) {
     const LoadedIngredients& data = loaded();
     auto& fruits = world.createObject("Fruits").addComponent<Fruits>();
     for (coctailType kind : data.unlockKinds) fruits.This_List.push_back({kind});
-    fruits.fruitDestroyer = world.loadTemplate(kSlicePath);
+    fruits.fruitDestroyer = world.loadTemplate(templates::kSlice);
     for (const IngredientButtonData& b : data.ingredients.buttons)
         fruits.FruitsList.push_back(world.loadTemplate(buttonPath(b, false)));
     for (const IngredientButtonData& b : data.ingredients.top)
@@ -200,7 +200,7 @@ void addCatalogue(engine::World& world) {
 }
 
 const engine::Template* ingredientRowTemplate(engine::World& world) {
-    return world.loadTemplate(kRowPath);
+    return world.loadTemplate(templates::kIngredientRow);
 }
 
 }  // namespace brimmora::content

@@ -6,6 +6,7 @@
 #include "app/content/ui_kit.h"
 #include "economy/page_dots.h"
 #include "economy/select_ui.h"
+#include "names/scene_names.h"
 #include "platform/render/camera.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
@@ -33,12 +34,7 @@ void addTopBar(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
     engine::SceneObject& coin = uiNode(w, "Coin", bar, {0, 0.5f}, {62, 4}, {84, 84});
     addPicture(coin, "coin", {128, 128}, false);
     engine::SceneObject& scores = uiNode(w, "ScoresText", bar, {0, 0.5f}, {200, 4}, {190, 100});
-    auto& text = scores.addComponent<engine::Text>();
-    text.fontSize = 64;
-    text.bold = true;
-    text.color = palette::kInk;
-    text.alignment = engine::TextAlign::MiddleLeft;
-    ui.ScoresText = text;
+    ui.ScoresText = addText(scores, "", 64, palette::kInk, engine::TextAlign::MiddleLeft);
 
     addMuteButton(w, canvas, kTopRight, {-110, -110});
 
@@ -78,7 +74,7 @@ void addPages(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
 }  // namespace
 
 void registerSelectScene(engine::World& world) {
-    world.registerScene("Select", [](engine::World& w) {
+    world.registerScene(scenes::kSelect, [](engine::World& w) {
         engine::SceneObject& canvas = addMenuScreen(w);
         auto& ui = canvas.addComponent<SelectUI>();
         addTopBar(w, canvas, ui);

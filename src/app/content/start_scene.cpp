@@ -9,9 +9,11 @@
 #include "economy/start_ui.h"
 #include "localization/language_manager.h"
 #include "localization/localize_text.h"
+#include "names/scene_names.h"
 #include "platform/render/camera.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/click_binding.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
@@ -34,10 +36,9 @@ void click() {
 // Binds a scene button to an operation of a component, with the click every menu button makes.
 template <class T>
 void bind(engine::Button& button, T& target, void (T::*operation)()) {
-    engine::Handle<T> handle(&target);
-    button.onClick.subscribe([handle, operation] {
+    engine::onClick(button, target, [operation](T& t) {
         click();
-        if (auto* t = handle.get()) (t->*operation)();
+        (t.*operation)();
     });
 }
 
@@ -84,10 +85,9 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
 
     engine::SceneObject& mail = uiNode(w, "emailText", views, kCentre, {0, -220}, {900, 70});
     // Its text comes from the channel answer, in the run's language.
-    auto& mailText = mail.addComponent<engine::Text>();
-    mailText.fontSize = 40;
-    mailText.color = {0.98f, 0.93f, 0.85f, 1};  // light, on the table
-    view.emailText = mailText;
+    // Light, on the table.
+    view.emailText =
+        addText(mail, "", 40, {0.98f, 0.93f, 0.85f, 1}, engine::TextAlign::MiddleCenter, false);
     // Hidden until the channel asks for them; the desktop's default channel shows none.
     for (engine::SceneObject* o : {&policy.object(), &more.object(), &logout.object(), &mail})
         o->setActive(false);
@@ -170,8 +170,8 @@ constexpr const char* kCreditsChinese =
 #undef BRIMMORA_LIBRARIES_ZH
 
 // The licence button opens the dialog's licence pop-up with the credits in the run's language.
-void addLicenceBinding(engine::Button& licence) {
-    licence.onClick.subscribe([] {
+void addLicenceBinding(engine::Button& licence, StartUI& ui) {
+    engine::onClick(licence, ui, [](StartUI&) {
         click();
         popupInitText* dialog = popupInitText::Instance.get();
         if (!dialog) return;
@@ -185,7 +185,7 @@ void addLicenceBinding(engine::Button& licence) {
 }  // namespace
 
 void registerStartScene(engine::World& world) {
-    world.registerScene("Start", [](engine::World& w) {
+    world.registerScene(scenes::kStart, [](engine::World& w) {
         engine::SceneObject& canvas = addMenuScreen(w);
         auto& ui = canvas.addComponent<StartUI>();
         addTitle(w, canvas);
@@ -199,7 +199,7 @@ void registerStartScene(engine::World& world) {
                           palette::kQuiet, "Sound License", "音效许可", 46);
         licence.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kLicenseRussian);
         ui.LicenseButton = licence;
-        addLicenceBinding(licence);
+        addLicenceBinding(licence, ui);
 
         addMuteButton(w, canvas, kTopRight, {-110, -110});
         addPublisher(w, canvas, ui);

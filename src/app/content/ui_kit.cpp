@@ -1,16 +1,17 @@
 #include "app/content/ui_kit.h"
 
 #include "app/content/content.h"
-#include "app/content/ui_build.h"
 #include "localization/language_text_component.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene_object.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/event_system_object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer_handler.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
@@ -22,15 +23,30 @@ using engine::Vec2;
 
 engine::SceneObject& uiNode(engine::World& world, const std::string& name,
                             engine::SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
-    return uiObject(world, name.c_str(), parent, anchor, at, size);
+    engine::SceneObject& o = world.createObject(name, &parent);
+    o.addComponent<engine::RectTransform>().place(anchor, at, size);
+    return o;
 }
 
 engine::Image& addPicture(engine::SceneObject& object, const char* sprite, Vec2 pictureSize,
                           bool catchesPointer, engine::Color color) {
-    engine::Image& image = addImage(object, sprite, pictureSize, catchesPointer);
-    image.preserveAspect = sprite != nullptr;
+    auto& image = object.addComponent<engine::Image>();
+    if (sprite) image.sprite = engine::makeSprite(sprite, pictureSize);
+    image.preserveAspect = true;
+    image.raycastTarget = catchesPointer;
     image.color = color;
     return image;
+}
+
+engine::Text& addText(engine::SceneObject& object, std::string text, float size,
+                      engine::Color color, engine::TextAlign align, bool bold) {
+    auto& t = object.addComponent<engine::Text>();
+    t.text = std::move(text);
+    t.fontSize = size;
+    t.color = color;
+    t.alignment = align;
+    t.bold = bold;
+    return t;
 }
 
 engine::Text& addWords(engine::SceneObject& object, const std::string& english,
@@ -52,6 +68,18 @@ engine::Text& addLabel(engine::World& world, engine::SceneObject& parent,
     engine::SceneObject& o = world.createObject("Label", &parent);
     o.addComponent<engine::RectTransform>().stretch(16, 8, 16, 8);
     return addWords(o, english, chinese, size, color, bold);
+}
+
+void addPressPop(engine::SceneObject& object) {
+    auto& pointer = object.addComponent<engine::PointerEvents>();
+    engine::Handle<engine::SceneObject> self(object);
+    pointer.pressed.subscribe([self](const engine::PointerEventData&) {
+        if (engine::SceneObject* s = self.get()) engine::tween::scale(*s, 0.9f, 0.06f);
+    });
+    pointer.released.subscribe([self](const engine::PointerEventData&) {
+        if (engine::SceneObject* s = self.get())
+            engine::tween::scale(*s, 1, 0.18f).setEase(engine::tween::Ease::OutBack);
+    });
 }
 
 engine::Button& addTextButton(engine::World& world, const std::string& name,

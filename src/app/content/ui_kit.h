@@ -1,17 +1,18 @@
 #pragma once
-// The pieces the menu screens are built from, in one style: cards, labelled buttons, round icon
-// buttons, texts in both languages, the mute button and the screen's event system.
+// The pieces every screen's UI is built from, in one style: placed objects, pictures, texts in one
+// or both languages, labelled buttons, round icon buttons, the press pop, the mute button, modal
+// panels and the menu screens' start.
 
 #include <string>
 
 #include "platform/math.h"
+#include "platform/ui/text.h"
 
 namespace engine {
 class Button;
 class Canvas;
 class Image;
 class SceneObject;
-class Text;
 class World;
 }  // namespace engine
 
@@ -27,27 +28,36 @@ inline constexpr engine::Color kQuiet{0.72f, 0.6f, 0.5f, 1};        // tertiary 
 inline constexpr engine::Color kShade{0.12f, 0.08f, 0.06f, 0.62f};  // behind a modal panel
 }  // namespace palette
 
-// A UI object placed at an anchor of its parent, in canvas pixels.
+// A UI object of fixed size with its pivot at `at` (canvas pixels) from an anchor point of the
+// parent.
 engine::SceneObject& uiNode(engine::World& world, const std::string& name,
                             engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 at,
                             engine::Vec2 size);
-// An image of a sprite (none: a plain rectangle of the colour).
+// A picture of a sprite keeping its aspect (none: a plain rectangle of the colour).
 engine::Image& addPicture(engine::SceneObject& object, const char* sprite, engine::Vec2 pictureSize,
                           bool catchesPointer, engine::Color color = {1, 1, 1, 1});
-// A text in the run's language: English and Chinese, the English shown until the language applies.
+
+// Texts. addText: one text on the object, the same in every language. addWords: a text on the
+// object in the run's language, English and Chinese, the English shown until the language
+// applies. addLabel: a child "Label" filling its parent, with a text in the run's language.
+engine::Text& addText(engine::SceneObject& object, std::string text, float size,
+                      engine::Color color,
+                      engine::TextAlign align = engine::TextAlign::MiddleCenter, bool bold = true);
 engine::Text& addWords(engine::SceneObject& object, const std::string& english,
                        const std::string& chinese, float size, engine::Color color,
                        bool bold = false);
-// A text child filling its parent.
 engine::Text& addLabel(engine::World& world, engine::SceneObject& parent,
                        const std::string& english, const std::string& chinese, float size,
                        engine::Color color, bool bold = true);
+
+// A press shrinks the control a little and the release lets it spring back.
+void addPressPop(engine::SceneObject& object);
 // A rounded button of a colour with a label in both languages.
 engine::Button& addTextButton(engine::World& world, const std::string& name,
                               engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 at,
                               engine::Vec2 size, engine::Color color, const std::string& english,
                               const std::string& chinese, float fontSize);
-// A round picture button (128 x 128 pictures).
+// A round picture button (128 x 128 pictures), `size` canvas pixels across.
 engine::Button& addIconButton(engine::World& world, const std::string& name,
                               engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 at,
                               const char* sprite, float size = 128);

@@ -2,6 +2,7 @@
 #include "economy/global_stats.h"
 #include "game/drink.h"
 #include "game/thing.h"
+#include "names/scene_names.h"
 #include "platform/math.h"
 #include "platform/world.h"
 
@@ -16,7 +17,7 @@ void traceDrink(engine::World& world, nlohmann::json& record) {
                            {"isEmpty", drink->isEmpty},
                            {"angle", engine::deltaAngle(0, drink->object().rotation())}};
     }
-    if (world.sceneName() == "Game") record["things"] = world.findAll<Thing>().size();
+    if (world.sceneName() == scenes::kGame) record["things"] = world.findAll<Thing>().size();
 }
 
 }  // namespace brimmora::app

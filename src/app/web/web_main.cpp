@@ -17,9 +17,9 @@
 #include "game/drink.h"
 #include "platform/asset_folder.h"
 #include "platform/camera/cameras.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
                              (options ? "not the game's options" : error));
         options = Options{};
     }
+    // The page prints warnings and errors only, unless its query says ?log=info.
+    std::string logWarning;
+    engine::Log::setStderrLevel(brimmora::app::logLevelFor(*options, nullptr, logWarning));
     // A first visit (or cleared site data): the store starts empty. A corrupt store is the
     // store's to report (it keeps the file aside and starts empty).
     std::error_code missing;

@@ -41,11 +41,19 @@ float readOggLength(const std::filesystem::path& file) {
     const std::uint32_t serial = le32(b + 14);
     const std::uint32_t rate = le32(b + firstBody + 12);
     if (rate == 0) return -1;
-    // The last page of the stream holds the position of its last sample.
+    // The last page of the stream holds the position of its last sample. A file cut short
+    // ends without that page whole (the end-of-stream flag on a page the file holds all of),
+    // and is not played in part.
     for (std::size_t at = bytes.size() - kPageHeader + 1; at-- > 0;) {
         if (bytes.compare(at, 4, "OggS") != 0 || le32(b + at + 14) != serial) continue;
         const std::uint64_t granule = le32(b + at + 6) | std::uint64_t(le32(b + at + 10)) << 32;
         if (granule == ~std::uint64_t{0}) continue;  // a page on which no packet ends
+        const std::size_t segments = b[at + 26];
+        if (at + kPageHeader + segments > bytes.size()) return -1;
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += b[at + kPageHeader + i];
+        const bool ends = (b[at + 5] & 0x04) != 0;
+        if (!ends || at + kPageHeader + segments + body > bytes.size() || granule == 0) return -1;
         return static_cast<float>(static_cast<double>(granule) / rate);
     }
     return -1;
@@ -59,7 +67,8 @@ AudioClip loadAudioClip(const std::string& name) {
     std::filesystem::path file = engine::assetFolder() / "sounds" / (name + ".ogg");
     float length = readOggLength(file);
     if (length < 0) {
-        Log::error("Audio: cannot read clip '" + name + "' from " + file.string());
+        Log::error("Audio: cannot read clip '" + name + "' from " + file.string() +
+                   " (missing, not an Ogg Vorbis file, or cut short); it stays silent");
         return nullptr;
     }
     return std::make_shared<const AudioClipData>(AudioClipData{name, length, file});

@@ -3,16 +3,23 @@
 #include <algorithm>
 
 #include "platform/audio/audio_source.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/audio/silent_audio.h"
 #include "platform/world.h"
 
 namespace engine {
 
-AudioSystem::AudioSystem() : output_(std::make_unique<RecordingAudio>()) {}
+AudioSystem::AudioSystem() : output_(makeDefault()) {}
+AudioSystem::AudioSystem(World& world)
+    : default_(world.backendDefaults().audioOutput), output_(makeDefault()) {}
 AudioSystem::~AudioSystem() = default;
 
+std::unique_ptr<AudioOutput> AudioSystem::makeDefault() const {
+    std::unique_ptr<AudioOutput> output = default_ ? default_() : nullptr;
+    return output ? std::move(output) : std::make_unique<SilentAudio>();
+}
+
 void AudioSystem::setOutput(std::unique_ptr<AudioOutput> output) {
-    output_ = output ? std::move(output) : std::make_unique<RecordingAudio>();
+    output_ = output ? std::move(output) : makeDefault();
 }
 
 AudioSourceId AudioSystem::add(AudioSource& source) {

@@ -2,8 +2,9 @@
 // The audio system of a world: its output and its live sources, whose play positions it advances
 // after the frame ticks with the unscaled frame length.
 //   world.service<AudioSystem>().setOutput(std::make_unique<SdlAudio>(...));
-// With no output set, sound goes to a RecordingAudio (headless).
+// With no output set, sound goes to the world's default output (BackendDefaults), or nowhere.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,11 +16,14 @@ namespace engine {
 
 class AudioSystem : public System {
   public:
+    // With no output (SilentAudio).
     AudioSystem();
+    // With the world's default output.
+    explicit AudioSystem(World& world);
     ~AudioSystem() override;
 
     AudioOutput& output() { return *output_; }
-    // Replaces the output (none: a fresh RecordingAudio).
+    // Replaces the output (none: a fresh default output).
     void setOutput(std::unique_ptr<AudioOutput> output);
 
     // AudioSource use.
@@ -29,6 +33,9 @@ class AudioSystem : public System {
     void lateFrame(World& world, float deltaTime) override;
 
   private:
+    std::unique_ptr<AudioOutput> makeDefault() const;
+
+    std::function<std::unique_ptr<AudioOutput>()> default_;
     std::unique_ptr<AudioOutput> output_;
     std::vector<Handle<AudioSource>> sources_;
     AudioSourceId nextId_ = 1;

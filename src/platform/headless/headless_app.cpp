@@ -1,16 +1,26 @@
 #include "platform/headless/headless_app.h"
 
 #include "platform/camera/cameras.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_host.h"
 
 namespace engine {
 
 HeadlessApp::HeadlessApp(HeadlessSettings settings)
     : settings_(settings), world_(std::make_unique<World>()) {
+    useRecordingBackends(*world_);
     world_->random().setSeed(settings_.seed);
     Cameras::of(*world_).setSetup(settings_.camera);
 }
 
 HeadlessApp::~HeadlessApp() = default;
+
+void useRecordingBackends(World& world) {
+    world.setBackendDefaults({
+        .audioOutput = [] { return std::make_unique<RecordingAudio>(); },
+        .hostActivity = [] { return std::make_unique<RecordingHost>(); },
+    });
+}
 
 void HeadlessApp::start() {
     world_->start();

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// Makes the world's audio and host start as the recording ones tests read (RecordingAudio,
+// RecordingHost). A HeadlessApp's world does so from the start.
+void useRecordingBackends(World& world);
+
 struct HeadlessSettings {
     float frameSeconds = 1.0f / 60.0f;
     std::uint64_t seed = 1;

@@ -1,13 +1,16 @@
 #include "platform/host/host.h"
 
 #include "platform/guarded.h"
-#include "platform/headless/recording_host.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
 namespace engine {
 
-Host::Host() : activity_(std::make_unique<RecordingHost>()) {}
+Host::Host() = default;
+
+Host::Host(World& world) {
+    if (const auto& makeActivity = world.backendDefaults().hostActivity) activity_ = makeActivity();
+}
 
 Host::~Host() {
     if (activity_) activity_->attach(nullptr);

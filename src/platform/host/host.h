@@ -1,8 +1,8 @@
 #pragma once
 // The host service of a world: the attached host activity and the one way commands reach it.
 //   engine::Host::of(world).setActivity(std::make_unique<DesktopHost>(...));
-// With no activity set, commands go to a RecordingHost (headless). Reach the service through of(),
-// which ties it to its world (the world its activity's replies go to).
+// It starts with the world's default activity (BackendDefaults), or none. Reach the service through
+// of(), which ties it to its world (the world its activity's replies go to).
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,10 @@ namespace engine {
 
 class Host : public System {
   public:
+    // With no activity.
     Host();
+    // With the world's default activity.
+    explicit Host(World& world);
     ~Host() override;
 
     // The world's host service.

@@ -69,6 +69,12 @@ HostCallResult StandInHost::call(const std::string& method, const std::string& a
 }
 
 void StandInHost::update(float dt) {
+    // A publisher's host sends its channel information on its own as the game starts, so the
+    // title screen's first visit already knows what to show.
+    if (!channelAnnounced_) {
+        channelAnnounced_ = true;
+        reply("callChannel", channelSettingsJson(settings_.channelFile));
+    }
     clock_ += dt;
     alertLeft_ = std::max(0.0f, alertLeft_ - dt);
     if (overlay_ == Overlay::Video) {

@@ -74,6 +74,7 @@ class StandInHost : public HostActivity {
     std::string alert_;
     float alertLeft_ = 0;
     float clock_ = 0;
+    bool channelAnnounced_ = false;
     std::string prompt_;
     std::set<std::string> granted_;
 };

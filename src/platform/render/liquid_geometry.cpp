@@ -21,10 +21,6 @@ float unitHash(std::uint32_t i, std::uint32_t salt) {
     return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
 }
 
-Color mix(Color a, Color b, float t) {
-    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
-}
-
 }  // namespace
 
 std::vector<int> fanTriangles(std::size_t n) {
@@ -37,34 +33,6 @@ std::vector<int> fanTriangles(std::size_t n) {
         indices.push_back(static_cast<int>(i + 1));
     }
     return indices;
-}
-
-Color liquidShadeAt(const LiquidRenderer& liquid, float y) {
-    float bottom = liquid.bottomY(), top = liquid.topY();
-    float t = top > bottom ? clamp01((top - y) / (top - bottom)) : 0;
-    return mix(liquid.bodyColor, liquid.deepColor, t);
-}
-
-std::vector<LiquidBand> liquidShadeBands(const LiquidRenderer& liquid, int count) {
-    std::vector<LiquidBand> bands;
-    const float bottom = liquid.bottomY(), top = liquid.topY();
-    if (liquid.polygon.size() < 3 || count < 1 || !(top > bottom)) return bands;
-    const float step = (top - bottom) / static_cast<float>(count);
-    auto mirrored = [](std::vector<Vec2> p) {
-        for (Vec2& v : p) v.y = -v.y;
-        return p;
-    };
-    bands.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const float low = bottom + step * static_cast<float>(i);
-        const float high = i + 1 == count ? top : low + step;
-        // Below the band's top, then (mirrored) above its bottom.
-        std::vector<Vec2> slice = clipBelow(liquid.polygon, high);
-        if (i > 0) slice = mirrored(clipBelow(mirrored(slice), -low));
-        if (slice.size() >= 3)
-            bands.push_back({std::move(slice), liquidShadeAt(liquid, (low + high) / 2)});
-    }
-    return bands;
 }
 
 std::vector<Vec2> surfaceBand(const LiquidRenderer& liquid, float thickness) {

@@ -1,7 +1,7 @@
 #pragma once
-// Drawing-independent geometry of a liquid: the triangles of its body, the band of its surface
-// line and foam, and where its bubbles are at a given time. Bubbles are a pure function of the
-// liquid and the time, so a replay draws the same picture every run.
+// Drawing-independent geometry of a liquid: the band of its surface line and foam, and where its
+// bubbles are at a given time. Bubbles are a pure function of the liquid and the time, so a
+// replay draws the same picture every run.
 
 #include <vector>
 
@@ -19,16 +19,6 @@ struct LiquidBubble {
 
 // Index triples of a fan over a convex polygon.
 std::vector<int> fanTriangles(std::size_t vertexCount);
-// The body's shade at a height: bodyColor at the top, deepColor at the bottom.
-Color liquidShadeAt(const LiquidRenderer& liquid, float y);
-// A horizontal slice of the body in one flat shade.
-struct LiquidBand {
-    std::vector<Vec2> polygon;
-    Color color;
-};
-// The body cut into `count` horizontal slices of equal height, each in the shade at its middle:
-// the gradient drawn with flat fills, which a software rasteriser fills about twice as fast.
-std::vector<LiquidBand> liquidShadeBands(const LiquidRenderer& liquid, int count);
 // The quad (4 corners, counter-clockwise) of a band of the given thickness hanging below the
 // surface line; empty when the liquid has no surface.
 std::vector<Vec2> surfaceBand(const LiquidRenderer& liquid, float thickness);

@@ -1,8 +1,6 @@
 #pragma once
-// The desktop host activity: the stand-in publisher drawn in the window. A rewarded video is a
-// short on-screen clip with a countdown and a close button, an alert a message card, the privacy
-// policy and the more-games page simple pages with a close button, a permission request a card
-// with Deny and Allow buttons.
+// The desktop host activity: the stand-in publisher shown in the window (what it shows and its
+// buttons: platform/host/stand_in_host_overlay.h), with the channel settings from a file.
 
 #include <filesystem>
 
@@ -11,21 +9,13 @@
 
 namespace engine {
 
-struct SdlDraw;
-
 class DesktopHost : public StandInHost {
   public:
     explicit DesktopHost(std::filesystem::path channelFile);
 
-    // Draws what the host shows over the game (reference-screen pixels).
-    void draw(SdlDraw& draw) const;
-    // A pointer press or release at a reference-screen point; true when the host's overlay took
-    // it (the game must not see it). A release on the close button closes the overlay.
+    // A pointer press or release at a screen point; true when the host's overlay took it (the
+    // game must not see it). A release on a button presses it.
     bool pointer(Vec2 screen, bool down);
-
-  private:
-    Rect closeButton() const;
-    Rect allowButton() const;
 };
 
 }  // namespace engine

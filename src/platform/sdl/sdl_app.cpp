@@ -14,17 +14,21 @@
 #include "platform/device_info.h"
 #include "platform/frame_pacer.h"
 #include "platform/frame_stats.h"
-#include "platform/headless/replay_recorder.h"
 #include "platform/host/host.h"
+#include "platform/host/stand_in_host_overlay.h"
 #include "platform/host/stand_in_native.h"
+#include "platform/host/stand_in_native_overlay.h"
 #include "platform/log.h"
+#include "platform/render/draw_data.h"
+#include "platform/render/frame_drawing.h"
+#include "platform/render/stats_overlay.h"
 #include "platform/render/window_screen.h"
+#include "platform/replay/replay_recorder.h"
 #include "platform/sdl/channel_settings.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_native.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/sdl/sdl_stats.h"
 #include "platform/world.h"
@@ -225,10 +229,10 @@ bool SdlSession::step() {
             }
         }
         // So does an alert of the native support, above the host's overlay.
-        if (StandInNative* native = sdlStandInNative(world); native && native->alert()) {
+        if (StandInNative* native = standInNativeOf(world); native && native->alert()) {
             if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-                sdlNativePointer(*native, eventPoint(s.draw, ratio, e.button.x, e.button.y),
-                                 e.type == SDL_MOUSEBUTTONDOWN);
+                standInNativePointer(*native, eventPoint(s.draw, ratio, e.button.x, e.button.y),
+                                     e.type == SDL_MOUSEBUTTONDOWN);
                 continue;
             }
             if (e.type == SDL_KEYDOWN &&
@@ -254,15 +258,16 @@ bool SdlSession::step() {
     if (s.afterFrame) s.afterFrame(world);
     s.stats.addSimulation(watch.lap());
 
-    sdlDrawWorld(s.draw, world);
-    s.host->draw(s.draw);
-    if (const StandInNative* native = sdlStandInNative(world)) sdlDrawNative(s.draw, *native);
+    DrawData frame = drawFrame(world);
+    drawStandInHost(frame, *s.host);
+    if (const StandInNative* native = standInNativeOf(world)) drawStandInNative(frame, *native);
     if (s.statsShown) {
         // New figures twice a second: readable, and no new text pictures every frame.
         s.statsAge += dt;
         if (s.statsAge >= 0.5) s.statsLines = s.stats.overlayLines(), s.statsAge = 0;
-        sdlDrawStatsOverlay(s.draw, s.statsLines);
+        drawStatsOverlay(frame, s.statsLines);
     }
+    sdlDrawFrame(s.draw, world, frame);
     s.stats.addDrawing(watch.lap());
     SDL_RenderPresent(s.w.renderer);
     return true;

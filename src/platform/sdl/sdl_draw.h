@@ -1,7 +1,9 @@
 #pragma once
-// The SDL scene drawer: draws what a world holds into the letterboxed viewport of a renderer —
-// every camera in depth order with the sprite and liquid renderers, then the UI canvases on top.
-// Its state is one struct: the renderer, the sprite cache, the text cache and the current fit.
+// The SDL drawer: draws a frame's drawing commands (platform/render/draw_data.h) into the
+// letterboxed viewport of a renderer. An accelerated renderer gets triangles (SDL_RenderGeometry);
+// a software one gets fills, discs and pictures from the span fill straight into its pixels, and
+// triangles for the rest. Its state is one struct: the renderer, the sprite, text and camera
+// texture caches and the current fit.
 
 #include "platform/render/letterbox.h"
 #include "platform/sdl/sdl_camera_textures.h"
@@ -13,6 +15,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class DrawData;
 class World;
 
 struct SdlDraw {
@@ -35,13 +38,8 @@ bool sdlDrawInit(SdlDraw& draw, SDL_Renderer* renderer, const std::string& sprit
 void sdlDrawShutdown(SdlDraw& draw);
 // Fits the reference screen into the renderer's output (call when the drawable size changes).
 void sdlDrawFit(SdlDraw& draw);
-// Draws one frame of the world (does not present).
-void sdlDrawWorld(SdlDraw& draw, World& world);
-
-// Drawing helpers in reference-screen pixels (origin bottom left), for overlays.
-void sdlFillRect(SdlDraw& draw, Rect screen, Color color);
-void sdlDrawSprite(SdlDraw& draw, const std::string& name, Rect screen, Color tint);
-void sdlDrawText(SdlDraw& draw, const std::string& utf8, Rect screen, float fontSize, Color color,
-                 bool bold = false);
+// Draws one frame (does not present): the bars around the viewport, then the commands in order.
+// The world gives the camera pictures that "camera:" textures show.
+void sdlDrawFrame(SdlDraw& draw, World& world, const DrawData& data);
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/host/stand_in_native_overlay.h"
 #include "platform/log.h"
+#include "platform/render/draw_data.h"
+#include "platform/render/frame_drawing.h"
 #include "platform/sdl/sdl_draw.h"
-#include "platform/sdl/sdl_native.h"
 
 namespace engine {
 
@@ -48,8 +50,9 @@ bool SdlOffscreen::ok() const {
 
 void SdlOffscreen::draw(World& world) {
     if (!ok()) return;
-    sdlDrawWorld(state_->draw, world);
-    if (const StandInNative* native = sdlStandInNative(world)) sdlDrawNative(state_->draw, *native);
+    DrawData frame = drawFrame(world);
+    if (const StandInNative* native = standInNativeOf(world)) drawStandInNative(frame, *native);
+    sdlDrawFrame(state_->draw, world, frame);
     SDL_RenderPresent(state_->renderer);
 }
 

@@ -44,6 +44,15 @@ bool sdlValidSpriteName(const std::string& name) {
     });
 }
 
+bool sdlWholeSvg(std::string_view text) {
+    const auto end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string_view::npos) return false;
+    text = text.substr(0, end + 1);
+    constexpr std::string_view close = "</svg>";
+    return text.find("<svg") != std::string_view::npos && text.size() >= close.size() &&
+           text.substr(text.size() - close.size()) == close;
+}
+
 namespace {
 
 const std::string* svgSource(SdlSprites& s, const std::string& name) {
@@ -137,12 +146,15 @@ SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth)
         return nullptr;
     };
     if (!sdlValidSpriteName(name)) return fail("not a valid sprite name");
+    const std::string file = s.folder + "/" + name + ".svg";
     const std::string* svg = svgSource(s, name);
-    if (!svg) return fail("no file " + s.folder + "/" + name + ".svg");
+    if (!svg) return fail("no file " + file);
+    // The rasteriser draws what it could parse of a cut-short file without a word.
+    if (!sdlWholeSvg(*svg)) return fail(file + " is not a whole SVG document (cut short?)");
     SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!surface) return fail(std::string("cannot rasterise: ") + SDL_GetError());
+    if (!surface) return fail("cannot rasterise " + file + ": " + SDL_GetError());
     if (s.keepPixels) keepSpritePixels(s, key, surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(s.renderer, surface);
     SDL_FreeSurface(surface);

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -58,5 +59,8 @@ void sdlSpritesEndFrame(SdlSprites& sprites);
 int sdlSpriteBucket(float pixelWidth);
 // A sprite name is letters, digits, '_' and '-' only: it never reaches outside the folder.
 bool sdlValidSpriteName(const std::string& name);
+// True when the text is a whole SVG document: an <svg> element closed at its end, so a file cut
+// short is refused instead of drawn in part.
+bool sdlWholeSvg(std::string_view text);
 
 }  // namespace engine

@@ -89,13 +89,36 @@ Rect ColorPicker::hueArea(Rect rect) const {
     return {r.x + r.width - hue, r.y, hue, r.height};
 }
 
+bool ColorPicker::Ring::contains(Vec2 p) const {
+    return distance(p, center) <= radius;
+}
+
+ColorPicker::Ring ColorPicker::squareHandle(Rect rect) const {
+    const Rect square = squareArea(rect);
+    return {{square.x + drawn_.s * square.width, square.y + drawn_.v * square.height},
+            ringRadius(square) + kRingEdge};
+}
+
+Rect ColorPicker::hueHandle(Rect rect) const {
+    const Rect hue = hueArea(rect);
+    const float bar = barThickness(hue), y = hue.y + drawn_.h * hue.height;
+    return {hue.x - kBarOverhang - kBarEndEdge, y - bar / 2 - kBarEdge,
+            hue.width + 2 * (kBarOverhang + kBarEndEdge), bar + 2 * kBarEdge};
+}
+
 bool ColorPicker::pickAt(Vec2 p, bool begin) {
     auto* rt = object().getComponent<RectTransform>();
     if (!rt) return false;
     const Rect rect = rt->displayRect();
     const Rect square = squareArea(rect), hue = hueArea(rect);
     if (begin) {
-        area_ = square.contains(p) ? Area::Square : hue.contains(p) ? Area::Hue : Area::None;
+        // What is drawn on top is hit first: the hue bar, the ring, then the areas under them.
+        if (hueHandle(rect).contains(p))
+            area_ = Area::Hue;
+        else if (squareHandle(rect).contains(p) || square.contains(p))
+            area_ = Area::Square;
+        else
+            area_ = hue.contains(p) ? Area::Hue : Area::None;
     }
     auto fraction = [](float value, float from, float length) {
         return length > 0 ? clamp01((value - from) / length) : 0.0f;

@@ -6,6 +6,8 @@
 // Put a ColorPicker (what is drawn, and the state) and a ColorPickerInput (the pointer) on one
 // object; addColorPicker does both. Shown and hidden with its object.
 
+#include <algorithm>
+
 #include "platform/event.h"
 #include "platform/math.h"
 #include "platform/ui/drag_handler.h"
@@ -52,14 +54,35 @@ class ColorPicker : public Graphic {
     // The two areas, in canvas pixels, for a rectangle of the picker.
     Rect squareArea(Rect rect) const;
     Rect hueArea(Rect rect) const;
+    // The handles as drawn on the shown colour, in canvas pixels: the ring on the square (its
+    // outer edge) and the bar across the hue strip. Both reach past their area's edge.
+    struct Ring {
+        Vec2 center;
+        float radius = 0;
+        bool contains(Vec2 p) const;
+    };
+    Ring squareHandle(Rect rect) const;
+    Rect hueHandle(Rect rect) const;
 
-    // Picking at a canvas point; `begin` chooses the area the gesture works in (the one under
-    // the point, or none), later calls stay in it. Returns whether a colour was picked.
+    // The picker's picture: the saturation-value square as a grid of shaded cells, the hue strip,
+    // and the two handles.
+    void draw(DrawData& data, Rect screen, float scale) const override;
+
+    // Picking at a canvas point; `begin` chooses the area the gesture works in (the one whose
+    // handle or area is under the point, or none), later calls stay in it. Returns whether a
+    // colour was picked.
     bool pickAt(Vec2 canvasPoint, bool begin);
     void endPick() { area_ = Area::None; }
 
   private:
     enum class Area { None, Square, Hue };
+    // The handles' sizes in canvas pixels: the white ring's radius and its dark edge; the white
+    // bar's thickness, how far it reaches past the strip on either side, and its dark edge
+    // (beyond its ends, and above and below it).
+    static float ringRadius(Rect square) { return std::max(10.0f, square.width * 0.055f); }
+    static constexpr float kRingEdge = 3;
+    static float barThickness(Rect hue) { return std::max(6.0f, hue.height * 0.018f); }
+    static constexpr float kBarOverhang = 4, kBarEndEdge = 2, kBarEdge = 3;
     Hsv hsv_{0.55f, 0.4f, 1};
     Hsv drawn_ = hsv_;
     Area area_ = Area::None;

@@ -7,10 +7,16 @@
 
 namespace engine {
 
+class DrawData;
+
 class Graphic : public Component {
   public:
     Color color = Color::white();
     bool raycastTarget = true;
+
+    // Adds what it shows to the frame's drawing: `screen` is its rectangle in screen pixels,
+    // `scale` the screen pixels per canvas pixel.
+    virtual void draw(DrawData& data, Rect screen, float scale) const;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ class Image : public Graphic {
     Sprite sprite;
     // Keeps the sprite's aspect inside the rectangle instead of stretching it.
     bool preserveAspect = false;
+
+    void draw(DrawData& data, Rect screen, float scale) const override;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ class RawImage : public Graphic {
         return {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height},
                 Vec2{r.x, r.y + r.height}};
     }
+
+    // The texture on the rectangle, turned about its centre with the object.
+    void draw(DrawData& data, Rect screen, float scale) const override;
 };
 
 }  // namespace engine

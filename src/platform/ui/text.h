@@ -26,6 +26,8 @@ class Text : public Graphic {
     TextAlign alignment = TextAlign::MiddleCenter;
     bool bold = false;
     Text() { raycastTarget = false; }
+
+    void draw(DrawData& data, Rect screen, float scale) const override;
 };
 
 }  // namespace engine

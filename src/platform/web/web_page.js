@@ -18,6 +18,7 @@
         storageNote: '',     // why progress is not kept in the browser's storage, if it is not
         leaving: false,      // the game has quit and the page goes back in the history
         stayed: false,       // ... but the page stayed: the game shows its title again
+        openElsewhere: false,  // another tab holds the progress: this one does not start
     };
     Module.brimmora = state;
 
@@ -387,6 +388,27 @@
     // few seconds), still starts the game: progress then lives in the quick copy alone, or for
     // this visit only.
     Module.preRun = Module.preRun || [];
+    // One tab at a time plays on the page's progress: the first holds a lock for as long as it
+    // is open; a later tab says so and does not start, so it cannot overwrite what the first
+    // saves. Without the Web Locks API (an insecure page) every tab plays.
+    Module.preRun.push(function () {
+        if (!navigator.locks) {
+            console.warn('page: no Web Locks here, so a second tab is not stopped');
+            return;
+        }
+        addRunDependency('brimmora-one-tab');
+        navigator.locks.request('brimmora-progress', { ifAvailable: true }, function (lock) {
+            if (!lock) {
+                state.openElsewhere = true;
+                Module.setStatus('Brimmora is already open in another tab or window. ' +
+                                 'Close it there to play here.');
+                Module.setStatus = function () {};  // The message stays; the game never starts.
+                return;
+            }
+            removeRunDependency('brimmora-one-tab');
+            return new Promise(function () {});  // Held until the page goes.
+        });
+    });
     Module.preRun.push(function () {
         FS.mkdir('/persist');
         var idb = null;

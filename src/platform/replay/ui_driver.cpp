@@ -1,4 +1,4 @@
-#include "platform/headless/ui_driver.h"
+#include "platform/replay/ui_driver.h"
 
 #include <string>
 

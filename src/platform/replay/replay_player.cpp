@@ -1,4 +1,4 @@
-#include "platform/headless/replay_player.h"
+#include "platform/replay/replay_player.h"
 
 #include <cmath>
 #include <map>
@@ -9,10 +9,10 @@
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
-#include "platform/headless/ui_driver.h"
 #include "platform/host/host_activity.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/world.h"
 
 namespace engine {

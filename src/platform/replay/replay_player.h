@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "platform/headless/replay_script.h"
+#include "platform/replay/replay_script.h"
 
 namespace engine {
 

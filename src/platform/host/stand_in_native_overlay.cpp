@@ -1,10 +1,10 @@
-#include "platform/sdl/sdl_native.h"
+#include "platform/host/stand_in_native_overlay.h"
 
 #include <algorithm>
 
 #include "platform/host/native_support.h"
 #include "platform/host/stand_in_native.h"
-#include "platform/sdl/sdl_draw.h"
+#include "platform/render/draw_data.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -18,20 +18,20 @@ const Color kCardText{0.36f, 0.2f, 0.12f, 1};
 
 }  // namespace
 
-StandInNative* sdlStandInNative(World& world) {
+StandInNative* standInNativeOf(World& world) {
     return dynamic_cast<StandInNative*>(Native::of(world).support().get());
 }
 
-void sdlDrawNative(SdlDraw& d, const StandInNative& native) {
+void drawStandInNative(DrawData& d, const StandInNative& native) {
     if (const StandInNative::Alert* alert = native.alert()) {
-        sdlFillRect(d, {0, 0, kScreen.x, kScreen.y}, {0.1f, 0.07f, 0.05f, 0.55f});
-        sdlDrawSprite(d, "dialog_card", kAlertCard, Color::white());
-        sdlDrawText(d, alert->title, {kAlertCard.x + 70, 1110, kAlertCard.width - 140, 140}, 58,
-                    kCardText, true);
-        sdlDrawText(d, alert->message, {kAlertCard.x + 70, 860, kAlertCard.width - 140, 230}, 48,
-                    kCardText);
-        sdlDrawSprite(d, "panel_bg", kAlertButton, {0.98f, 0.62f, 0.22f, 1});
-        sdlDrawText(d, alert->button, kAlertButton, 60, Color::white(), true);
+        d.fillRect({0, 0, kScreen.x, kScreen.y}, {0.1f, 0.07f, 0.05f, 0.55f});
+        d.image("dialog_card", kAlertCard);
+        d.text(alert->title, {kAlertCard.x + 70, 1110, kAlertCard.width - 140, 140}, 58, kCardText,
+               true);
+        d.text(alert->message, {kAlertCard.x + 70, 860, kAlertCard.width - 140, 230}, 48,
+               kCardText);
+        d.image("panel_bg", kAlertButton, {0.98f, 0.62f, 0.22f, 1});
+        d.text(alert->button, kAlertButton, 60, Color::white(), true);
     }
     if (const StandInNative::Toast* toast = native.toast()) {
         // Fades in and out over a fifth of a second at either end.
@@ -40,13 +40,13 @@ void sdlDrawNative(SdlDraw& d, const StandInNative& native) {
         const float a =
             std::clamp(std::min(toast->secondsLeft, total - toast->secondsLeft) / 0.2f, 0.0f, 1.0f);
         const Rect pill{(kScreen.x - 900) / 2, 150, 900, 130};
-        sdlDrawSprite(d, "toast_pill", pill, {1, 1, 1, a});
-        sdlDrawText(d, toast->text, {pill.x + 50, pill.y, pill.width - 100, pill.height}, 46,
-                    {1, 0.97f, 0.92f, a});
+        d.image("toast_pill", pill, {1, 1, 1, a});
+        d.text(toast->text, {pill.x + 50, pill.y, pill.width - 100, pill.height}, 46,
+               {1, 0.97f, 0.92f, a});
     }
 }
 
-bool sdlNativePointer(StandInNative& native, Vec2 screen, bool down) {
+bool standInNativePointer(StandInNative& native, Vec2 screen, bool down) {
     const StandInNative::Alert* alert = native.alert();
     if (!alert) return false;
     if (!down &&

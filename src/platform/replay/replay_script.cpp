@@ -1,4 +1,4 @@
-#include "platform/headless/replay_script.h"
+#include "platform/replay/replay_script.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "platform/headless/replay_recorder.h"
+#include "platform/replay/replay_recorder.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/headless/replay_script.h"
 #include "platform/host/host.h"
 #include "platform/key_value_store.h"
+#include "platform/replay/replay_script.h"
 #include "platform/world.h"
 
 namespace engine {

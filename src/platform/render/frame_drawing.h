@@ -1,0 +1,14 @@
+#pragma once
+// A world's frame as drawing commands (draw_data.h), the same for every backend: for each camera
+// in depth order its clear, its sprites and liquids in sorting order; the canvases drawn behind
+// the scene over the first clear, the other canvases on top of everything. Lays the UI out first.
+
+namespace engine {
+
+class DrawData;
+class World;
+
+// The frame as the world stands, on a screen of the world's device size.
+DrawData drawFrame(World& world);
+
+}  // namespace engine
