@@ -38,7 +38,7 @@ setTimeout(() => {
 // --- Chromium over the DevTools pipe ---------------------------------------------------------
 
 const profile = mkdtempSync(join(tmpdir(), 'brimmora-chromium-'));
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+const args = ['--headless', ...(process.env.BRIMMORA_CHROMIUM_FLAGS ? process.env.BRIMMORA_CHROMIUM_FLAGS.split(' ') : ['--disable-gpu']), '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio',
     '--remote-debugging-pipe', '--user-data-dir=' + profile, '--window-size=540,960',
     '--autoplay-policy=user-gesture-required',
@@ -708,9 +708,22 @@ async function framerateSection() {
     await sleep(5000);
     const f1 = await tab.evaluate('Module.brimmora.frames');
     const fps = (f1 - f0) * 1000 / (Date.now() - t0);
-    const canvas = await tab.evaluate("[Module.canvas.width, Module.canvas.height, Module.brimmora.pixelRatio()]");
+    const canvas = await tab.evaluate("[Module.canvas.width, Module.canvas.height, Module.brimmora.pixelRatio(), Module.brimmora.workMs]");
     const p = await tab.probe();
-    console.log('web: the game scene at 390 x 844 x 3: ' + fps.toFixed(1) + ' fps over 5 s with ' + p.things + ' things, canvas ' + canvas[0] + ' x ' + canvas[1] + ' (' + canvas[2] + ' device pixels per CSS pixel)');
+    console.log('web: the game scene at 390 x 844 x 3: ' + fps.toFixed(1) + ' fps over 5 s with ' + p.things + ' things, canvas ' + canvas[0] + ' x ' + canvas[1] + ' (' + canvas[2] + ' device pixels per CSS pixel), the module\'s own work ' + canvas[3].toFixed(1) + ' ms a frame');
+    // The frame statistics overlay (F3) on: what it costs.
+    const key = (type) => tab.cmd('Input.dispatchKeyEvent', { type, key: 'F3', code: 'F3', windowsVirtualKeyCode: 114, nativeVirtualKeyCode: 114 });
+    await tab.evaluate('Module.canvas.focus(); true');
+    await key('keyDown');
+    await key('keyUp');
+    await sleep(1500);
+    const g0 = await tab.evaluate('Module.brimmora.frames');
+    const u0 = Date.now();
+    await sleep(5000);
+    const g1 = await tab.evaluate('Module.brimmora.frames');
+    const overlayFps = (g1 - g0) * 1000 / (Date.now() - u0);
+    await tab.shot('framerate-overlay');
+    console.log('web: with the F3 overlay ' + overlayFps.toFixed(1) + ' fps, the module\'s own work ' + (await tab.evaluate('Module.brimmora.workMs')).toFixed(1) + ' ms a frame');
     check('the game scene at 3 device pixels per CSS pixel draws with a capped canvas', canvas[2] <= 2 && p.things >= 10 && fps > 0,
         fps.toFixed(1) + ' fps (goal 55), ' + p.things + ' things, canvas ' + canvas[0] + ' x ' + canvas[1]);
     await tab.close();

@@ -45,6 +45,7 @@ EM_JS(int, webInnerHeight, (), { return window.innerHeight | 0; });
 EM_JS(void, webSaveStore, (), { if (Module.brimmora) Module.brimmora.saveStore(); });
 EM_JS(void, webFirstFrame, (), { if (Module.brimmora) Module.brimmora.firstFrame(); });
 EM_JS(void, webKeepAwake, (int on), { if (Module.brimmora) Module.brimmora.keepAwake(!!on); });
+EM_JS(void, webFrameStart, (), { if (Module.brimmora) Module.brimmora.frameStart(); });
 EM_JS(void, webFrameDone, (), { if (Module.brimmora) Module.brimmora.frameDone(); });
 EM_JS(void, webLeave, (), { if (Module.brimmora) Module.brimmora.leave(); });
 // 1 once the page has stayed after the game quit (it had nowhere to go back to).
@@ -133,6 +134,7 @@ void takeSnapshot(KeyValueStore& store) {
 
 void frame(void* arg) {
     Page& page = *static_cast<Page*>(arg);
+    webFrameStart();
     if (page.leaving) {
         // The page is going back in the history; if it stays after all, the game is alive
         // again on its title, as on a first start.

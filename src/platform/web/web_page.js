@@ -134,9 +134,20 @@
     var kMaxRatio = 2, kMinRatio = 1;
     var ratioCap = kMaxRatio, slowSeconds = 0, secondStart = -1, secondFrames = 0, lastFrame = 0;
     state.pixelRatio = function () { return Math.min(window.devicePixelRatio || 1, ratioCap); };
+    // The module's own work in a frame (the game and its drawing calls), averaged over the
+    // last second's frames, for the web test's report beside the frame rate.
+    var workStart = 0, workSum = 0, workFrames = 0;
+    state.workMs = 0;
+    state.frameStart = function () { workStart = performance.now(); };
     state.frameDone = function () {
         state.frames++;
         var now = performance.now(), gap = now - lastFrame;
+        workSum += now - workStart;
+        if (++workFrames >= 30) {
+            state.workMs = workSum / workFrames;
+            workSum = 0;
+            workFrames = 0;
+        }
         lastFrame = now;
         // The first seconds (loading, the first scene's set-up) say nothing of the device, nor
         // does a frame after a pause (a hidden tab, a debugger).
