@@ -11,9 +11,12 @@ packages=(
     libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev fonts-wqy-microhei
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good
+    # The sound synthesiser writes Ogg Vorbis (tools/synth_sounds.cpp).
+    libvorbis-dev
     # The browser build and its test: the toolchain, the tools that build the libraries from
-    # Debian's sources (tools/web_deps.sh), the fonts it packs and cuts down, and the browser.
-    emscripten dpkg-dev make tcl python3-fonttools fonts-dejavu-core nodejs chromium openssl
+    # Debian's sources (tools/web_deps.sh), the fonts it packs and cuts down, the compressed
+    # copies it writes, and the browser.
+    emscripten dpkg-dev make tcl python3-fonttools fonts-dejavu-core brotli nodejs chromium openssl
 )
 
 missing=()

@@ -10,12 +10,14 @@
 //
 //   node tools/web_test.mjs URL [--shots DIR] [--only SECTION]
 //
-// SECTION is one of: main, leave, storage, close, offline, framerate.
+// SECTION is one of: main, leave, storage, close, offline, framerate, server. The environment's
+// BRIMMORA_CHROMIUM_FLAGS, when set, stands for --disable-gpu (to try Chromium's other GL paths).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { inflateSync } from 'node:zlib';
+import { inflateSync, brotliDecompressSync, gunzipSync } from 'node:zlib';
+import http from 'node:http';
 
 const url = process.argv[2];
 const shotsAt = process.argv.indexOf('--shots');
@@ -729,8 +731,50 @@ async function framerateSection() {
     await tab.close();
 }
 
+// The server as a web host: the smallest copy the browser accepts, with its coding, over
+// HTTP/1.1; a browser's copy is confirmed unchanged without the bytes; nothing outside the page.
+async function serverSection() {
+    const base = new URL(url);
+    // The path goes as written (a URL object would resolve its dots away).
+    const get = (path, headers = {}) => new Promise((resolve, reject) => {
+        const request = http.request({ host: base.hostname, port: base.port, path: path.startsWith('/') ? path : base.pathname + path, headers, agent: false }, (res) => {
+            const parts = [];
+            res.on('data', (d) => parts.push(d));
+            res.on('end', () => resolve({ res, body: Buffer.concat(parts) }));
+        });
+        request.on('error', reject);
+        request.end();
+    });
+    const plain = await get('brimmora.wasm');
+    const size = plain.body.length;
+    const cases = [
+        { accept: 'gzip, deflate, br', coding: 'br', decode: brotliDecompressSync },
+        { accept: 'br;q=0, gzip', coding: 'gzip', decode: gunzipSync },
+        { accept: 'identity', coding: undefined, decode: (b) => b },
+        { accept: '', coding: undefined, decode: (b) => b },
+    ];
+    const faults = [];
+    if (plain.res.httpVersion !== '1.1') faults.push('HTTP/' + plain.res.httpVersion);
+    if (plain.res.headers['content-type'] !== 'application/wasm') faults.push('module as ' + plain.res.headers['content-type']);
+    for (const c of cases) {
+        const { res, body } = await get('brimmora.wasm', { 'Accept-Encoding': c.accept });
+        if (res.headers['content-encoding'] !== c.coding) faults.push('"' + c.accept + '" sent ' + (res.headers['content-encoding'] || 'identity'));
+        else if (c.decode(body).length !== size || Number(res.headers['content-length']) !== body.length) faults.push('"' + c.accept + '" sent a wrong body');
+        if (!/no-cache/.test(res.headers['cache-control'] || '') || !res.headers.etag || res.headers.vary !== 'Accept-Encoding') faults.push('"' + c.accept + '" without cache headers');
+    }
+    const first = await get('index.html', { 'Accept-Encoding': 'br' });
+    const again = await get('index.html', { 'Accept-Encoding': 'br', 'If-None-Match': first.res.headers.etag });
+    if (again.res.statusCode !== 304 || again.body.length) faults.push('an unchanged page is sent again (' + again.res.statusCode + ')');
+    for (const path of ['/../tools/serve.py', '/%2e%2e/%2e%2e/etc/passwd', '/no-such-file.js']) {
+        const { res } = await get(path);
+        if (res.statusCode !== 404) faults.push(path + ' answered ' + res.statusCode);
+    }
+    check('the server sends the smallest accepted copy with its coding and cache headers', faults.length === 0,
+        faults.length ? faults.join('; ') : 'the module ' + Math.round(size / 1024) + ' KB as brotli, gzip or as it is');
+}
+
 async function main() {
-    const sections = { main: mainSection, leave: leaveSection, storage: storageSection, close: closeSection, offline: offlineSection, framerate: framerateSection };
+    const sections = { main: mainSection, leave: leaveSection, storage: storageSection, close: closeSection, offline: offlineSection, framerate: framerateSection, server: serverSection };
     for (const [name, run] of Object.entries(sections)) {
         if (only && only !== name) continue;
         // The main section is the first visit of a fresh profile: the others come after it.
