@@ -380,6 +380,22 @@ Buffer coins() {
     return b;
 }
 
+// One coin paid: a short bright two-note ting, light enough to play on every payout.
+Buffer coinPop() {
+    Buffer b(idx(samples(0.32)));
+    const std::array<double, 2> notes = {1975.5, 2960.0};
+    const std::array<double, 2> times = {0.0, 0.055};
+    const std::array<double, 2> gains = {0.55, 0.7};
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+        Buffer t = ring(
+            notes[k], {{1.0, 1.0, 0.09}, {2.01, 0.3, 0.045}, {2.76, 0.18, 0.03}, {5.4, 0.06, 0.02}},
+            0.32 - times[k]);
+        mix(b, t, samples(times[k]), gains[k]);
+    }
+    finishOneShot(b, 0.0005, 0.03);
+    return b;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Music
 
@@ -816,8 +832,16 @@ void appendPage(std::string& out, const ogg_page& page) {
     out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
 }
 
-// The sound as an Ogg Vorbis stream. The stream's serial number is fixed (the sound's place in
-// the list) and the encoder draws no random numbers, so the bytes are the same on every run.
+// The stream serial number of a sound: a hash of its name (FNV-1a), so that it is the same on
+// every run and a sound added to the list changes no other file.
+int serialOf(const char* name) {
+    std::uint32_t h = 2166136261u;
+    for (const char* c = name; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 16777619u;
+    return static_cast<int>(h & 0x7FFFFFFFu);
+}
+
+// The sound as an Ogg Vorbis stream. The stream's serial number is fixed and the encoder draws
+// no random numbers, so the bytes are the same on every run.
 std::string oggBytes(const std::vector<std::int16_t>& pcm, int serial) {
     vorbis_info info;
     vorbis_info_init(&info);
@@ -964,13 +988,14 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
 
-    const std::array<Sound, 19> sounds = {{
+    const std::array<Sound, 20> sounds = {{
         {"click", false, click},
         {"idle", true, idle},
         {"blender", true, blender},
         {"bOn", false, blenderOn},
         {"bOff", false, blenderOff},
         {"coins", false, coins},
+        {"coin_pop", false, coinPop},
         {"p_show", false, [] { return swoosh(true); }},
         {"p_hide", false, [] { return swoosh(false); }},
         {"coktail_splash", false, splash},
@@ -988,11 +1013,10 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     std::uintmax_t total = 0;
-    for (std::size_t i = 0; i < sounds.size(); ++i) {
-        const Sound& sound = sounds[i];
+    for (const Sound& sound : sounds) {
         const std::filesystem::path path = dir / (std::string(sound.name) + ".ogg");
         const std::vector<std::int16_t> pcm = quantise(sound.make());
-        const std::string bytes = oggBytes(pcm, static_cast<int>(i + 1));
+        const std::string bytes = oggBytes(pcm, serialOf(sound.name));
         if (bytes.empty()) {
             std::cerr << sound.name << ": the encoder refused the sound\n";
             return 1;
