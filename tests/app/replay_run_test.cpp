@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/brimmora_exe.h"
+#include "game/drink_pages.h"
 
 namespace {
 
@@ -226,6 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                   4}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The first drink index past the selection's capacity: no catalogue has it.
+constexpr const char* kPastTheDrinks = "96";
+static_assert(brimmora::drink_pages::kCapacity == 96);
+
 struct BadCommand {
     const char* name;
     std::vector<std::string> args;
@@ -257,10 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "cannot read"},
         BadCommand{"UnknownArgument", {"--fly"}, "unknown argument"},
         BadCommand{"UnknownDrink",
-                   {"--headless", "--scene", "Game", "--seconds", "1", "--drink", "42"},
-                   "no drink 42"},
-        BadCommand{
-            "UnknownDrinkScreenshot", {"--screenshot", "x.png", "--drink", "24"}, "no drink 24"},
+                   {"--headless", "--scene", "Game", "--seconds", "1", "--drink", kPastTheDrinks},
+                   "no drink 96"},
+        BadCommand{"UnknownDrinkScreenshot",
+                   {"--screenshot", "x.png", "--drink", kPastTheDrinks},
+                   "no drink 96"},
         BadCommand{"AssetsWithoutTheGame",
                    {"--headless", "--scene", "Game", "--seconds", "1", "--assets", "/"},
                    "holds no game assets"},

@@ -27,6 +27,8 @@
 // Blank lines are skipped. Anything else — a malformed line, an unknown key, a value out of
 // range — is an error naming its line, and no script is returned.
 
+#include "platform/replay/layer.h"
+
 #include <cstdint>
 #include <istream>
 #include <optional>

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "platform/asset_reader.h"
 #include "platform/log.h"
 #include "platform/render/span_fill.h"
 
@@ -88,11 +88,9 @@ namespace {
 const std::string* svgSource(SdlSprites& s, const std::string& name) {
     auto it = s.svgText.find(name);
     if (it != s.svgText.end()) return &it->second;
-    std::ifstream in(s.folder + "/" + name + ".svg", std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return &s.svgText.emplace(name, text.str()).first->second;
+    std::optional<std::string> text = readWholeFile(s.folder + "/" + name + ".svg");
+    if (!text) return nullptr;
+    return &s.svgText.emplace(name, std::move(*text)).first->second;
 }
 
 // Keeps a premultiplied copy of a rasterised sprite in the layout of the picture drawn into.

@@ -4,6 +4,8 @@
 // (name, bucket). Loaded lazily; a sprite that cannot be loaded is logged once and reported as
 // missing so the caller draws a placeholder.
 
+#include "platform/sdl/layer.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
