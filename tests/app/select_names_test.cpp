@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/content/content.h"
+#include "game/drink_catalogue.h"
 #include "localization/language_text_component.h"
 #include "platform/headless/headless_app.h"
 #include "platform/key_value_store.h"
@@ -60,7 +61,8 @@ TEST(SelectNames, EveryDrinkNameFitsItsPlateOnAtMostTwoLines) {
             EXPECT_LE(static_cast<float>(wrapped->height), rect->sizeDelta.y + 12);
         }
     }
-    EXPECT_EQ(names, 24) << "one name a drink cell";
+    EXPECT_EQ(names, static_cast<int>(brimmora::content::drinkCatalogue().drinks.size()))
+        << "one name a drink cell";
 
     engine::sdlTextShutdown(fonts);
     SDL_DestroyRenderer(renderer);
