@@ -28,11 +28,11 @@ namespace {
 
 using engine::Vec2;
 
+constexpr int kColumns = 3;
+static_assert(drink_pages::kPerPage % kColumns == 0, "a page is whole rows");
 // 13 CSS pixels on the smallest phone the game fits (390 points across 1080 canvas pixels).
 constexpr float kNameSize = 36;
 constexpr Vec2 kCellSize{300, 300};
-constexpr int kColumns = 3;
-static_assert(drink_pages::kPerPage % kColumns == 0, "a page is whole rows");
 
 std::string twoDigits(int index) {
     char buffer[16];

@@ -3,6 +3,7 @@
 // behind a window the width of one page, with the arrows that slide between them and a mark a
 // page.
 
+#include <algorithm>
 #include <string>
 
 #include "app/content/content.h"
@@ -66,17 +67,20 @@ void addPages(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
 
     // The arrows flank the page dots below the pages, leaving the pages the screen's width.
     constexpr float kArrowsY = kPagesY - 760;
-    ui.ButtonLeft =
-        addIconButton(w, "ButtonLeft", canvas, kCentre, {-280, kArrowsY}, "button_arrow_left", 128);
-    ui.ButtonRight = addIconButton(w, "ButtonRight", canvas, kCentre, {280, kArrowsY},
+    constexpr float kDotSpacing = 60;
+    const float dotsWidth = kDotSpacing * static_cast<float>(pages);
+    // Clear of the dots however many pages there are.
+    const float arrowX = std::max(220.0f, dotsWidth / 2 + 90);
+    ui.ButtonLeft = addIconButton(w, "ButtonLeft", canvas, kCentre, {-arrowX, kArrowsY},
+                                  "button_arrow_left", 128);
+    ui.ButtonRight = addIconButton(w, "ButtonRight", canvas, kCentre, {arrowX, kArrowsY},
                                    "button_arrow_right", 128);
     // The first page shows first: only the way onwards is open.
     ui.ButtonLeft->object().setActive(false);
     ui.ButtonRight->object().setActive(pages > 1);
 
-    constexpr float kDotSpacing = 60;
-    engine::SceneObject& marks = uiNode(w, "PageDots", canvas, kCentre, {0, kArrowsY},
-                                        {kDotSpacing * static_cast<float>(pages), 40});
+    engine::SceneObject& marks =
+        uiNode(w, "PageDots", canvas, kCentre, {0, kArrowsY}, {dotsWidth, 40});
     auto& dots = marks.addComponent<PageDots>();
     dots.pages = frames;
     for (int p = 0; p < pages; ++p) {
