@@ -195,6 +195,10 @@ TEST_F(TitleTest, RussianDeviceGetsTheRussianLicenceAndPolicyTexts) {
     EXPECT_EQ(ui->PoliceText->text, brimmora::StartUI::kPolicyRussian);
     EXPECT_EQ(ui->LicenseButton->object().findChild("Label")->getComponent<engine::Text>()->text,
               brimmora::StartUI::kLicenseRussian);
+    // The policy button that the channel shows later keeps its Russian label.
+    answer(R"({"ysclBtn":true})");
+    ASSERT_TRUE(ui->policyButton->object().activeSelf());
+    EXPECT_EQ(ui->PoliceText->text, brimmora::StartUI::kPolicyRussian);
 }
 
 TEST_F(TitleTest, LicenceButtonShowsTheCredits) {

@@ -96,6 +96,8 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
         uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {128, 128});
     addPicture(icon, "ad_icon", {128, 128}, false);
     icon.addComponent<AdShowIcon>();
+    // The publisher's icon ad: a tap opens the host's more-games page.
+    bind(icon.addComponent<engine::Button>(), view, &AdShowView::OnClickMoreButton);
     w.createObject("AdShowNotBtnView").addComponent<AdShowNotBtnView>();
 
     // The exit panel, opened by the exit button; the panels come last, over everything.
@@ -195,7 +197,8 @@ void registerStartScene(engine::World& world) {
         ui.playButton = play;
 
         engine::Button& licence =
-            addTextButton(w, "LicenseButton", canvas, kBottom, {0, 140}, {520, 128},
+            // Wide enough for the Russian "Звуковая Лицензия" on one line.
+            addTextButton(w, "LicenseButton", canvas, kBottom, {0, 140}, {660, 128},
                           palette::kQuiet, "Sound License", "音效许可", 46);
         licence.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kLicenseRussian);
         ui.LicenseButton = licence;
