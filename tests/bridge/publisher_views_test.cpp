@@ -130,6 +130,10 @@ TEST_F(TitleTest, AdIconFollowsTheStoredChannelValueAtItsStart) {
     world.loadScene("Start");
     app.step(2);
     EXPECT_TRUE(panel("AdShowIcon").activeSelf());
+    // A tap on it opens the host's more-games page.
+    host().clear();
+    tap("AdShowIcon");
+    EXPECT_EQ(host().commands(), (std::vector<Command>{{"ADShowMoreExciting", ""}}));
 }
 
 TEST_F(TitleTest, ExitPanelOpensOnAnAnswerAndOnOppoLeavesTheExitToTheHost) {
