@@ -94,7 +94,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
 
     engine::SceneObject& icon =
         uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {128, 128});
-    addPicture(icon, "ad_icon", {128, 128}, false);
+    addPicture(icon, "ad_icon", {128, 128}, true);
     icon.addComponent<AdShowIcon>();
     // The publisher's icon ad: a tap opens the host's more-games page.
     bind(icon.addComponent<engine::Button>(), view, &AdShowView::OnClickMoreButton);
