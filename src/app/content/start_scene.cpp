@@ -64,7 +64,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     engine::SceneObject& views = uiNode(w, "AdShowView", canvas, kCentre, {0, -520}, {900, 520});
     auto& view = views.addComponent<AdShowView>();
 
-    engine::Button& policy = addTextButton(w, "policyButton", views, kCentre, {0, 170}, {560, 120},
+    engine::Button& policy = addTextButton(w, "policyButton", views, kCentre, {0, 170}, {560, 128},
                                            palette::kTeal, "Privacy Policy", "隐私政策", 50);
     auto& policyLabel = *policy.object().findChild("Label")->getComponent<engine::Text>();
     policy.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kPolicyRussian);
@@ -73,13 +73,13 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     bind(policy, view, &AdShowView::OnClickPolicyButton);
     view.policyButton = policy;
 
-    engine::Button& more = addTextButton(w, "moreButton", views, kCentre, {0, 30}, {560, 120},
+    engine::Button& more = addTextButton(w, "moreButton", views, kCentre, {0, 30}, {560, 128},
                                          palette::kTeal, "More Games", "更多游戏", 50);
     ui.moreGamesButton = more;
     bind(more, view, &AdShowView::OnClickMoreButton);
     view.moreButton = more;
 
-    engine::Button& logout = addTextButton(w, "resButton", views, kCentre, {0, -110}, {560, 120},
+    engine::Button& logout = addTextButton(w, "resButton", views, kCentre, {0, -110}, {560, 128},
                                            palette::kQuiet, "Log Out", "退出登录", 50);
     view.resButton = logout;
 
@@ -93,7 +93,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
         o->setActive(false);
 
     engine::SceneObject& icon =
-        uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {120, 120});
+        uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {128, 128});
     addPicture(icon, "ad_icon", {128, 128}, false);
     icon.addComponent<AdShowIcon>();
     w.createObject("AdShowNotBtnView").addComponent<AdShowNotBtnView>();
