@@ -27,12 +27,15 @@
 //   store location       Where the world's KeyValueStore (key_value_store.h) keeps its file: the
 //                        backend chooses it (the desktop by the XDG rules, sdl/store_path.h),
 //                        opens it and sets it with world.setStore() before the first scene.
-//   asset reading        Where the assets are: setAssetFolder (asset_folder.h), read through the
-//                        engine's readAsset(path), the one seam a packed file system replaces.
+//   asset reading        readAsset(path) (asset_reader.h) reads every asset by its path inside
+//                        the asset folder: files of assetFolder() by default (setAssetFolder,
+//                        asset_folder.h); a packaged platform installs its own setAssetReader.
 //
 // stub/stub_backend.h is the smallest backend that fills every part; it builds with the rest so
 // the contract stays whole.
 
+#include "platform/asset_folder.h"
+#include "platform/asset_reader.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_system.h"
 #include "platform/backend_defaults.h"

@@ -9,6 +9,7 @@
 #include "platform/headless/recording_host.h"
 #include "platform/host/host.h"
 #include "platform/host/stand_in_host.h"
+#include "platform/world.h"
 
 using namespace engine;
 
@@ -76,3 +77,21 @@ TEST_F(Permissions, TheStandInAsksOnceAndRemembersAGrantForTheRun) {
 }
 
 }  // namespace
+
+// A backend sets its host on the world's service before anything asked for Host::of (the
+// window does): the host answers into that world all the same.
+TEST(HostService, AnActivitySetOnTheServiceAtOnceAnswersIntoItsWorld) {
+    struct Granting : HostActivity {
+        HostCallResult call(const std::string&, const std::string&) override { return {}; }
+        void requestPermission(const std::string& permission) override {
+            answerPermission(permission, true);
+        }
+    };
+    World world;
+    world.service<Host>().setActivity(std::make_unique<Granting>());
+    std::vector<std::string> answers;
+    world.service<Host>().requestPermission(
+        "CAMERA", [&] { answers.push_back("granted"); }, [&] { answers.push_back("refused"); });
+    world.frame(1.0f / 60);
+    EXPECT_EQ(answers, std::vector<std::string>{"granted"});
+}

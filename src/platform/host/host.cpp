@@ -8,8 +8,9 @@ namespace engine {
 
 Host::Host() = default;
 
-Host::Host(World& world) {
+Host::Host(World& world) : world_(&world) {
     if (const auto& makeActivity = world.backendDefaults().hostActivity) activity_ = makeActivity();
+    if (activity_) activity_->attach(world_);
 }
 
 Host::~Host() {

@@ -19,7 +19,8 @@ class Host : public System {
   public:
     // With no activity.
     Host();
-    // With the world's default activity.
+    // The world's host (what world.service<Host>() makes), with the world's default activity,
+    // tied to the world from the start so an activity set at once replies there.
     explicit Host(World& world);
     ~Host() override;
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/asset_folder.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/backend.h"
 
@@ -44,6 +43,9 @@ std::unique_ptr<CameraBackend> makeCameraBackend(const CameraSetup&) {
 
 StubBackend::StubBackend(World& world, const StubBackendSettings& settings) : world_(world) {
     setAssetFolder(settings.assets);
+    // A packaged platform reads its assets its own way here; the stub reads the folder's files.
+    setAssetReader(
+        [](const std::filesystem::path& path) { return readWholeFile(assetFolder() / path); });
     world.setStore(settings.storeFile.empty() ? KeyValueStore::inMemory()
                                               : KeyValueStore::open(settings.storeFile));
     DeviceInfo& device = world.device();

@@ -12,6 +12,7 @@ namespace engine {
 class World;
 
 struct StubBackendSettings {
+    // The asset folder the default reader reads files from.
     std::filesystem::path assets = "assets";
     // Empty: the store lives in memory.
     std::filesystem::path storeFile;
