@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the decoration sprites into assets/sprites: the sticker pictures (every frame of every
 sticker), the glass icons of the panel, the full-screen glass overlays and the
-panel's markers. Run from the repository root: tools/make_decoration_svgs.py
-The output is the same on every run."""
+panel's markers. Run from the repository root: tools/make_decoration_svgs.py [--out DIR]
+(--out writes into another folder). The output is the same on every run."""
 
+import argparse
 import math
 import os
 
@@ -521,6 +522,11 @@ def markers():
 
 
 def main():
+    global OUT
+    parser = argparse.ArgumentParser(description="Writes the decoration sprites.")
+    parser.add_argument("--out", default=OUT)
+    OUT = parser.parse_args().out
+    os.makedirs(OUT, exist_ok=True)
     for name, maker in STICKERS:
         for i, body in enumerate(maker(), start=1):
             write(f"sticker_{name}_{i}", 200, 200, body)

@@ -374,6 +374,22 @@ Buffer coins() {
     return b;
 }
 
+// One coin paid: a short bright two-note ting, light enough to play on every payout.
+Buffer coinPop() {
+    Buffer b(idx(samples(0.32)));
+    const std::array<double, 2> notes = {1975.5, 2960.0};
+    const std::array<double, 2> times = {0.0, 0.055};
+    const std::array<double, 2> gains = {0.55, 0.7};
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+        Buffer t = ring(
+            notes[k], {{1.0, 1.0, 0.09}, {2.01, 0.3, 0.045}, {2.76, 0.18, 0.03}, {5.4, 0.06, 0.02}},
+            0.32 - times[k]);
+        mix(b, t, samples(times[k]), gains[k]);
+    }
+    finishOneShot(b, 0.0005, 0.03);
+    return b;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Music
 
@@ -902,13 +918,14 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
 
-    const std::array<Sound, 19> sounds = {{
+    const std::array<Sound, 20> sounds = {{
         {"click", false, click},
         {"idle", true, idle},
         {"blender", true, blender},
         {"bOn", false, blenderOn},
         {"bOff", false, blenderOff},
         {"coins", false, coins},
+        {"coin_pop", false, coinPop},
         {"p_show", false, [] { return swoosh(true); }},
         {"p_hide", false, [] { return swoosh(false); }},
         {"coktail_splash", false, splash},

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "economy/global_stats.h"
+#include "game/coin_feedback.h"
 #include "game/game_ui.h"
 #include "game/thing.h"
 #include "platform/clock.h"
@@ -142,8 +143,9 @@ void Drink::Filling() {
     if (isEmpty) {
         showShakeHint(true);
         if (!addedScores) {
-            GlobalStats::Scores(GlobalStats::Scores() +
-                                (isC_thing ? kCoinsPerGlassWithThing : kCoinsPerGlass));
+            const double coins = isC_thing ? kCoinsPerGlassWithThing : kCoinsPerGlass;
+            GlobalStats::Scores(GlobalStats::Scores() + coins);
+            if (CoinFeedback* feedback = CoinFeedback::Instance.get()) feedback->paidByGlass(coins);
             addedScores = true;
         }
         isC_thing = false;

@@ -1,6 +1,7 @@
 #include "game/drink_builder.h"
 
 #include "game/drink.h"
+#include "game/liquid_motion.h"
 #include "game/vessel_walls.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
@@ -44,6 +45,8 @@ void buildDrink(engine::SceneObject& root, const DrinkRecipe& recipe, const Drin
     drink.bubblesSound = sounds.bubbles;
     drink.shakeSound = sounds.shake;
     drink.thingsSound = sounds.things;
+    // After the drink, so each tick it moves the surface the drink has just levelled.
+    root.addComponent<LiquidMotion>();
 
     engine::SceneObject& waterline = child(root, "Waterline");
     waterline.addComponent<engine::SpriteRenderer>().setEnabled(false);

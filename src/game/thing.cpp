@@ -1,6 +1,7 @@
 #include "game/thing.h"
 
 #include "economy/global_stats.h"
+#include "game/coin_feedback.h"
 #include "game/drink.h"
 #include "game/game_ui.h"
 #include "platform/clock.h"
@@ -52,18 +53,24 @@ void Thing::update() {
 
 void Thing::fixedUpdate() {
     if (isDestroyed) return;
-    if (object().position().y < kLeaveHeight) payAndRemove();
+    if (object().position().y < kLeaveHeight) payAndRemove(false);
 }
 
 void Thing::MixerDestroy() {
     if (isTubule || isDestroyed) return;
     slicing.raise(*this);
-    payAndRemove();
+    payAndRemove(true);
 }
 
-void Thing::payAndRemove() {
+void Thing::payAndRemove(bool blended) {
     isDestroyed = true;
     GlobalStats::Scores(GlobalStats::Scores() + scoresAdded);
+    if (CoinFeedback* feedback = CoinFeedback::Instance.get()) {
+        if (blended)
+            feedback->paidByBlender(scoresAdded);
+        else
+            feedback->paidAt(scoresAdded, object().position().xy());
+    }
     if (GameUI* ui = GameUI::Instance.get())
         ui->DestroyStack(object());
     else

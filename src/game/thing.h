@@ -48,7 +48,8 @@ class Thing : public engine::Component {
     void fixedUpdate() override;
 
   private:
-    void payAndRemove();
+    // Pays the value and leaves the stack; `blended` when the blender took it.
+    void payAndRemove(bool blended);
 };
 
 }  // namespace brimmora

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/content/content.h"
+#include "game/drink_catalogue.h"
 #include "localization/language_text_component.h"
 #include "platform/headless/headless_app.h"
 #include "platform/key_value_store.h"
@@ -53,7 +54,8 @@ TEST(SelectNames, EveryDrinkNameFitsItsCellOnOneLine) {
                 << "at " << text->fontSize << " px";
         }
     }
-    EXPECT_EQ(names, 24) << "one name a drink cell";
+    EXPECT_EQ(names, static_cast<int>(brimmora::content::drinkCatalogue().drinks.size()))
+        << "one name a drink cell";
 
     engine::sdlTextShutdown(fonts);
     SDL_DestroyRenderer(renderer);

@@ -2,6 +2,7 @@
 // the rim with the liquid and pay their value once; their value drops while the glass stands
 // empty too long.
 
+#include "app/content/content.h"
 #include "game/buoyancy.h"
 #include "game/drink_catalogue.h"
 #include "game/thing_builder.h"
@@ -124,8 +125,7 @@ TEST_F(GameScene, IceFloatsAtTheSurfaceOfATiltedGlass) {
 }
 
 TEST_F(GameScene, SwipeUpMakesAFloatingThingJumpOutOfTheDrink) {
-    static const brimmora::DrinkCatalogue catalogue =
-        brimmora::loadDrinkCatalogue(brimmora::defaultDrinkCataloguePath());
+    const brimmora::DrinkCatalogue& catalogue = brimmora::content::drinkCatalogue();
     for (const char* kind : {"lemon_slice", "ice_cube", "strawberry"}) {
         startFilled(0);
         engine::SceneObject& added = world.createObject("Added");

@@ -3,8 +3,13 @@
 
 #include <cmath>
 
+#include "platform/affine.h"
+#include "platform/render/draw_data.h"
+#include "platform/render/liquid_drawing.h"
 #include "platform/render/liquid_geometry.h"
 #include "platform/render/liquid_renderer.h"
+#include "platform/render/span_fill.h"
+#include "platform/render/span_fill_shapes.h"
 #include "platform/world.h"
 
 namespace {
@@ -77,3 +82,64 @@ TEST(LiquidBubbles, SameTimeSamePictureAndAllInsideTheLiquid) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the software path draws of a liquid's drawing commands, in a 200 x 300 picture of the
+// world's [-2, 2] x [-3, 3] (50 pixels a unit), on a black ground.
+struct SoftwarePicture {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(200 * 300, 0xFF000000u);
+    engine::PixelTarget target{pixels.data(), 200, 300, 200};
+    void draw(const engine::LiquidRenderer& liquid) {
+        engine::DrawData data({200, 300});
+        engine::drawLiquid(data, liquid, engine::Affine2{50, 0, 0, 50, 100, 150}, 0);
+        const engine::Affine2 screenToPixels{1, 0, 0, -1, 0, 300};
+        for (const engine::DrawCommand& c : data.commands()) {
+            if (const auto* fill = std::get_if<engine::DrawFill>(&c.shape))
+                engine::spanFill(target, *fill, screenToPixels);
+            if (const auto* disc = std::get_if<engine::DrawDisc>(&c.shape))
+                engine::spanFill(target, *disc, screenToPixels);
+        }
+    }
+    // Whether the world point was painted.
+    bool painted(Vec2 world) const {
+        const int x = static_cast<int>(100 + world.x * 50),
+                  y = static_cast<int>(150 - world.y * 50);
+        return (pixels[static_cast<std::size_t>(y) * 200 + static_cast<std::size_t>(x)] &
+                0x00FFFFFFu) != 0;
+    }
+};
+
+}  // namespace
+
+TEST(LiquidMotionPixels, TheSoftwarePathDrawsTheSloshTheStreamAndTheDrops) {
+    engine::World world;
+    auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();
+    const std::vector<Vec2> upright = vessel(0);
+    liquid.fillBelowLevel(upright, 0);
+    SoftwarePicture level;
+    level.draw(liquid);
+    EXPECT_FALSE(level.painted({0.8f, 0.3f}));
+    EXPECT_TRUE(level.painted({-0.8f, -0.3f}));
+
+    // Leaning up to the right: liquid above the level at the right, air below it at the left.
+    liquid.surfaceSlope = 0.5f;
+    liquid.fillBelowLevel(upright, 0);
+    EXPECT_NEAR(liquid.area(), 4, 1e-3f);
+    EXPECT_GT(liquid.surfaceEnd.y, liquid.surfaceStart.y);
+    SoftwarePicture leaning;
+    leaning.draw(liquid);
+    EXPECT_TRUE(leaning.painted({0.8f, 0.3f}));
+    EXPECT_FALSE(leaning.painted({-0.8f, -0.3f}));
+
+    // A stream out of the vessel's top and a drop beside it, drawn where nothing else is.
+    liquid.surfaceSlope = 0;
+    liquid.fillBelowLevel(upright, -1);
+    liquid.stream = {{0.5f, 1.5f}, {0.6f, 2.0f}, {0.7f, 2.4f}, {0.8f, 2.6f}};
+    liquid.drops = {{{-1.5f, 2.5f}, 0.08f}};
+    SoftwarePicture moving;
+    moving.draw(liquid);
+    EXPECT_TRUE(moving.painted({0.6f, 2.0f}));
+    EXPECT_TRUE(moving.painted({-1.5f, 2.5f}));
+    EXPECT_FALSE(moving.painted({-0.5f, 2.0f}));
+}

@@ -79,6 +79,10 @@ inline constexpr int kDialogSortingOrder = 100;
 // default) chooses it from the device's system language.
 void setLanguageSetting(const std::string& language);
 
+// The coin feedback of the game scene on its own canvas over the display and the panels, tied to
+// the display's counter ("Coins", "ScoresText") and the blender's panel (coin_feedback_canvas.cpp).
+void addCoinFeedback(engine::World& world);
+
 // The main camera of a screen: orthographic, 10 world units tall, centred on (0, 0) (backdrop.cpp).
 engine::Camera& addMainCamera(engine::World& world);
 // The background picture behind everything, the size of the view (backdrop.cpp).

@@ -1,7 +1,7 @@
 // The drink pictures of the selection screen, "Prefabs/Items/Min/Min_NN": a card with the drink's
 // picture (assets/sprites/min_NN.svg, drawn from the drink's colours by
 // tools/make_drink_pictures.py) and its name, and the lock overlay with what unlocks it: a video
-// badge on the first page, the price on the second. Each cell places itself in its page's grid.
+// badge or the price. Each cell places itself in its page's grid (game/drink_pages.h).
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "economy/select_item_button.h"
 #include "economy/select_ui.h"
 #include "game/drink_catalogue.h"
+#include "game/drink_pages.h"
 #include "game/game.h"
 #include "names/template_paths.h"
 #include "platform/scene_object.h"
@@ -27,8 +28,9 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kPerPage = 12;
 constexpr Vec2 kCellSize{240, 300};
+constexpr int kColumns = 3;
+static_assert(drink_pages::kPerPage % kColumns == 0, "a page is whole rows");
 
 std::string twoDigits(int index) {
     char buffer[16];
@@ -38,12 +40,12 @@ std::string twoDigits(int index) {
 
 // The cell's place in its page: three columns, four rows, from the top left.
 Vec2 gridPosition(int index) {
-    const int k = index % kPerPage;
-    const int column = k % 3, row = k / 3;
+    const int k = drink_pages::slotOf(index);
+    const int column = k % kColumns, row = k / kColumns;
     return {static_cast<float>(column - 1) * 260.0f, (1.5f - static_cast<float>(row)) * 320.0f};
 }
 
-void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
+void buildCell(engine::SceneObject& root, const DrinkRecipe& drink) {
     engine::World& w = root.world();
     const int i = drink.index;
     root.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, gridPosition(i), kCellSize);
@@ -52,6 +54,7 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     auto& cell = root.addComponent<SelectItemButton>();
     cell.tform = root.getComponent<engine::RectTransform>();
     cell.button = button;
+    cell.unlockKind = drink.unlockKind();
 
     engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 26}, {184, 230});
     const std::string sprite = "min_" + twoDigits(i);
@@ -70,8 +73,8 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     lock.addComponent<engine::RectTransform>().stretch();
     addPicture(lock, "min_lock", {240, 300}, false).preserveAspect = false;
     cell.lockedImage = lock;
-    if (SelectUI::alwaysFree(i, count)) return;
-    if (i < count / 2) {
+    if (drink.unlockKind() == coctailType::free) return;
+    if (drink.unlockKind() == coctailType::ads) {
         engine::SceneObject& badge =
             uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -62}, {96, 72});
         addPicture(badge, "video_badge", {128, 96}, false);
@@ -90,14 +93,11 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
 }  // namespace
 
 void registerDrinkPictures(engine::World& world) {
-    const DrinkCatalogue& catalogue = drinkCatalogue();
-    const int count = catalogue.drinks.empty() ? 0 : catalogue.drinks.back().index + 1;
-    for (const DrinkRecipe& drink : catalogue.drinks) {
+    for (const DrinkRecipe& drink : drinkCatalogue().drinks) {
         // A drink without its template has no picture: its cell is left out.
         if (!world.loadTemplate(Game::drinkTemplatePath(drink.index))) continue;
-        world.registerTemplate(
-            templates::kDrinkPicturePrefix + twoDigits(drink.index),
-            [drink, count](engine::SceneObject& root) { buildCell(root, drink, count); });
+        world.registerTemplate(templates::kDrinkPicturePrefix + twoDigits(drink.index),
+                               [drink](engine::SceneObject& root) { buildCell(root, drink); });
     }
 }
 

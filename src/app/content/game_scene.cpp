@@ -96,6 +96,7 @@ void registerGameScene(engine::World& world) {
         addWorld(w);
         addIngredientControls(w, addHud(w));
         addDecoration(w);
+        addCoinFeedback(w);
     });
 }
 

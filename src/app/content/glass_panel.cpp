@@ -270,7 +270,7 @@ void addDecoration(engine::World& world) {
     if (!fruits) fruits = world.findFirst<Fruits>();
     if (!fruits) {
         fruits = &world.createObject("Fruits").addComponent<Fruits>();
-        fruits->This_List.resize(loadDrinkCatalogue(defaultDrinkCataloguePath()).drinks.size());
+        fruits->This_List.resize(static_cast<std::size_t>(drinkCatalogue().drinkCount()));
     }
     if (fruits->glassesList.empty())
         fillDecoration(*fruits, decorationCatalogue(), fruits->This_List.size());

@@ -12,9 +12,9 @@ namespace brimmora::content {
 namespace {
 
 // Every sound the game asks for by name (assets/sounds/<name>.wav).
-constexpr std::array<const char*, 11> kSoundNames = {
+constexpr std::array<const char*, 12> kSoundNames = {
     "click",  "idle",   "blender",        "bOn",           "bOff",      "coins",
-    "p_show", "p_hide", "coktail_splash", "coctail_empty", "empty_ice",
+    "p_show", "p_hide", "coktail_splash", "coctail_empty", "empty_ice", "coin_pop",
 };
 
 std::string& languageSetting() {

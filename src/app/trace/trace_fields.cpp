@@ -19,6 +19,7 @@ constexpr std::array kFields = std::to_array<TraceField>({
     traceCamera,
     traceIngredients,
     traceRun,
+    traceFeedback,
 });
 
 }  // namespace

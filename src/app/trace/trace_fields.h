@@ -47,6 +47,11 @@ void traceIngredients(engine::World& world, nlohmann::json& record);
 // (run_trace.cpp).
 void traceRun(engine::World& world, nlohmann::json& record);
 
+// "feedback" on every record of the game scene: the coin pops shown (their amounts), the
+// surface's wave amplitude (a fraction of the screen width), whether the pour stream is drawn and
+// the splash drops in flight (feedback_trace.cpp).
+void traceFeedback(engine::World& world, nlohmann::json& record);
+
 // "glass" once the glass panel has filled its lists: the decorated glass's sprite, colour, placed
 // sticker and whether the colour picker is shown (glass_trace.cpp).
 void traceGlass(engine::World& world, nlohmann::json& record);

@@ -20,10 +20,19 @@ void fillBand(DrawData& data, const LiquidRenderer& l, const Affine2& m, float t
     data.fill(std::move(band), DrawGradient{surface, below, top, bottom});
 }
 
+// The pour stream and the drops in flight.
+void fillMotion(DrawData& data, const LiquidRenderer& l, const Affine2& m) {
+    for (LiquidPiece& piece : liquidMotionPieces(l)) {
+        for (Vec2& p : piece.polygon) p = m.apply(p);
+        data.fill(std::move(piece.polygon), piece.color);
+    }
+}
+
 }  // namespace
 
 void drawLiquid(DrawData& data, const LiquidRenderer& l, const Affine2& m, double time) {
-    if (l.polygon.size() < 3) return;
+    // The last drops still fly after the glass has run dry.
+    if (l.polygon.size() < 3) return fillMotion(data, l, m);
     const float ppu = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     // The body: bodyColor along its highest point, deepColor along its lowest.
     std::vector<Vec2> body;
@@ -54,6 +63,7 @@ void drawLiquid(DrawData& data, const LiquidRenderer& l, const Affine2& m, doubl
         data.disc(m.apply(blob.center), blob.radius * ppu, look.blobColor);
     for (const SurfaceBandLook& band : look.line)
         fillBand(data, l, m, band.thickness, band.top, band.bottom);
+    fillMotion(data, l, m);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // A liquid as drawing commands: the body with its depth gradient, the bubbles, the foam and the
-// surface line with its glow, in that order.
+// surface line with its glow, then the pour stream and the drops in flight, in that order.
 
 #include "platform/affine.h"
 

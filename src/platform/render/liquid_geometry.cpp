@@ -70,6 +70,74 @@ SurfaceLook surfaceLook(const LiquidRenderer& l) {
     return look;
 }
 
+namespace {
+
+Color mixed(Color a, Color b, float t) {
+    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
+// A round drop as a convex polygon of `sides` corners.
+std::vector<Vec2> roundPolygon(Vec2 center, float radius, int sides) {
+    std::vector<Vec2> p;
+    p.reserve(static_cast<std::size_t>(sides));
+    for (int i = 0; i < sides; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
+        p.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+    }
+    return p;
+}
+
+// Quads along a path, `halfWidth(t)` to each side at the fraction t of the way; each reaches a
+// little into the next so a blended fill leaves no seam between them.
+void ribbon(const std::vector<Vec2>& path, float width0, float width1, float offset, Color color,
+            std::vector<LiquidPiece>& out) {
+    const std::size_t n = path.size();
+    if (n < 2) return;
+    auto side = [&](std::size_t i) {
+        const Vec2 d = path[std::min(i + 1, n - 1)] - path[i == 0 ? 0 : i - 1];
+        const float len = d.length();
+        return len > 1e-6f ? Vec2{-d.y / len, d.x / len} : Vec2{0, 0};
+    };
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+        const float w0 = lerp(width0, width1, t0) / 2, w1 = lerp(width0, width1, t1) / 2;
+        const Vec2 s0 = side(i), s1 = side(i + 1);
+        Vec2 a = path[i], b = path[i + 1];
+        const Vec2 along = b - a;
+        const float len = along.length();
+        if (len < 1e-6f) continue;
+        b = b + along * (std::min(0.02f, len * 0.5f) / len);
+        const Vec2 o0 = s0 * (w0 * offset), o1 = s1 * (w1 * offset);
+        out.push_back(
+            {{a + o0 - s0 * w0, b + o1 - s1 * w1, b + o1 + s1 * w1, a + o0 + s0 * w0}, color});
+    }
+}
+
+}  // namespace
+
+std::vector<LiquidPiece> liquidMotionPieces(const LiquidRenderer& l) {
+    std::vector<LiquidPiece> pieces;
+    const Color body{l.bodyColor.r, l.bodyColor.g, l.bodyColor.b, 1};
+    Color glint = l.surfaceColor;
+    glint.a = 0.75f;
+    if (l.stream.size() >= 2) {
+        // Lighter than the body it runs through; thin where it gathers in the liquid, full
+        // where it leaves over the rim.
+        Color jet = mixed(body, l.surfaceColor, 0.45f);
+        jet.a = 1;
+        ribbon(l.stream, l.streamWidth * 0.12f, l.streamWidth, 0, jet, pieces);
+        ribbon(l.stream, l.streamWidth * 0.04f, l.streamWidth * 0.3f, -1.1f, glint, pieces);
+    }
+    for (const LiquidRenderer::Drop& d : l.drops) {
+        if (!(d.radius > 0)) continue;
+        pieces.push_back({roundPolygon(d.center, d.radius, 12), body});
+        pieces.push_back(
+            {roundPolygon(d.center + Vec2{-0.3f, 0.3f} * d.radius, d.radius * 0.38f, 8), glint});
+    }
+    return pieces;
+}
+
 bool insideConvex(const std::vector<Vec2>& p, Vec2 q) {
     if (p.size() < 3) return false;
     int sign = 0;

@@ -41,6 +41,15 @@ struct SurfaceLook {
     std::vector<SurfaceBandLook> line;
 };
 SurfaceLook surfaceLook(const LiquidRenderer& liquid);
+// A flat-coloured convex piece of what moves over the liquid (world coordinates).
+struct LiquidPiece {
+    std::vector<Vec2> polygon;
+    Color color;
+};
+// The pour stream and the drops in flight, drawn in this order over the surface: the stream as
+// overlapping quads along its path, widening from its start, with a bright streak down it; each
+// drop as a round polygon with a glint. Nothing when the liquid has no stream and no drops.
+std::vector<LiquidPiece> liquidMotionPieces(const LiquidRenderer& liquid);
 // The bubbles inside the body at game time `time` (seconds).
 std::vector<LiquidBubble> liquidBubbles(const LiquidRenderer& liquid, double time);
 // Whether a point lies inside a convex polygon of either winding.

@@ -23,6 +23,27 @@ std::vector<Vec2> clipBelow(const std::vector<Vec2>& convex, float level) {
     return out;
 }
 
+std::vector<Vec2> clipBelowLine(const std::vector<Vec2>& convex, Vec2 through, float slope) {
+    std::vector<Vec2> out;
+    const std::size_t n = convex.size();
+    if (n < 3) return out;
+    out.reserve(n + 2);
+    // Height above the line: negative below it.
+    auto above = [&](Vec2 p) { return p.y - through.y - slope * (p.x - through.x); };
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 a = convex[i], b = convex[(i + 1) % n];
+        const float da = above(a), db = above(b);
+        bool aIn = da <= 0, bIn = db <= 0;
+        if (aIn) out.push_back(a);
+        if (aIn != bIn) {
+            float t = da / (da - db);
+            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    }
+    if (out.size() < 3) out.clear();
+    return out;
+}
+
 float polygonArea(const std::vector<Vec2>& p) {
     float twice = 0;
     for (std::size_t i = 0, n = p.size(); i < n; ++i) {
@@ -45,11 +66,26 @@ void LiquidRenderer::fillBelowLevel(const std::vector<Vec2>& vesselCorners, floa
     }
     float vesselTop = -1e30f;
     for (Vec2 c : vesselCorners) vesselTop = std::max(vesselTop, c.y);
-    if (right > left && level < vesselTop) {
-        surfaceStart = {left, level};
-        surfaceEnd = {right, level};
-        hasSurface = true;
+    if (!(right > left && level < vesselTop)) return;
+    surfaceStart = {left, level};
+    surfaceEnd = {right, level};
+    hasSurface = true;
+    if (surfaceSlope == 0) return;
+    // A leaning surface: the vessel cut along the line through the middle of the level one.
+    const Vec2 middle{(left + right) / 2, level};
+    std::vector<Vec2> leaning = clipBelowLine(vesselCorners, middle, surfaceSlope);
+    if (leaning.size() < 3) return;
+    auto above = [&](Vec2 p) { return p.y - level - surfaceSlope * (p.x - middle.x); };
+    float lo = 1e30f, hi = -1e30f;
+    for (Vec2 p : leaning) {
+        if (std::fabs(above(p)) > 1e-4f) continue;
+        lo = std::min(lo, p.x);
+        hi = std::max(hi, p.x);
     }
+    if (!(hi > lo)) return;
+    polygon = std::move(leaning);
+    surfaceStart = {lo, level + surfaceSlope * (lo - middle.x)};
+    surfaceEnd = {hi, level + surfaceSlope * (hi - middle.x)};
 }
 
 void LiquidRenderer::clear() {

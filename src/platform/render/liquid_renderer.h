@@ -41,8 +41,22 @@ class LiquidRenderer : public Component {
 
     int sortingOrder = 0;
 
-    // Sets polygon and surface to the part of the convex vessel below the world height `level`.
-    // A level below the vessel empties it; above it fills the whole vessel with no free surface.
+    // Motion drawn over the level, which itself stays where it is set: the surface leans by
+    // `surfaceSlope` (rise per world unit to the right) about the middle of its level line while
+    // it sloshes; the pour stream is a ribbon along `stream` (world points from the rim on),
+    // `streamWidth` wide where it starts and narrowing; `drops` are the drops in flight.
+    struct Drop {
+        Vec2 center;
+        float radius = 0;
+    };
+    float surfaceSlope = 0;
+    std::vector<Vec2> stream;
+    float streamWidth = 0.3f;
+    std::vector<Drop> drops;
+
+    // Sets polygon and surface to the part of the convex vessel below the world height `level`
+    // (leaning by `surfaceSlope`). A level below the vessel empties it; above it fills the whole
+    // vessel with no free surface.
     void fillBelowLevel(const std::vector<Vec2>& vesselCorners, float level);
     // Nothing to draw.
     void clear();
@@ -55,6 +69,8 @@ class LiquidRenderer : public Component {
 
 // The part of a convex polygon with y <= level, in the same winding (empty when none is below).
 std::vector<Vec2> clipBelow(const std::vector<Vec2>& convex, float level);
+// The part of a convex polygon below the line through `through` rising `slope` per unit of x.
+std::vector<Vec2> clipBelowLine(const std::vector<Vec2>& convex, Vec2 through, float slope);
 // Area of a simple polygon, always positive.
 float polygonArea(const std::vector<Vec2>& polygon);
 

@@ -2,6 +2,8 @@
 // The desktop host activity: the stand-in publisher shown in the window (what it shows and its
 // buttons: platform/host/stand_in_host_overlay.h), with the channel settings from a file.
 
+#include "platform/sdl/layer.h"
+
 #include <filesystem>
 
 #include "platform/host/stand_in_host.h"

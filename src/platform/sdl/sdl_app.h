@@ -2,6 +2,8 @@
 // The playable game in a window: SDL video, the renderer, audio, input and the desktop host,
 // around a world whose scenes are registered. Also the offscreen screenshot of a world.
 
+#include "platform/sdl/layer.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -5,6 +5,8 @@
 // triangles for the rest. Its state is one struct: the renderer, the sprite, text and camera
 // texture caches and the current fit.
 
+#include "platform/sdl/layer.h"
+
 #include "platform/render/letterbox.h"
 #include "platform/sdl/sdl_camera_textures.h"
 #include "platform/sdl/sdl_sprites.h"

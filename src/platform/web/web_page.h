@@ -4,6 +4,8 @@
 // back button, and saved progress on the page's persistent storage. The page's script
 // (web_page.js) collects the browser events this reads each frame.
 
+#include "platform/web/layer.h"
+
 #include <functional>
 #include <string>
 

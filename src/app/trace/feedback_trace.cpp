@@ -1,0 +1,34 @@
+#include <cmath>
+
+#include "app/trace/trace_fields.h"
+#include "game/coin_feedback.h"
+#include "game/liquid_motion.h"
+#include "platform/world.h"
+
+namespace brimmora::app {
+namespace {
+
+// A whole number of coins as an integer, anything else as it is.
+nlohmann::json coinAmount(double amount) {
+    const double whole = std::round(amount);
+    if (whole == amount && std::fabs(whole) < 1e15) return static_cast<long long>(whole);
+    return amount;
+}
+
+}  // namespace
+
+void traceFeedback(engine::World& world, nlohmann::json& record) {
+    if (world.sceneName() != "Game") return;
+    nlohmann::json coins = nlohmann::json::array();
+    if (const CoinFeedback* feedback = world.findFirst<CoinFeedback>())
+        for (double amount : feedback->popAmounts()) coins.push_back(coinAmount(amount));
+    const LiquidMotion* motion = world.findFirst<LiquidMotion>();
+    // Four decimals: enough to see the slosh die away, short enough to read.
+    const double waves = motion ? std::round(static_cast<double>(motion->waves()) * 1e4) / 1e4 : 0;
+    record["feedback"] = {{"coins", coins},
+                          {"waves", waves},
+                          {"stream", motion && motion->streamShown()},
+                          {"splashes", motion ? motion->splashes() : 0}};
+}
+
+}  // namespace brimmora::app

@@ -1,0 +1,238 @@
+#include "game/coin_feedback.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/global_stats.h"
+#include "economy/number_text.h"
+#include "game/drink.h"
+#include "platform/clock.h"
+#include "platform/render/camera.h"
+#include "platform/static_reset.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world.h"
+#include "sound/sound_controller.h"
+
+namespace brimmora {
+
+engine::Handle<CoinFeedback> CoinFeedback::Instance;
+
+namespace {
+engine::StaticReset resetInstance([] { CoinFeedback::Instance.reset(); });
+
+constexpr float kPopSeconds = 1.2f;
+constexpr float kPopRise = 170;  // canvas pixels over a pop's life
+constexpr float kFlightSeconds = 0.55f;
+constexpr float kCoinSpacing = 0.07f;  // seconds between flying coins
+constexpr int kMostFlyingCoins = 6;
+constexpr double kFlyingPayout = 3;
+constexpr float kCoinSize = 72;
+const engine::Color kPayoutColor{1.0f, 0.83f, 0.18f, 1};
+const engine::Color kChargeColor{1.0f, 0.36f, 0.36f, 1};
+const engine::Color kShadowColor{0.25f, 0.13f, 0.04f, 0.85f};
+
+float easeOut(float t) {
+    t = engine::clamp01(t);
+    return 1 - (1 - t) * (1 - t);
+}
+
+engine::Vec2 center(engine::Rect r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+}  // namespace
+
+void CoinFeedback::awake() {
+    Instance = this;
+}
+
+void CoinFeedback::start() {
+    balance_ = GlobalStats::Scores();
+}
+
+void CoinFeedback::paidByGlass(double amount) {
+    const engine::Rect r = canvasRect();
+    payouts_.push_back({amount, {r.x + r.width * 0.5f, r.y + r.height * 0.3f}});
+}
+
+void CoinFeedback::paidByBlender(double amount) {
+    const engine::RectTransform* panel = blenderPanel.get();
+    if (!panel) return paidAt(amount, {0, 0});
+    payouts_.push_back({amount, onCanvas(center(panel->displayRect()))});
+}
+
+void CoinFeedback::paidAt(double amount, engine::Vec2 world) {
+    payouts_.push_back({amount, worldOnCanvas(world)});
+}
+
+std::vector<double> CoinFeedback::popAmounts() const {
+    std::vector<double> amounts;
+    for (const Pop& pop : pops_)
+        if (pop.object) amounts.push_back(pop.amount);
+    return amounts;
+}
+
+void CoinFeedback::update() {
+    const double balance = GlobalStats::Scores();
+    double unnamed = balance - balance_;
+    balance_ = balance;
+    bool payout = false;
+    // Payouts made at one place in one frame (a blended batch) stand side by side.
+    std::vector<engine::Vec2> used;
+    for (const Payout& p : payouts_) {
+        unnamed -= p.amount;
+        if (p.amount == 0) continue;
+        const auto same = std::count_if(used.begin(), used.end(), [&](engine::Vec2 u) {
+            return engine::distance(u, p.at) < 1;
+        });
+        used.push_back(p.at);
+        const float step = static_cast<float>((same + 1) / 2) * (same % 2 ? 1.0f : -1.0f);
+        const engine::Vec2 at = onCanvas(p.at + engine::Vec2{step * 150, -std::fabs(step) * 40});
+        // The coins first, so the number is drawn over them.
+        if (p.amount >= kFlyingPayout)
+            launchCoins(p.amount, at);
+        else
+            bump_ = 1;
+        showPop(p.amount, at);
+        if (p.amount > 0) payout = true;
+    }
+    payouts_.clear();
+    // A purchase or a reward: at the counter.
+    if (std::fabs(unnamed) > 1e-9) {
+        showPop(unnamed, counterPoint() + engine::Vec2{0, -90});
+        bump_ = 1;
+    }
+    if (payout)
+        if (SoundController* sound = SoundController::Instance.get()) sound->Play("coin_pop");
+    animate(engine::Time::deltaTime());
+}
+
+void CoinFeedback::showPop(double amount, engine::Vec2 at) {
+    engine::World& w = world();
+    engine::SceneObject& o = w.createObject("CoinPop", &object());
+    o.addComponent<engine::RectTransform>().place({0, 0}, at, {420, 130});
+    const std::string label = (amount > 0 ? "+" : "") + numberText(amount);
+    auto addText = [&](const char* name, engine::Vec2 offset, engine::Color color) {
+        engine::SceneObject& t = w.createObject(name, &o);
+        t.addComponent<engine::RectTransform>().stretch(offset.x, offset.y, -offset.x, -offset.y);
+        auto& text = t.addComponent<engine::Text>();
+        text.text = label;
+        text.fontSize = amount > 0 ? 92 : 80;
+        text.bold = true;
+        text.color = color;
+        return engine::Handle<engine::Text>(text);
+    };
+    Pop pop;
+    pop.shadow = addText("CoinPopShadow", {5, -6}, kShadowColor);
+    pop.text = addText("CoinPopText", {}, amount > 0 ? kPayoutColor : kChargeColor);
+    pop.object = o;
+    pop.amount = amount;
+    pop.from = at;
+    pops_.push_back(pop);
+}
+
+void CoinFeedback::launchCoins(double amount, engine::Vec2 from) {
+    const int count = std::min(kMostFlyingCoins, static_cast<int>(amount));
+    const engine::Vec2 to = counterPoint();
+    for (int i = 0; i < count; ++i) {
+        engine::SceneObject& o = world().createObject("FlyingCoin", &object());
+        // Spread a little round the source, the same way every time.
+        const float angle = static_cast<float>(i) * 2.4f;
+        const engine::Vec2 start = from + engine::Vec2{std::cos(angle), std::sin(angle)} * 40.0f;
+        o.addComponent<engine::RectTransform>().place({0, 0}, start, {kCoinSize, kCoinSize});
+        auto& image = o.addComponent<engine::Image>();
+        image.sprite = engine::makeSprite("coin", {128, 128});
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        image.color.a = 0;
+        flyers_.push_back({o, start, to, 0, kCoinSpacing * static_cast<float>(i)});
+    }
+}
+
+void CoinFeedback::animate(float dt) {
+    for (Pop& pop : pops_) {
+        engine::SceneObject* o = pop.object.get();
+        if (!o) continue;
+        pop.age += dt;
+        const float t = pop.age / kPopSeconds;
+        if (t >= 1) {
+            world().destroy(*o);
+            pop.object.reset();
+            continue;
+        }
+        // Payouts rise, charges sink a little; both pop in large and fade at the end.
+        const float travel = pop.amount > 0 ? kPopRise : -kPopRise * 0.45f;
+        if (auto* rect = o->getComponent<engine::RectTransform>())
+            rect->anchoredPosition = pop.from + engine::Vec2{0, travel * easeOut(t)};
+        const float grow = pop.age < 0.16f ? 1.45f - 0.45f * easeOut(pop.age / 0.16f) : 1.0f;
+        o->setLocalScale({grow, grow, 1});
+        const float alpha = engine::clamp01((1 - t) / 0.3f);
+        if (auto* text = pop.text.get()) text->color.a = alpha;
+        if (auto* shadow = pop.shadow.get()) shadow->color.a = kShadowColor.a * alpha;
+    }
+    std::erase_if(pops_, [](const Pop& p) { return !p.object; });
+
+    for (Flyer& f : flyers_) {
+        engine::SceneObject* o = f.object.get();
+        if (!o) continue;
+        f.age += dt;
+        const float t = (f.age - f.delay) / kFlightSeconds;
+        auto* image = o->getComponent<engine::Image>();
+        if (t >= 1) {
+            world().destroy(*o);
+            f.object.reset();
+            bump_ = 1;
+            continue;
+        }
+        if (t < 0) continue;
+        // A curve that bows upward, speeding up toward the counter.
+        const float s = t * t;
+        const engine::Vec2 bow = engine::Vec2{-(f.to - f.from).y, (f.to - f.from).x} * 0.18f;
+        const engine::Vec2 mid = (f.from + f.to) * 0.5f + bow;
+        const engine::Vec2 p =
+            f.from * ((1 - s) * (1 - s)) + mid * (2 * s * (1 - s)) + f.to * (s * s);
+        if (auto* rect = o->getComponent<engine::RectTransform>()) rect->anchoredPosition = p;
+        const float size = 1.15f - 0.35f * s;
+        o->setLocalScale({size, size, 1});
+        if (image) image->color.a = engine::clamp01(t / 0.15f);
+    }
+    std::erase_if(flyers_, [](const Flyer& f) { return !f.object; });
+
+    bump_ = std::max(0.0f, bump_ - dt / 0.28f);
+    const float scale = 1 + 0.28f * std::sin(bump_ * 3.14159265f * 0.5f) * bump_;
+    for (auto* part : {&counterIcon, &counterText})
+        if (engine::SceneObject* o = part->get()) o->setLocalScale({scale, scale, 1});
+}
+
+engine::Rect CoinFeedback::canvasRect() const {
+    const engine::Canvas* canvas = engine::Canvas::of(object());
+    return canvas ? canvas->rect() : engine::Rect{0, 0, 1080, 1920};
+}
+
+engine::Vec2 CoinFeedback::onCanvas(engine::Vec2 p) const {
+    const engine::Rect r = canvasRect();
+    return {std::clamp(p.x, r.x + 170, r.x + r.width - 170),
+            std::clamp(p.y, r.y + r.height * 0.2f, r.y + r.height * 0.86f)};
+}
+
+engine::Vec2 CoinFeedback::worldOnCanvas(engine::Vec2 world) const {
+    const Drink* drink = this->world().findFirst<Drink>();
+    const engine::Camera* cam = drink && drink->cam ? drink->cam.get() : engine::Camera::main();
+    const engine::Canvas* canvas = engine::Canvas::of(object());
+    if (!cam || !canvas) return onCanvas({0, 0});
+    return onCanvas(canvas->fromScreen(cam->worldToScreen(world)));
+}
+
+engine::Vec2 CoinFeedback::counterPoint() const {
+    const engine::SceneObject* icon = counterIcon.get();
+    const auto* rect = icon ? icon->getComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        const engine::Rect r = canvasRect();
+        return {r.x + r.width - 200, r.y + r.height - 100};
+    }
+    // The unbumped place: the rectangle before the object's own scale.
+    return center(rect->rect());
+}
+
+}  // namespace brimmora

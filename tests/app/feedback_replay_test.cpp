@@ -1,0 +1,158 @@
+// The trace's feedback field through replays of the game scene: a coin pop for each change of the
+// balance (where the payer made it, or at the counter for a purchase), the surface's slosh after a
+// tilt change dying away, the pour stream while the drink flows out, splashes where a spawned thing
+// falls in; and the same replay tracing the same lines twice.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "economy/popup_init_text.h"
+#include "ingredients/inst_fruit_button.h"
+#include "platform/world.h"
+#include "support/trace_replay.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::vector<json> trace(const std::string& replay, double seconds,
+                        std::function<void(engine::World&)> during = {}) {
+    return testing_support::traceGame(
+        replay, seconds, {.drink = 3, .frameSeconds = kFrame, .during = std::move(during)});
+}
+
+// Every coin pop amount that appeared, in order of appearance (a pop alive over many records is
+// counted once, when the list grows).
+std::vector<double> popsShown(const std::vector<json>& records) {
+    std::vector<double> shown;
+    std::size_t alive = 0;
+    for (const json& r : records) {
+        const json& coins = r["feedback"]["coins"];
+        if (coins.size() > alive)
+            for (std::size_t i = alive; i < coins.size(); ++i)
+                shown.push_back(coins[i].get<double>());
+        alive = coins.size();
+    }
+    return shown;
+}
+
+TEST(FeedbackTrace, OnEveryGameRecordWithItsFourParts) {
+    const auto records = trace("", 1.0);
+    ASSERT_FALSE(records.empty());
+    for (const json& r : records) {
+        ASSERT_TRUE(r.contains("feedback")) << r;
+        const json& f = r["feedback"];
+        EXPECT_TRUE(f["coins"].is_array());
+        EXPECT_TRUE(f["waves"].is_number());
+        EXPECT_TRUE(f["stream"].is_boolean());
+        EXPECT_TRUE(f["splashes"].is_number_integer());
+    }
+}
+
+TEST(FeedbackTrace, AnEmptyingPopsItsCoinsStreamsWhileItPoursAndPlaysTheCoinSound) {
+    // Tilted on its side at 1 s the glass pours out, upright again at 4.5 s.
+    const auto records = trace(R"js({"t":1,"accel":[1,0.3,0]}
+{"t":4.5,"accel":[0,-1,0]})js",
+                               6);
+    double before = 0, paid = 0;
+    bool streamed = false, sound = false;
+    for (const json& r : records) {
+        const double coins = r["coins"].get<double>();
+        paid += coins - before;
+        before = coins;
+        if (r["feedback"]["stream"].get<bool>()) {
+            streamed = true;
+            EXPECT_GT(r["drink"]["bandwidth"].get<double>(), 0) << r;
+        }
+        if (r.contains("played"))
+            for (const json& s : r["played"]) sound = sound || s == "coin_pop";
+    }
+    EXPECT_TRUE(streamed);
+    EXPECT_TRUE(sound);
+    ASSERT_GT(paid, 0);
+    // Each payout shows once, and together they are every coin paid.
+    const std::vector<double> pops = popsShown(records);
+    double shown = 0;
+    for (double p : pops) shown += p;
+    EXPECT_DOUBLE_EQ(shown, paid);
+    // The emptied glass paid 3, or 1 with something floating in it.
+    EXPECT_TRUE(std::find(pops.begin(), pops.end(), 3.0) != pops.end() ||
+                std::find(pops.begin(), pops.end(), 1.0) != pops.end());
+    // Upright and still, nothing streams at the end.
+    EXPECT_FALSE(records.back()["feedback"]["stream"].get<bool>());
+}
+
+TEST(FeedbackTrace, APurchaseShowsItsPriceNegativeAtTheCounter) {
+    // The ingredient panel opens at 0.5 s; one of its priced buttons is offered at 1 s.
+    const auto records = trace(R"js({"t":0,"stored":{"Scores":"100"}}
+{"t":0.5,"tap":"f_button"}
+{"t":1.5,"tap":"do_"})js",
+                               2.2, [](engine::World& world) {
+                                   if (world.clock().frameCount() != 60) return;
+                                   brimmora::InstFruitButton* button = nullptr;
+                                   for (auto* b : world.findAll<brimmora::InstFruitButton>(true))
+                                       if (!button && b->price() > 0) button = b;
+                                   ASSERT_NE(button, nullptr);
+                                   auto* dialog = brimmora::popupInitText::Instance.get();
+                                   dialog->Init(brimmora::popupType::game_bay);
+                                   dialog->gameInit(button);
+                               });
+    ASSERT_FALSE(records.empty());
+    const double spent = 100 - records.back()["coins"].get<double>();
+    ASSERT_GT(spent, 0);
+    const std::vector<double> pops = popsShown(records);
+    ASSERT_EQ(pops.size(), 1u);
+    EXPECT_DOUBLE_EQ(pops[0], -spent);
+}
+
+TEST(FeedbackTrace, ATiltChangeSloshesTheSurfaceStillAgainWithinSeconds) {
+    // Filled and settled by 3.5 s, then leaned a little (no pour) and left alone.
+    const auto records = trace(R"js({"t":3.5,"accel":[-0.34,-0.94,0]})js", 9);
+    double before = 0, after = 0;
+    for (const json& r : records) {
+        const double t = r["t"].get<double>(), waves = r["feedback"]["waves"].get<double>();
+        if (t > 3.3 && t < 3.5) before = std::max(before, waves);
+        if (t > 3.5 && t < 4.5) after = std::max(after, waves);
+        if (t > 3.6) {
+            EXPECT_FALSE(r["feedback"]["stream"].get<bool>()) << r;
+        }
+    }
+    EXPECT_LT(before, 0.002);
+    EXPECT_GT(after, 0.005);
+    EXPECT_EQ(records.back()["feedback"]["waves"].get<double>(), 0);
+}
+
+TEST(FeedbackTrace, ASpawnedThingSplashesAsItFallsIn) {
+    const auto records = trace(R"js({"t":3.0,"tap":"f_button"}
+{"t":3.4,"tap":"Ingredient_lemon(Clone)"})js",
+                               5.5);
+    int most = 0;
+    double waves = 0;
+    for (const json& r : records) {
+        if (r["t"].get<double>() < 3.4) continue;
+        most = std::max(most, r["feedback"]["splashes"].get<int>());
+        waves = std::max(waves, r["feedback"]["waves"].get<double>());
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_GT(waves, 0);
+}
+
+TEST(FeedbackTrace, TheSameReplayTracesTheSameLines) {
+    const std::string replay = R"js({"t":1,"accel":[0.9,-0.4,0]}
+{"t":2.5,"tap":"f_button"}
+{"t":2.8,"tap":"Ingredient_lemon(Clone)"}
+{"t":3.2,"accel":[3,1,0]}
+{"t":3.25,"accel":[0.9,-0.4,0]}
+{"t":4,"accel":[0,-1,0]})js";
+    const auto first = trace(replay, 5), second = trace(replay, 5);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << i;
+}
+
+}  // namespace
