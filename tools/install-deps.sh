@@ -19,9 +19,12 @@ test=(
     "${play[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev dpkg-dev python3 clang-format shellcheck
+    # The sound synthesiser writes Ogg Vorbis (tools/synth_sounds.cpp).
+    libvorbis-dev
     # The browser build and its test: the toolchain, the tools that build the libraries from
-    # Debian's sources (tools/web_deps.sh), the fonts it packs and cuts down, and the browser.
-    emscripten make tcl python3-fonttools fonts-dejavu-core nodejs chromium openssl
+    # Debian's sources (tools/web_deps.sh), the fonts it packs and cuts down, the compressed
+    # copies it writes, and the browser.
+    emscripten make tcl python3-fonttools fonts-dejavu-core brotli nodejs chromium openssl
 )
 case "${1:-test}" in
     play) packages=("${play[@]}") ;;

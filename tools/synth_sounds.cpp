@@ -1,10 +1,11 @@
-// Synthesises every game sound into 16-bit PCM mono 22050 Hz WAV files.
+// Synthesises every game sound into mono 22050 Hz Ogg Vorbis files.
 //
 //   synth_sounds [output_dir] [--quiet]
 //
 // output_dir defaults to assets/sounds. Every sound draws from its own fixed-seed generator, so the
-// files are byte-identical on every run. After writing, each file is read back and its header,
-// length, peak, DC offset, clipping and edges (or loop seam) are reported.
+// files are byte-identical on every run (the encoder is deterministic too). Each sound's peak, DC
+// offset, clipping and edges (or loop seam) are checked before encoding; each file written is
+// decoded back and must hold as many samples as the sound.
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,11 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include <ogg/ogg.h>
+#include <vorbis/codec.h>
+#include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 namespace {
 
@@ -805,18 +811,7 @@ Buffer thingsDrop() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// WAV output and its read-back check
-
-void put(std::string& s, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFFu));
-}
-
-std::uint32_t get(const std::string& s, std::size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + idx(i)])) << (8 * i);
-    return v;
-}
+// Ogg Vorbis output and its read-back check
 
 std::vector<std::int16_t> quantise(const Buffer& b) {
     std::vector<std::int16_t> pcm;
@@ -827,37 +822,112 @@ std::vector<std::int16_t> quantise(const Buffer& b) {
     return pcm;
 }
 
-std::string wavBytes(const std::vector<std::int16_t>& pcm) {
-    const auto data = static_cast<std::uint32_t>(pcm.size() * 2);
-    std::string s = "RIFF";
-    put(s, 36 + data, 4);
-    s += "WAVEfmt ";
-    put(s, 16, 4);         // fmt chunk size
-    put(s, 1, 2);          // PCM
-    put(s, 1, 2);          // mono
-    put(s, kRate, 4);      // sample rate
-    put(s, kRate * 2, 4);  // byte rate
-    put(s, 2, 2);          // block align
-    put(s, 16, 2);         // bits per sample
-    s += "data";
-    put(s, data, 4);
-    for (std::int16_t v : pcm) put(s, static_cast<std::uint16_t>(v), 2);
-    return s;
+// Vorbis's variable bit rate at this quality: about 40 kbit/s for these mono 22050 Hz sounds,
+// a tenth of the PCM, with no audible loss on a phone speaker.
+constexpr float kQuality = 0.3f;
+
+void appendPage(std::string& out, const ogg_page& page) {
+    out.append(reinterpret_cast<const char*>(page.header),
+               static_cast<std::size_t>(page.header_len));
+    out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
 }
 
-// Reads a file written by wavBytes back; empty when the header is not ours.
-std::vector<std::int16_t> readWav(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (s.size() < 44 || s.compare(0, 4, "RIFF") != 0 || s.compare(8, 8, "WAVEfmt ") != 0 ||
-        get(s, 4, 4) != s.size() - 8 || get(s, 16, 4) != 16 || get(s, 20, 2) != 1 ||
-        get(s, 22, 2) != 1 || get(s, 24, 4) != kRate || get(s, 28, 4) != kRate * 2 ||
-        get(s, 32, 2) != 2 || get(s, 34, 2) != 16 || s.compare(36, 4, "data") != 0 ||
-        get(s, 40, 4) != s.size() - 44)
+// The stream serial number of a sound: a hash of its name (FNV-1a), so that it is the same on
+// every run and a sound added to the list changes no other file.
+int serialOf(const char* name) {
+    std::uint32_t h = 2166136261u;
+    for (const char* c = name; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 16777619u;
+    return static_cast<int>(h & 0x7FFFFFFFu);
+}
+
+// The sound as an Ogg Vorbis stream. The stream's serial number is fixed and the encoder draws
+// no random numbers, so the bytes are the same on every run.
+std::string oggBytes(const std::vector<std::int16_t>& pcm, int serial) {
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, kRate, kQuality) != 0) {
+        vorbis_info_clear(&info);
         return {};
-    std::vector<std::int16_t> pcm((s.size() - 44) / 2);
-    for (std::size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(get(s, 44 + 2 * i, 2)));
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial);
+
+    std::string out;
+    ogg_page page;
+    ogg_packet header, commentHeader, codeHeader;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentHeader);
+    ogg_stream_packetin(&stream, &codeHeader);
+    // The headers end a page of their own, so the sound starts on a fresh page.
+    while (ogg_stream_flush(&stream, &page) != 0) appendPage(out, page);
+
+    constexpr int kChunk = 1024;
+    std::size_t at = 0;
+    bool ended = false;
+    while (!ended) {
+        const int n = static_cast<int>(std::min<std::size_t>(kChunk, pcm.size() - at));
+        if (n > 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp, n);
+            for (int i = 0; i < n; ++i)
+                buffer[0][i] = static_cast<float>(pcm[at + idx(i)]) / 32768.0f;
+            vorbis_analysis_wrote(&dsp, n);
+            at += idx(n);
+        } else {
+            vorbis_analysis_wrote(&dsp, 0);  // the end of the sound
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0) {
+                    appendPage(out, page);
+                    if (ogg_page_eos(&page)) ended = true;
+                }
+            }
+        }
+    }
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+// Decodes a written file back to 16-bit samples; empty when it is not a mono stream at our rate.
+std::vector<std::int16_t> readOgg(const std::filesystem::path& path) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return {};
+    std::vector<std::int16_t> pcm;
+    const vorbis_info* info = ov_info(&file, -1);
+    if (info && info->channels == 1 && info->rate == kRate) {
+        std::array<char, 8192> buffer{};
+        int section = 0;
+        for (;;) {
+            const long got =
+                ov_read(&file, buffer.data(), static_cast<int>(buffer.size()), 0, 2, 1, &section);
+            if (got < 0) {
+                pcm.clear();
+                break;
+            }
+            if (got == 0) break;
+            for (long i = 0; i + 1 < got; i += 2) {
+                const auto lo = static_cast<unsigned char>(buffer[idx(static_cast<int>(i))]);
+                const auto hi = static_cast<unsigned char>(buffer[idx(static_cast<int>(i + 1))]);
+                pcm.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | hi << 8)));
+            }
+        }
+    }
+    ov_clear(&file);
     return pcm;
 }
 
@@ -870,7 +940,7 @@ struct Sound {
 // Checks what a player would notice: clipping, DC, a click at either end or at the loop seam.
 bool check(const Sound& sound, const std::vector<std::int16_t>& pcm, bool verbose) {
     if (pcm.empty()) {
-        std::cerr << sound.name << ": bad WAV read back\n";
+        std::cerr << sound.name << ": no samples\n";
         return false;
     }
     double peak = 0.0, sum = 0.0, steps = 0.0;
@@ -944,8 +1014,13 @@ int main(int argc, char** argv) {
     bool ok = true;
     std::uintmax_t total = 0;
     for (const Sound& sound : sounds) {
-        const std::filesystem::path path = dir / (std::string(sound.name) + ".wav");
-        const std::string bytes = wavBytes(quantise(sound.make()));
+        const std::filesystem::path path = dir / (std::string(sound.name) + ".ogg");
+        const std::vector<std::int16_t> pcm = quantise(sound.make());
+        const std::string bytes = oggBytes(pcm, serialOf(sound.name));
+        if (bytes.empty()) {
+            std::cerr << sound.name << ": the encoder refused the sound\n";
+            return 1;
+        }
         {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -955,10 +1030,15 @@ int main(int argc, char** argv) {
             }
         }
         total += bytes.size();
-        ok = check(sound, readWav(path), verbose) && ok;
+        ok = check(sound, pcm, verbose) && ok;
+        if (const std::size_t decoded = readOgg(path).size(); decoded != pcm.size()) {
+            std::printf("%-15s decodes to %zu samples of %zu  <-- FAILED\n", sound.name, decoded,
+                        pcm.size());
+            ok = false;
+        }
     }
     if (verbose)
-        std::printf("%zu sounds, %.2f MB in %s\n", sounds.size(), static_cast<double>(total) / 1e6,
+        std::printf("%zu sounds, %.0f KB in %s\n", sounds.size(), static_cast<double>(total) / 1e3,
                     dir.c_str());
     return ok ? 0 : 1;
 }

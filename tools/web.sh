@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for a browser into build/web/: index.html, brimmora.js, brimmora.wasm and
-# brimmora.data (the packed assets). With --serve [PORT] (default 8080) it then serves that
-# folder on the local network with Python's http.server and prints the address to open on a
+# brimmora.data (the packed assets), with the page's manifest, icons and service worker, and brotli
+# and gzip copies of each file. With --serve [PORT] (default 8080) it then serves that folder on
+# the local network (tools/serve.py, the smallest copy the browser takes) and prints the address to open on a
 # phone (HTTPS, as phones give device motion to secure pages only; --http for plain HTTP);
 # --bind ADDRESS serves on one address only.
 #
@@ -19,7 +20,7 @@ while [ $# -gt 0 ]; do
             ;;
         --bind) bind=$2; shift ;;
         --http) plain=1 ;;
-        -h | --help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h | --help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "web.sh: unknown argument $1" >&2; exit 2 ;;
     esac
     shift
@@ -34,41 +35,15 @@ work=build/web-build
 prefix=$(tools/web_deps.sh | tail -n1)
 
 # The packed assets: the game's assets and three fonts cut down to the characters the game's
-# texts use (every character in its sources and data, plus Latin and Cyrillic for names).
+# texts use.
 stage=$work/assets
 mkdir -p "$stage/fonts"
 rm -rf "$stage/sprites" "$stage/sounds"
 cp -a assets/sprites assets/sounds "$stage/"
 cp -a assets/*.json "$stage/"
-/usr/bin/python3 - "$stage/fonts" <<'EOF'
-import pathlib, sys, subprocess
-out = pathlib.Path(sys.argv[1])
-chars = set()
-for pattern in ('src/**/*.cpp', 'src/**/*.h', 'assets/**/*.json'):
-    for p in pathlib.Path('.').glob(pattern):
-        chars |= set(p.read_text(encoding='utf-8', errors='ignore'))
-ranges = [(0x20, 0x7E), (0xA0, 0x17F), (0x400, 0x45F), (0x2010, 0x2027), (0x2030, 0x203A),
-          (0x20AC, 0x20AC), (0x2116, 0x2116), (0x2190, 0x2193), (0x2212, 0x2212), (0xFFFD, 0xFFFD)]
-for lo, hi in ranges:
-    chars |= {chr(c) for c in range(lo, hi + 1)}
-text = ''.join(sorted(c for c in chars if c >= ' '))
-stamp = out / 'chars.txt'
-fonts = [('sans.ttf', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', []),
-         ('sans-bold.ttf', '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf', []),
-         ('cjk.ttf', '/usr/share/fonts/truetype/wqy/wqy-microhei.ttc', ['--font-number=0'])]
-if stamp.exists() and stamp.read_text(encoding='utf-8') == text and all((out / n).exists() for n, _, _ in fonts):
-    sys.exit(0)
-(out / 'chars.in').write_text(text, encoding='utf-8')
-for name, source, extra in fonts:
-    subprocess.run(['/usr/bin/python3', '-m', 'fontTools.subset', source, *extra,
-                    '--text-file=' + str(out / 'chars.in'), '--output-file=' + str(out / name),
-                    '--layout-features=*', '--no-hinting', '--desubroutinize'], check=True)
-(out / 'chars.in').unlink()
-stamp.write_text(text, encoding='utf-8')
-EOF
-rm -f "$stage/fonts/chars.in"
+tools/subset_fonts.py "$stage/fonts"
 
-emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DBRIMMORA_TESTS=OFF -DBRIMMORA_BENCH=OFF -DBRIMMORA_APP=OFF -DBRIMMORA_GSTREAMER=OFF \
     -DBRIMMORA_WEB_DEPS="$prefix" -DBRIMMORA_WEB_ASSETS="$PWD/$stage" \
     -DSQLite3_INCLUDE_DIR="$prefix/include" -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" \
@@ -76,17 +51,47 @@ emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCLI11_DIR="$prefix/lib/cmake/CLI11" >/dev/null
 cmake --build "$work" -j "$(nproc)" --target brimmora_web
 
-mkdir -p "$out"
-cp src/platform/web/index.html "$work"/brimmora.js "$work"/brimmora.wasm "$work"/brimmora.data "$out/"
-
+# The page: the build's three files, the page around them, its manifest, icons and service worker.
+# The service worker's cache is named after the build (a digest of every file it keeps), so a
+# new build replaces the whole old copy on a phone, never a part of it; the page's loader knows
+# each file's size to show one honest progress bar over all of them.
+rm -rf "$out" && mkdir -p "$out"
+page=src/platform/web
+cp "$work"/brimmora.js "$work"/brimmora.wasm "$work"/brimmora.data "$out/"
+cp "$page"/manifest.webmanifest "$page"/icon-192.png "$page"/icon-512.png "$page"/icon-maskable.png \
+    "$page"/favicon.svg "$out/"
 size() { stat -c %s "$1"; }
+sizes="{\"brimmora.js\": $(size "$out/brimmora.js"), \"brimmora.wasm\": $(size "$out/brimmora.wasm"), \"brimmora.data\": $(size "$out/brimmora.data")}"
+sed "s|/\*@SIZES@\*/{}|$sizes|" "$page/index.html" >"$out/index.html"
+cached=(index.html brimmora.js brimmora.wasm brimmora.data manifest.webmanifest icon-192.png
+    icon-512.png icon-maskable.png favicon.svg)
+version=$(cd "$out" && cat "${cached[@]}" | sha256sum | cut -c1-16)
+list=$(printf '"%s", ' "${cached[@]}")
+sed -e "s|@VERSION@|$version|" -e "s|/\*@FILES@\*/|${list%, }|" "$page/sw.js" >"$out/sw.js"
+
+# Compressed copies beside each file: tools/serve.py (or any web server set up for it) sends the
+# smallest one the browser accepts.
+for f in "$out"/*; do
+    case $f in *.png) continue ;; esac
+    brotli -q 11 -f -k -o "$f.br" "$f" &
+    gzip -9 -n -c "$f" >"$f.gz" &
+done
+wait
+
 kb() { echo "$(( ($1 + 512) / 1024 )) KB"; }
-js=$(size "$out/brimmora.js") wasm=$(size "$out/brimmora.wasm") data=$(size "$out/brimmora.data")
-total=$((js + wasm + data + $(size "$out/index.html")))
-echo "web: $out: module $(kb "$wasm"), script $(kb "$js"), packed assets $(kb "$data"), total $(kb "$total")"
-if [ "$total" -gt $((10 * 1024 * 1024)) ]; then
-    echo "web: the page is over 10 MB" >&2
-    exit 1
+sent() {  # the bytes a browser that takes brotli is sent for the file
+    if [ -f "$1.br" ] && [ "$(size "$1.br")" -lt "$(size "$1")" ]; then size "$1.br"; else size "$1"; fi
+}
+raw=0 wire=0
+for name in "${cached[@]}" sw.js; do
+    raw=$((raw + $(size "$out/$name"))) wire=$((wire + $(sent "$out/$name")))
+done
+echo "web: $out: module $(kb "$(size "$out/brimmora.wasm")") ($(kb "$(sent "$out/brimmora.wasm")") brotli)," \
+    "script $(kb "$(size "$out/brimmora.js")") ($(kb "$(sent "$out/brimmora.js")"))," \
+    "packed assets $(kb "$(size "$out/brimmora.data")") ($(kb "$(sent "$out/brimmora.data")"))," \
+    "whole page $(kb "$raw") ($(kb "$wire") brotli), build $version"
+if [ "$wire" -gt $((1800 * 1024)) ]; then
+    echo "web: the page sends more than 1.8 MB" >&2
 fi
 
 if [ "$serve" -eq 1 ]; then
@@ -109,19 +114,5 @@ if [ "$serve" -eq 1 ]; then
     else
         echo "web: serving on $scheme://$bind:$port/"
     fi
-    exec python3 - "$out" "$bind" "$port" "$cert" <<'EOF'
-import functools, http.server, ssl, sys
-folder, bind, port, cert = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-handler.func.extensions_map['.wasm'] = 'application/wasm'
-server = http.server.ThreadingHTTPServer((bind, port), handler)
-if cert:
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(cert + '/cert.pem', cert + '/key.pem')
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-try:
-    server.serve_forever()
-except KeyboardInterrupt:
-    pass
-EOF
+    exec tools/serve.py "$out" --bind "$bind" --port "$port" ${cert:+--cert "$cert"}
 fi

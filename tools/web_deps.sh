@@ -2,8 +2,9 @@
 # Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType,
 # Box2D, SQLite) for WebAssembly from Debian's source packages and installs them into a prefix in the
 # user's cache folder, outside the clone, so later builds and test runs on this machine reuse them.
-# Only the parts of each library the game uses are built: SVG and PNG images, WAV sounds, TrueType
-# text without shaping. Prints the prefix on its last line.
+# Only the parts of each library the game uses are built: SVG and PNG images, Ogg Vorbis sounds
+# (SDL_mixer's bundled stb_vorbis), TrueType text without shaping. Everything is optimised for
+# size, as the page's download is what a player waits for. Prints the prefix on its last line.
 #
 # emscripten's own ports download their sources at build time, which does not work here; this
 # script only needs Debian's package archive (a deb-src entry for the suites in use is added when
@@ -12,7 +13,7 @@ set -euo pipefail
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/brimmora/web-deps
 # Raise when a recipe below changes so that every cached library is built again.
-recipe=3
+recipe=4
 emver=$(emcc -dumpversion 2>/dev/null || echo unknown)
 prefix=$cache/prefix-$emver-r$recipe
 src=$cache/src
@@ -68,7 +69,7 @@ compile_lib() {
     local i=0 f cc
     for f in "${files[@]}"; do
         cc=emcc; [[ $f == *.cpp ]] && cc=em++
-        echo "$cc -O2 ${flags[*]} -c $f -o $obj/$i.o"
+        echo "$cc -Os ${flags[*]} -c $f -o $obj/$i.o"
         i=$((i + 1))
     done | xargs -P "$jobs" -I{} sh -c '{}' >/dev/null
     emar rcs "$lib" "$obj"/*.o
@@ -108,7 +109,7 @@ if ! done_stamp freetype; then
     d=$(unpack freetype)
     say "building FreeType ($(basename "$d"))"
     b=$cache/build/freetype && rm -rf "$b"
-    emcmake cmake -S "$d" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    emcmake cmake -S "$d" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >"$cache/freetype.log" 2>&1 ||
         { tail -30 "$cache/freetype.log" >&2; exit 1; }
@@ -142,10 +143,11 @@ if ! done_stamp sdl2-mixer; then
     d=$(unpack libsdl2-mixer)
     say "building SDL2_mixer ($(basename "$d"))"
     cp "$d/include/SDL_mixer.h" "$prefix/include/SDL2/"
-    compile_lib "$prefix/lib/libSDL2_mixer.a" "${sdlinc[@]}" -I"$d/include" -I"$d/src" -I"$d/src/codecs" -DMUSIC_WAV -- \
+    compile_lib "$prefix/lib/libSDL2_mixer.a" "${sdlinc[@]}" -I"$d/include" -I"$d/src" -I"$d/src/codecs" -DMUSIC_WAV \
+        -DMUSIC_OGG -DOGG_USE_STB -- \
         "$d"/src/mixer.c "$d"/src/music.c "$d"/src/utils.c "$d"/src/effect_position.c \
         "$d"/src/effect_stereoreverse.c "$d"/src/effects_internal.c "$d"/src/codecs/load_aiff.c \
-        "$d"/src/codecs/load_voc.c "$d"/src/codecs/music_wav.c "$d"/src/codecs/mp3utils.c
+        "$d"/src/codecs/load_voc.c "$d"/src/codecs/music_wav.c "$d"/src/codecs/music_ogg_stb.c "$d"/src/codecs/mp3utils.c
     stamp sdl2-mixer
 fi
 

@@ -1,27 +1,37 @@
 // Drives headless Chromium through the DevTools protocol (over a pipe, no packages needed) to
 // check the browser build served at the URL given: the page loads without a console error, the
 // title is drawn, a tap reaches the game, device-motion events tilt the drink, and a reload keeps
-// a changed coin balance. Prints one line per check and "N passed, N failed" at the end; exits
-// non-zero when a check failed. Also reports the time from page load to the first drawn frame.
+// a changed coin balance; back on the title leaves the game (and a tab's first page shows its
+// title again); a page without IndexedDB (or any storage) draws its title; a tab closed right
+// after a payout keeps the coins; the page is installable and starts offline; the first visit's
+// transfer as served; the frame rate of a phone-sized screen at 3 device pixels per CSS pixel.
+// Prints one line per check and "N passed, N failed" at the end; exits non-zero when a check
+// failed. Also reports the times to the first drawn frame (cold, cached, offline).
 //
-//   node tools/web_test.mjs URL [--shots DIR]
+//   node tools/web_test.mjs URL [--shots DIR] [--only SECTION]
+//
+// SECTION is one of: main, leave, storage, close, offline, framerate, server. The environment's
+// BRIMMORA_CHROMIUM_FLAGS, when set, stands for --disable-gpu (to try Chromium's other GL paths).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { inflateSync } from 'node:zlib';
+import { inflateSync, brotliDecompressSync, gunzipSync } from 'node:zlib';
+import http from 'node:http';
 
 const url = process.argv[2];
 const shotsAt = process.argv.indexOf('--shots');
 const shots = shotsAt > 0 ? process.argv[shotsAt + 1] : null;
+const onlyAt = process.argv.indexOf('--only');
+const only = onlyAt > 0 ? process.argv[onlyAt + 1] : null;
 if (!url) {
-    console.error('usage: node tools/web_test.mjs URL [--shots DIR]');
+    console.error('usage: node tools/web_test.mjs URL [--shots DIR] [--only SECTION]');
     process.exit(2);
 }
 if (shots) mkdirSync(shots, { recursive: true });
 
 // Every wait is bounded; the whole run stops itself after this long.
-const kDeadlineMs = 240000;
+const kDeadlineMs = 420000;
 setTimeout(() => {
     console.error('web test: gave up after ' + kDeadlineMs / 1000 + ' s');
     finish(1);
@@ -30,7 +40,7 @@ setTimeout(() => {
 // --- Chromium over the DevTools pipe ---------------------------------------------------------
 
 const profile = mkdtempSync(join(tmpdir(), 'brimmora-chromium-'));
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+const args = ['--headless', ...(process.env.BRIMMORA_CHROMIUM_FLAGS ? process.env.BRIMMORA_CHROMIUM_FLAGS.split(' ') : ['--disable-gpu']), '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio',
     '--remote-debugging-pipe', '--user-data-dir=' + profile, '--window-size=540,960',
     '--autoplay-policy=user-gesture-required',
@@ -180,7 +190,7 @@ function check(name, ok, detail = '') {
     console.log((ok ? 'ok     ' : 'FAILED ') + name + (detail ? ' (' + detail + ')' : ''));
 }
 
-async function main() {
+async function mainSection() {
     const { targetInfos } = await send('Target.getTargets');
     const page = targetInfos.find((t) => t.type === 'page');
     const { sessionId } = await send('Target.attachToTarget', { targetId: page.targetId, flatten: true });
@@ -201,6 +211,27 @@ async function main() {
             if (!/favicon\.ico/.test(m.params.entry.url || '')) consoleErrors.push(m.params.entry.text + ' ' + (m.params.entry.url || ''));
         }
     });
+    // What the first visit costs: the bytes on the wire (headers and compressed bodies) of every
+    // request the page makes until its first frame has been drawn.
+    const transfer = { bytes: 0, files: {}, counting: true };
+    const requests = new Map();
+    listeners.push((m) => {
+        if (m.sessionId !== sessionId || !transfer.counting) return;
+        if (m.method === 'Network.requestWillBeSentExtraInfo' || m.method === 'Network.requestWillBeSent') {
+            const h = m.params.headers || m.params.request?.headers || {};
+            const accept = h['accept-encoding'] || h['Accept-Encoding'];
+            if (accept) transfer.accepted = accept;
+        } else if (m.method === 'Network.responseReceived') {
+            const h = m.params.response.headers || {};
+            const name = new URL(m.params.response.url).pathname.split('/').pop() || 'index.html';
+            requests.set(m.params.requestId, { name, encoding: h['content-encoding'] || h['Content-Encoding'] || 'none', protocol: m.params.response.protocol });
+        } else if (m.method === 'Network.loadingFinished') {
+            transfer.bytes += m.params.encodedDataLength;
+            const r = requests.get(m.params.requestId);
+            if (r) transfer.files[r.name] = { bytes: m.params.encodedDataLength, encoding: r.encoding, protocol: r.protocol };
+        }
+    });
+    await cmd('Network.enable');
     await cmd('Runtime.enable');
     await cmd('Log.enable');
     await cmd('Page.enable');
@@ -232,13 +263,21 @@ async function main() {
         return decodePng(bytes);
     };
     const firstFrame = async () => waitFor('first frame', () => evaluate('Module.brimmora && Module.brimmora.firstFrameMs >= 0 ? Module.brimmora.firstFrameMs : 0'), 60000);
-    // The portrait picture inside the page: the letterbox of the 1080 x 1920 reference screen.
-    const scale = Math.min(screen.width / 1080, screen.height / 1920);
-    const box = { width: Math.floor(1080 * scale), height: Math.floor(1920 * scale) };
-    box.x = Math.floor((screen.width - box.width) / 2);
-    box.y = Math.floor((screen.height - box.height) / 2);
+    // The portrait picture inside the page: the letterbox of the game's screen, which is the
+    // page's own shape when the game starts (the probe tells it; 1080 x 1920 until then).
+    const device = { width: 1080, height: 1920 };
+    let scale = 1;
+    const box = {};
+    const fitBox = () => {
+        scale = Math.min(screen.width / device.width, screen.height / device.height);
+        box.width = Math.floor(device.width * scale);
+        box.height = Math.floor(device.height * scale);
+        box.x = Math.floor((screen.width - box.width) / 2);
+        box.y = Math.floor((screen.height - box.height) / 2);
+    };
+    fitBox();
     const withQuery = (q) => url + (url.includes('?') ? '&' : '?') + q;
-    const toPage = (rx, ry) => ({ x: box.x + rx * scale, y: box.y + (1920 - ry) * scale });
+    const toPage = (rx, ry) => ({ x: box.x + rx * scale, y: box.y + (device.height - ry) * scale });
     const tap = async (p) => {
         await cmd('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
         await sleep(120);
@@ -261,7 +300,21 @@ async function main() {
         for (const line of consoleErrors.slice(-10)) console.log('  error ' + line);
         return;
     }
-    console.log('web: time to first frame ' + Math.round(firstMs) + ' ms');
+    console.log('web: time to first frame ' + Math.round(firstMs) + ' ms (cold: a first visit)');
+    await sleep(1500);
+    transfer.counting = false;
+    await cmd('Network.disable');
+    const kGoal = 1.8 * 1024 * 1024;
+    const listed = Object.entries(transfer.files).map(([n, f]) => n + ' ' + Math.round(f.bytes / 1024) + ' KB ' + f.encoding).join(', ');
+    console.log('web: the first visit sent ' + Math.round(transfer.bytes / 1024) + ' KB: ' + listed);
+    // The smallest copy the browser takes: brotli where it asks for it (Chromium does over
+    // HTTPS only), else gzip.
+    const best = /\bbr\b/.test(transfer.accepted || '') ? 'br' : 'gzip';
+    const big = ['brimmora.wasm', 'brimmora.data', 'brimmora.js'].map((n) => transfer.files[n]);
+    check('the first visit is sent compressed, over HTTP/1.1, within 1.8 MB',
+        transfer.bytes <= kGoal && big.every((f) => f && f.encoding === best && f.protocol === 'http/1.1'),
+        Math.round(transfer.bytes / 1024) + ' KB, the module ' + (big[0] ? big[0].encoding + ' over ' + big[0].protocol : 'not seen') +
+        ' (the browser takes ' + (transfer.accepted || 'no coding') + ')');
 
     // A second tab on the same progress says the game is open elsewhere and does not start.
     {
@@ -278,6 +331,11 @@ async function main() {
 
     // The title.
     const titled = await waitFor('title', async () => { const s = await probe(); return s.scene && s.scene !== 'Bootstrap' ? s : null; });
+    if (titled && titled.screen) {
+        device.width = titled.screen[0];
+        device.height = titled.screen[1];
+        fitBox();
+    }
     await sleep(1500);
     const title = await shot('title');
     const drawn = colourfulShare(title, box);
@@ -289,7 +347,7 @@ async function main() {
     await cmd('Emulation.setDeviceMetricsOverride', { width: 600, height: 600, deviceScaleFactor: 1, mobile: true });
     await sleep(600);
     const square = await shot('square');
-    const barWidth = Math.floor((600 - 600 * 1080 / 1920) / 2);
+    const barWidth = Math.floor((600 - 600 * device.width / device.height) / 2);
     const leftBar = colourfulShare(square, { x: 0, y: 0, width: barWidth - 4, height: 600 });
     const middle = colourfulShare(square, { x: barWidth + 4, y: 0, width: 600 - 2 * barWidth - 8, height: 600 });
     check('a square window letterboxes the portrait picture', leftBar.share < 0.02 && middle.share > 0.9,
@@ -431,6 +489,323 @@ async function main() {
 
     for (const line of consoleLines) if (/^(error|warning)/.test(line)) console.log('  console ' + line);
     check('no console error', consoleErrors.length === 0, consoleErrors.slice(0, 3).join(' | '));
+    // One tab at a time plays: this one lets the other sections' tabs have the game.
+    await cmd('Page.navigate', { url: 'about:blank' });
+    await sleep(300);
+}
+
+// --- Sections in tabs of their own --------------------------------------------------------
+
+// A new tab of the same browser (the same profile: the same storage, caches and service
+// worker). With a url the game is the tab's first page; without, the tab starts on about:blank.
+async function openTab({ url: first = 'about:blank', metrics, beforeLoad } = {}) {
+    const { targetId } = await send('Target.createTarget', { url: first });
+    const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
+    const cmd = (m, p) => send(m, p, sessionId);
+    const errors = [];
+    listeners.push((m) => {
+        if (m.sessionId !== sessionId) return;
+        if (m.method === 'Runtime.exceptionThrown')
+            errors.push(m.params.exceptionDetails.exception?.description ?? m.params.exceptionDetails.text);
+        else if (m.method === 'Runtime.consoleAPICalled' && m.params.type === 'error')
+            errors.push(m.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
+    });
+    await cmd('Runtime.enable');
+    await cmd('Page.enable');
+    await cmd('Emulation.setDeviceMetricsOverride', metrics || { width: 432, height: 768, deviceScaleFactor: 1, mobile: true });
+    await cmd('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    if (beforeLoad) await cmd('Page.addScriptToEvaluateOnNewDocument', { source: beforeLoad });
+    const evaluate = async (expression) => {
+        const r = await cmd('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+        if (r.exceptionDetails) throw new Error(expression + ': ' + (r.exceptionDetails.exception?.description ?? r.exceptionDetails.text));
+        return r.result.value;
+    };
+    const waitFor = async (test, ms = 20000) => {
+        const until = Date.now() + ms;
+        let last;
+        while (Date.now() < until) {
+            try { last = await test(); } catch (e) { last = undefined; }
+            if (last) return last;
+            await sleep(100);
+        }
+        return last;
+    };
+    const probe = async () => JSON.parse(await evaluate("typeof Module !== 'undefined' && Module.ccall && Module.brimmora && Module.brimmora.firstFrameMs >= 0 ? Module.ccall('brimmora_probe', 'string', [], []) : '{}'"));
+    const tab = {
+        targetId, sessionId, cmd, evaluate, waitFor, probe, errors,
+        navigate: (u) => cmd('Page.navigate', { url: u }),
+        firstFrame: () => waitFor(() => evaluate("typeof Module !== 'undefined' && Module.brimmora && Module.brimmora.firstFrameMs >= 0 ? Module.brimmora.firstFrameMs : 0"), 60000),
+        scene: (name, ms = 20000) => waitFor(async () => { const p = await probe(); return p.scene === name ? p : null; }, ms),
+        history: () => cmd('Page.getNavigationHistory'),
+        // The browser's own back button: the entry before the current one.
+        back: async () => {
+            const { currentIndex, entries } = await cmd('Page.getNavigationHistory');
+            if (currentIndex > 0) await cmd('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
+        },
+        shot: async (name) => {
+            const { data } = await cmd('Page.captureScreenshot', { format: 'png' });
+            const bytes = Buffer.from(data, 'base64');
+            if (shots) writeFileSync(join(shots, name + '.png'), bytes);
+            return decodePng(bytes);
+        },
+        close: () => send('Target.closeTarget', { targetId }),
+    };
+    return tab;
+}
+
+const screenBox = (width, height) => {
+    const scale = Math.min(width / 1080, height / 1920);
+    const box = { width: Math.floor(1080 * scale), height: Math.floor(1920 * scale) };
+    box.x = Math.floor((width - box.width) / 2);
+    box.y = Math.floor((height - box.height) / 2);
+    return box;
+};
+const titleDrawn = (picture) => {
+    const d = colourfulShare(picture, screenBox(432, 768));
+    return { ok: d.share > 0.5 && d.colours > 8, detail: Math.round(d.share * 100) + ' % lit, ' + d.colours + ' colours' };
+};
+const withQuery = (q) => url + (url.includes('?') ? '&' : '?') + q;
+
+// Leaving: back on the title goes back past the game's own history entries to the page before
+// it; a game that is the tab's first page shows its title again and goes on drawing.
+async function leaveSection() {
+    const tab = await openTab();
+    await tab.navigate(url);
+    const titled = (await tab.firstFrame()) && await tab.scene('Start');
+    await sleep(500);
+    if (titled) await tab.back();
+    const left = titled && await tab.waitFor(async () => {
+        const { currentIndex, entries } = await tab.history();
+        return entries[currentIndex].url === 'about:blank' ? entries : null;
+    }, 8000);
+    const { currentIndex, entries } = await tab.history();
+    check('back on the title leaves the game for the page before it', !!left,
+        'the tab is on ' + entries[currentIndex].url + ' (entry ' + currentIndex + ' of ' + entries.length + ')');
+    await tab.close();
+
+    const own = await openTab({ url });
+    const started = (await own.firstFrame()) && await own.scene('Start');
+    await sleep(500);
+    let alive = false, detail = 'no title';
+    if (started) {
+        for (let press = 1; press <= 2; ++press) {
+            await own.back();
+            await sleep(2500);
+            const before = await own.evaluate('Module.brimmora.frames');
+            await sleep(500);
+            const after = await own.evaluate('Module.brimmora.frames');
+            const p = await own.probe();
+            alive = p.scene === 'Start' && after > before;
+            detail = 'after back press ' + press + ': scene ' + p.scene + ', ' + (after - before) + ' frames in 0.5 s';
+            if (!alive) break;
+        }
+        const picture = await own.shot('first-page-title');
+        const t = titleDrawn(picture);
+        alive = alive && t.ok;
+        detail += ', ' + t.detail;
+    }
+    check('a game that is the tab\'s first page shows its title again after back, twice', alive, detail);
+    await own.close();
+}
+
+// Storage that cannot fail the start: without IndexedDB the title is drawn (and progress kept
+// in the quick copy); without any storage also, the title is drawn with one notice.
+async function storageSection() {
+    const cases = [
+        { name: 'without IndexedDB', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } });", notice: false },
+        { name: 'without IndexedDB or local storage', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } }); Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });", notice: true },
+        { name: 'whose IndexedDB fails to open', script: "IDBFactory.prototype.open = function () { throw new DOMException('refused', 'UnknownError'); };", notice: false },
+    ];
+    for (const c of cases) {
+        const tab = await openTab({ beforeLoad: c.script });
+        await tab.navigate(url);
+        const started = (await tab.firstFrame()) && await tab.scene('Start');
+        await sleep(1200);
+        const t = started ? titleDrawn(await tab.shot('storage-' + c.name.replace(/\W+/g, '-'))) : { ok: false, detail: 'no title' };
+        const notice = await tab.evaluate("(function () { var n = document.getElementById('notice'); return n && !n.hidden ? n.textContent : ''; })()").catch(() => '');
+        check('a page ' + c.name + ' draws its title' + (c.notice ? ' and says progress is not kept' : ''),
+            t.ok && !!notice === c.notice && tab.errors.length === 0,
+            t.detail + (notice ? ', notice "' + notice + '"' : ', no notice') + (tab.errors.length ? ', ' + tab.errors[0] : ''));
+        await tab.close();
+    }
+}
+
+// Holds the phone tipped over until the drink has paid out, then level again.
+async function pourOut(tab) {
+    const motion = (tiltDegrees) => {
+        const r = tiltDegrees * Math.PI / 180, g = 9.80665;
+        return tab.evaluate(`window.dispatchEvent(new DeviceMotionEvent('devicemotion', {accelerationIncludingGravity: {x: ${g * Math.sin(r)}, y: ${g * Math.cos(r)}, z: 0}, interval: 16})); true`);
+    };
+    const before = (await tab.probe()).coins;
+    let after = before;
+    for (const until = Date.now() + 10000; Date.now() < until && after <= before;) {
+        await motion(135);
+        await sleep(50);
+        after = (await tab.probe()).coins;
+    }
+    return { before, after };
+}
+
+// A tab closed right after a payout, before its save to the browser storage can end, keeps the
+// coins: the next tab starts with them.
+async function closeSection() {
+    const tab = await openTab();
+    await tab.navigate(withQuery('scene=Game&drink=2'));
+    let paid = null;
+    if ((await tab.firstFrame()) && await tab.waitFor(async () => (await tab.probe()).drink)) {
+        await sleep(500);
+        paid = await pourOut(tab);
+    }
+    await tab.close();
+    const again = await openTab();
+    await again.navigate(url);
+    const state = (await again.firstFrame()) && await again.scene('Start');
+    check('a tab closed right after a payout keeps the coins', paid && paid.after > paid.before && state && state.coins === paid.after,
+        paid ? 'paid from ' + paid.before + ' to ' + paid.after + ', the next tab starts with ' + (state ? state.coins : 'nothing') : 'no payout');
+    await again.close();
+}
+
+// Installable and offline: Chromium finds nothing missing for an install; the service worker
+// has kept the build, so the page starts again with the network gone.
+async function offlineSection() {
+    const tab = await openTab();
+    await tab.navigate(url);
+    const cached = await tab.firstFrame();
+    const controlled = await tab.waitFor(() => tab.evaluate("navigator.serviceWorker ? navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller) : false"), 20000);
+    const { installabilityErrors } = await tab.cmd('Page.getInstallabilityErrors');
+    const { errors: manifestErrors = [] } = await tab.cmd('Page.getAppManifest').catch(() => ({}));
+    check('the page is installable', installabilityErrors.length === 0 && manifestErrors.length === 0,
+        installabilityErrors.length || manifestErrors.length
+            ? installabilityErrors.map((e) => e.errorId).concat(manifestErrors.map((e) => e.message)).join(', ')
+            : 'no installability error, service worker ' + (controlled ? 'controls the page' : 'not in control'));
+    console.log('web: time to first frame ' + Math.round(cached) + ' ms (cached: a second visit)');
+
+    await tab.cmd('Network.enable');
+    await tab.cmd('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await tab.cmd('Page.reload', {});
+    await sleep(300);
+    const offline = await tab.firstFrame();
+    const titled = offline && await tab.scene('Start');
+    check('with the network gone a reload draws the first frame', !!titled,
+        offline ? 'after ' + Math.round(offline) + ' ms of page time' : 'nothing drawn');
+    if (offline) console.log('web: time to first frame ' + Math.round(offline) + ' ms (offline)');
+    await tab.cmd('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await tab.close();
+}
+
+// The frame rate of the game scene on a phone-sized screen (390 x 844 CSS pixels at 3 device
+// pixels each) with 10 floating things, over 5 s: the goal is 55 a second; what this machine's
+// software GL reaches is reported.
+async function framerateSection() {
+    const metrics = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+    const tab = await openTab({ metrics });
+    await tab.navigate(withQuery('scene=Game&drink=2'));
+    if (!(await tab.firstFrame()) || !await tab.waitFor(async () => (await tab.probe()).drink)) {
+        check('the game scene runs at 3 device pixels per CSS pixel', false, 'no game');
+        await tab.close();
+        return;
+    }
+    const box = screenBox(metrics.width, metrics.height);
+    const scale = box.width / 1080;
+    const tap = async (name) => {
+        const at = (await tab.probe()).buttons?.[name];
+        if (!at) return false;
+        const p = { x: box.x + at[0] * scale, y: box.y + (1920 - at[1]) * scale };
+        await tab.cmd('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
+        await sleep(80);
+        await tab.cmd('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await sleep(250);
+        return true;
+    };
+    await tap('f_button');
+    await sleep(800);
+    // An unlocked ingredient button of the panel: its lock state in the store says "False".
+    const ingredient = async () => {
+        const stored = JSON.parse(await tab.evaluate("localStorage.getItem('brimmora-progress') || '{}'"));
+        return Object.keys((await tab.probe()).buttons || {}).find((n) => stored[n + '_itsfruitCall'] === 'False');
+    };
+    let things = (await tab.probe()).things || 0;
+    for (let i = 0; i < 30 && things < 10; ++i) {
+        const name = await ingredient();
+        if (!name || !await tap(name)) break;
+        things = (await tab.probe()).things || 0;
+    }
+    await sleep(4000);  // the page settles its resolution to what the machine draws in time
+    const f0 = await tab.evaluate('Module.brimmora.frames');
+    const t0 = Date.now();
+    await sleep(5000);
+    const f1 = await tab.evaluate('Module.brimmora.frames');
+    const fps = (f1 - f0) * 1000 / (Date.now() - t0);
+    const canvas = await tab.evaluate("[Module.canvas.width, Module.canvas.height, Module.brimmora.pixelRatio(), Module.brimmora.workMs]");
+    const p = await tab.probe();
+    console.log('web: the game scene at 390 x 844 x 3: ' + fps.toFixed(1) + ' fps over 5 s with ' + p.things + ' things, canvas ' + canvas[0] + ' x ' + canvas[1] + ' (' + canvas[2] + ' device pixels per CSS pixel), the module\'s own work ' + canvas[3].toFixed(1) + ' ms a frame');
+    // The frame statistics overlay (F3) on: what it costs.
+    const key = (type) => tab.cmd('Input.dispatchKeyEvent', { type, key: 'F3', code: 'F3', windowsVirtualKeyCode: 114, nativeVirtualKeyCode: 114 });
+    await tab.evaluate('Module.canvas.focus(); true');
+    await key('keyDown');
+    await key('keyUp');
+    await sleep(1500);
+    const g0 = await tab.evaluate('Module.brimmora.frames');
+    const u0 = Date.now();
+    await sleep(5000);
+    const g1 = await tab.evaluate('Module.brimmora.frames');
+    const overlayFps = (g1 - g0) * 1000 / (Date.now() - u0);
+    await tab.shot('framerate-overlay');
+    console.log('web: with the F3 overlay ' + overlayFps.toFixed(1) + ' fps, the module\'s own work ' + (await tab.evaluate('Module.brimmora.workMs')).toFixed(1) + ' ms a frame');
+    check('the game scene at 3 device pixels per CSS pixel draws with a capped canvas', canvas[2] <= 2 && p.things >= 10 && fps > 0,
+        fps.toFixed(1) + ' fps (goal 55), ' + p.things + ' things, canvas ' + canvas[0] + ' x ' + canvas[1]);
+    await tab.close();
+}
+
+// The server as a web host: the smallest copy the browser accepts, with its coding, over
+// HTTP/1.1; a browser's copy is confirmed unchanged without the bytes; nothing outside the page.
+async function serverSection() {
+    const base = new URL(url);
+    // The path goes as written (a URL object would resolve its dots away).
+    const get = (path, headers = {}) => new Promise((resolve, reject) => {
+        const request = http.request({ host: base.hostname, port: base.port, path: path.startsWith('/') ? path : base.pathname + path, headers, agent: false }, (res) => {
+            const parts = [];
+            res.on('data', (d) => parts.push(d));
+            res.on('end', () => resolve({ res, body: Buffer.concat(parts) }));
+        });
+        request.on('error', reject);
+        request.end();
+    });
+    const plain = await get('brimmora.wasm');
+    const size = plain.body.length;
+    const cases = [
+        { accept: 'gzip, deflate, br', coding: 'br', decode: brotliDecompressSync },
+        { accept: 'br;q=0, gzip', coding: 'gzip', decode: gunzipSync },
+        { accept: 'identity', coding: undefined, decode: (b) => b },
+        { accept: '', coding: undefined, decode: (b) => b },
+    ];
+    const faults = [];
+    if (plain.res.httpVersion !== '1.1') faults.push('HTTP/' + plain.res.httpVersion);
+    if (plain.res.headers['content-type'] !== 'application/wasm') faults.push('module as ' + plain.res.headers['content-type']);
+    for (const c of cases) {
+        const { res, body } = await get('brimmora.wasm', { 'Accept-Encoding': c.accept });
+        if (res.headers['content-encoding'] !== c.coding) faults.push('"' + c.accept + '" sent ' + (res.headers['content-encoding'] || 'identity'));
+        else if (c.decode(body).length !== size || Number(res.headers['content-length']) !== body.length) faults.push('"' + c.accept + '" sent a wrong body');
+        if (!/no-cache/.test(res.headers['cache-control'] || '') || !res.headers.etag || res.headers.vary !== 'Accept-Encoding') faults.push('"' + c.accept + '" without cache headers');
+    }
+    const first = await get('index.html', { 'Accept-Encoding': 'br' });
+    const again = await get('index.html', { 'Accept-Encoding': 'br', 'If-None-Match': first.res.headers.etag });
+    if (again.res.statusCode !== 304 || again.body.length) faults.push('an unchanged page is sent again (' + again.res.statusCode + ')');
+    for (const path of ['/../tools/serve.py', '/%2e%2e/%2e%2e/etc/passwd', '/no-such-file.js']) {
+        const { res } = await get(path);
+        if (res.statusCode !== 404) faults.push(path + ' answered ' + res.statusCode);
+    }
+    check('the server sends the smallest accepted copy with its coding and cache headers', faults.length === 0,
+        faults.length ? faults.join('; ') : 'the module ' + Math.round(size / 1024) + ' KB as brotli, gzip or as it is');
+}
+
+async function main() {
+    const sections = { main: mainSection, leave: leaveSection, storage: storageSection, close: closeSection, offline: offlineSection, framerate: framerateSection, server: serverSection };
+    for (const [name, run] of Object.entries(sections)) {
+        if (only && only !== name) continue;
+        // The main section is the first visit of a fresh profile: the others come after it.
+        await run();
+    }
 }
 
 main().then(() => {

@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
 # The browser build's test: builds build/web/ (tools/web.sh), serves it on 127.0.0.1 on a free
-# port and drives headless Chromium through it (tools/web_test.mjs): the page loads without a
-# console error, the title is drawn, a tap reaches the game, device motion tilts the drink, and a
-# reload keeps a changed coin balance. Also prints the sizes and the time to the first frame.
-# Screenshots of the run go to build/web-test/ when --shots is given.
+# port with the page's own server (tools/serve.py, compressed copies as a web host sends them)
+# and drives headless Chromium through it (tools/web_test.mjs; its header lists the checks).
+# Also prints the sizes as sent, the times to the first frame and the frame rate.
+# Screenshots of the run go to build/web-test/ when --shots is given; --only SECTION runs one
+# part of the test (tools/web_test.mjs names them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-shots=()
-[ "${1:-}" = --shots ] && shots=(--shots build/web-test)
+args=()
+while [ $# -gt 0 ]; do
+    case $1 in
+        --shots) args+=(--shots build/web-test) ;;
+        --only) args+=(--only "$2"); shift ;;
+        *) echo "web test: unknown argument $1" >&2; exit 2 ;;
+    esac
+    shift
+done
 
 tools/web.sh
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web >build/web-server.log 2>&1 &
+log=build/web-server.log
+tools/serve.py build/web --bind 127.0.0.1 --port 0 >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html', timeout=1)" \
-        2>/dev/null && break
+url=
+for _ in $(seq 100); do
+    url=$(sed -n 's/^serve: //p' "$log" | head -n1)
+    [ -n "$url" ] && break
     sleep 0.1
 done
-node tools/web_test.mjs "http://127.0.0.1:$port/" "${shots[@]}"
+[ -n "$url" ] || { echo "web test: the server did not start" >&2; cat "$log" >&2; exit 1; }
+node tools/web_test.mjs "$url" "${args[@]}"

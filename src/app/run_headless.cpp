@@ -34,6 +34,8 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o, int* exitCod
     settings.seed = o.seed;
     if (o.camera) settings.camera.testDevice = o.camera;
     auto app = std::make_unique<engine::HeadlessApp>(settings);
+    app->world().device().screenWidth = o.screenWidth;
+    app->world().device().screenHeight = o.screenHeight;
     app->world().setStore(std::move(opened.store));
     content::setLanguageSetting(o.language);
     content::registerAll(app->world());

@@ -27,7 +27,7 @@ class SelectUI : public DrinkUnlocker {
     // Where the pictures are: every template under this folder, in list order.
     static constexpr const char* kPicturesFolder = templates::kDrinkPictures;
     // How far apart the pages' positions are, and how long a page slides.
-    static constexpr float kPageOffset = 800;
+    static constexpr float kPageOffset = 1000;
     static constexpr float kSlideSeconds = 0.3f;
 
     engine::Handle<engine::RectTransform> itemListFrame;

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -88,12 +92,17 @@ std::vector<std::string> FrameStats::overlayLines() const {
 }
 
 std::size_t residentMemoryBytes() {
+#ifdef __EMSCRIPTEN__
+    // A page has no process of its own: its memory is the module's heap.
+    return emscripten_get_heap_size();
+#else
     // The second field of /proc/self/statm: resident pages.
     std::ifstream statm("/proc/self/statm");
     std::size_t size = 0, resident = 0;
     if (!(statm >> size >> resident)) return 0;
     const long page = sysconf(_SC_PAGESIZE);
     return page > 0 ? resident * static_cast<std::size_t>(page) : 0;
+#endif
 }
 
 }  // namespace engine

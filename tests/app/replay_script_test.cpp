@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"IndexWithoutTap", R"({"t":1,"key":"F","index":1})", "unexpected key \"index\""},
         BadLine{"TouchPhase", R"({"t":1,"touch":"pressed","x":1,"y":1})", "unknown touch phase"},
         BadLine{"TouchWithoutY", R"({"t":1,"touch":"began","x":1})", "\"x\" and \"y\""},
-        BadLine{"TouchOffScreen", R"({"t":1,"touch":"began","x":1081,"y":5})", "1080 x 1920"},
+        BadLine{"TouchOffScreen", R"({"t":1,"touch":"began","x":100001,"y":5})", "on the screen"},
         BadLine{"UnknownHostCall", R"({"t":1,"host":"callQuit"})", "unknown host callback"},
         BadLine{"HostArgNumber", R"({"t":1,"host":"callMsg","arg":3})", "must be a string"},
         BadLine{"Permission", R"({"t":1,"permission":"maybe"})", "\"grant\" or \"deny\""},

@@ -236,9 +236,9 @@ TEST_F(SelectTest, ArrowsSlideThePagesAndFireTheirPlacementEveryTime) {
     // The right arrow stays while a page lies further on.
     const bool more =
         brimmora::drink_pages::pageCount(brimmora::content::drinkCatalogue().drinkCount()) > 2;
-    const Step steps[] = {{"ButtonRight", -800, 0, true, more},
-                          {"ButtonLeft", 0, 800, false, true},
-                          {"ButtonRight", -800, 0, true, more}};
+    const Step steps[] = {{"ButtonRight", -1000, 0, true, more},
+                          {"ButtonLeft", 0, 1000, false, true},
+                          {"ButtonRight", -1000, 0, true, more}};
     for (const Step& s : steps) {
         host().clear();
         tap(s.arrow);

@@ -157,7 +157,8 @@ TEST_F(GameScene, EmptyGlassHoldsThingsOnItsFloorUntilTiltedPastTheRim) {
     auto things = world.findAll<Thing>();
     ASSERT_EQ(things.size(), 2u);
     for (Thing* thing : things) {
-        EXPECT_NEAR(thing->object().position().y, -5.15f, 0.1f) << "resting on the floor";
+        // The floor stands half a unit above the screen's bottom edge, in view above the dock.
+        EXPECT_NEAR(thing->object().position().y, -4.05f, 0.1f) << "resting on the floor";
         EXPECT_LT(bodyOf(thing).velocity().length(), 0.05f);
     }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -12,59 +14,69 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void put32(std::ofstream& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-void put16(std::ofstream& out, std::uint16_t v) {
-    out.put(static_cast<char>(v & 0xFF));
-    out.put(static_cast<char>(v >> 8));
+void put32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-// A 16-bit PCM WAV with an extra chunk before "data" (as many tools write a LIST chunk).
-fs::path writeWav(const std::string& name, std::uint32_t rate, std::uint16_t channels,
-                  std::uint32_t frames, std::uint32_t declaredData) {
+// An Ogg page of the stream `serial` with one packet ending at sample `granule`, the stream's
+// last when `last` (the reader checks no CRC, so it is left zero).
+std::string oggPage(std::uint32_t serial, std::uint64_t granule, const std::string& packet,
+                    bool last = false) {
+    std::string page = "OggS";
+    page.push_back(0);                      // version
+    page.push_back(last ? char(0x04) : 0);  // flags: end of stream
+    put32(page, static_cast<std::uint32_t>(granule));
+    put32(page, static_cast<std::uint32_t>(granule >> 32));
+    put32(page, serial);
+    put32(page, 0);  // sequence
+    put32(page, 0);  // CRC
+    page.push_back(1);
+    page.push_back(static_cast<char>(packet.size()));
+    return page + packet;
+}
+
+std::string identification(std::uint32_t rate) {
+    std::string packet("\x01vorbis", 7);
+    put32(packet, 0);     // version
+    packet.push_back(1);  // channels
+    put32(packet, rate);
+    packet.append(14, '\0');
+    return packet;
+}
+
+fs::path writeFile(const std::string& name, const std::string& bytes) {
     fs::path file = fs::temp_directory_path() / name;
-    std::ofstream out(file, std::ios::binary);
-    std::uint32_t dataBytes = frames * channels * 2;
-    out.write("RIFF", 4);
-    put32(out, 4 + 8 + 16 + 8 + 3 + 1 + 8 + dataBytes);
-    out.write("WAVE", 4);
-    out.write("fmt ", 4);
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, channels);
-    put32(out, rate);
-    put32(out, rate * channels * 2);
-    put16(out, static_cast<std::uint16_t>(channels * 2));
-    put16(out, 16);
-    out.write("LIST", 4);
-    put32(out, 3);
-    out.write("abc\0", 4);  // odd size, padded
-    out.write("data", 4);
-    put32(out, declaredData);
-    std::vector<char> silence(dataBytes, 0);
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+    std::ofstream(file, std::ios::binary) << bytes;
     return file;
 }
 
-TEST(AudioClip, LengthComesFromTheWavHeader) {
-    EXPECT_NEAR(engine::readWavLength(writeWav("brimmora_stereo.wav", 22050, 2, 11025, 44100)),
-                0.5f, 1e-6);
-    // A streamed file leaves the data size open: the bytes present count.
-    EXPECT_NEAR(engine::readWavLength(writeWav("brimmora_open.wav", 8000, 1, 4000, 0xFFFFFFFFu)),
-                0.5f, 1e-6);
+TEST(AudioClip, LengthIsTheLastPagesSamplePositionOverTheRate) {
+    const std::string head = oggPage(7, 0, identification(8000));
+    const std::string clip = head + oggPage(7, 2000, "a") + oggPage(7, 4000, "b", true);
+    EXPECT_NEAR(engine::readOggLength(writeFile("brimmora_clip.ogg", clip)), 0.5f, 1e-6);
+    // A page of another stream after the clip's.
+    EXPECT_NEAR(
+        engine::readOggLength(writeFile("brimmora_tail.ogg", clip + oggPage(9, 123456, "d", true))),
+        0.5f, 1e-6);
 }
 
 TEST(AudioClip, UnreadableFilesGiveANegativeLength) {
-    fs::path junk = fs::temp_directory_path() / "brimmora_junk.wav";
-    std::ofstream(junk) << "RIFF....WAVEnot really";
-    EXPECT_LT(engine::readWavLength(junk), 0);
-    EXPECT_LT(engine::readWavLength(fs::temp_directory_path() / "brimmora_absent.wav"), 0);
-    // Cut short at 60 bytes: the header promises a second of sound, the file holds 4 bytes of it.
-    fs::path cut = writeWav("brimmora_cut.wav", 8000, 1, 2, 16000);
-    EXPECT_EQ(fs::file_size(cut), 60u);
-    EXPECT_LT(engine::readWavLength(cut), 0);
-    EXPECT_LT(engine::readWavLength(writeWav("brimmora_empty.wav", 8000, 1, 0, 0)), 0);
+    const std::string head = oggPage(7, 0, identification(8000));
+    const std::string clip = head + oggPage(7, 2000, "a") + oggPage(7, 4000, "bb", true);
+    const std::string opus = oggPage(7, 0, std::string("OpusHead") + std::string(11, '\1'));
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+             {"brimmora_junk.ogg", "OggS not really"},
+             {"brimmora_wav.ogg", "RIFF....WAVEfmt "},
+             {"brimmora_opus.ogg", opus + oggPage(7, 4000, "b", true)},
+             {"brimmora_norate.ogg",
+              oggPage(7, 0, identification(0)) + oggPage(7, 4000, "b", true)},
+             // Cut short: inside the last page, or before it (no end of the stream).
+             {"brimmora_cut.ogg", clip.substr(0, clip.size() - 1)},
+             {"brimmora_cut_page.ogg", head + oggPage(7, 2000, "a")},
+             {"brimmora_silent.ogg", head + oggPage(7, 0, "", true)},
+             {"brimmora_empty.ogg", ""}})
+        EXPECT_LT(engine::readOggLength(writeFile(name, bytes)), 0) << name;
+    EXPECT_LT(engine::readOggLength(fs::temp_directory_path() / "brimmora_absent.ogg"), 0);
 }
 
 TEST(AudioClip, GameClipsLoadByName) {
@@ -73,6 +85,10 @@ TEST(AudioClip, GameClipsLoadByName) {
     EXPECT_EQ(click->name, "click");
     EXPECT_GT(click->length, 0.01f);
     EXPECT_LT(click->length, 1.0f);
+    // The music loop is the longest clip: its length is the synthesised one, to the sample.
+    engine::AudioClip idle = engine::loadAudioClip("idle");
+    ASSERT_TRUE(idle);
+    EXPECT_NEAR(idle->length, 10.6667f, 1e-3f);
 }
 
 TEST(AudioClip, NamesThatAreNotPlainFileNamesAreRefused) {

@@ -28,9 +28,11 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kCellSize{240, 300};
 constexpr int kColumns = 3;
 static_assert(drink_pages::kPerPage % kColumns == 0, "a page is whole rows");
+// 13 CSS pixels on the smallest phone the game fits (390 points across 1080 canvas pixels).
+constexpr float kNameSize = 36;
+constexpr Vec2 kCellSize{300, 300};
 
 std::string twoDigits(int index) {
     char buffer[16];
@@ -42,7 +44,7 @@ std::string twoDigits(int index) {
 Vec2 gridPosition(int index) {
     const int k = drink_pages::slotOf(index);
     const int column = k % kColumns, row = k / kColumns;
-    return {static_cast<float>(column - 1) * 260.0f, (1.5f - static_cast<float>(row)) * 320.0f};
+    return {static_cast<float>(column - 1) * 320.0f, (1.5f - static_cast<float>(row)) * 320.0f};
 }
 
 void buildCell(engine::SceneObject& root, const DrinkRecipe& drink) {
@@ -56,31 +58,32 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink) {
     cell.button = button;
     cell.unlockKind = drink.unlockKind();
 
-    engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 26}, {184, 230});
+    engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 54}, {146, 182});
     const std::string sprite = "min_" + twoDigits(i);
     cell.image = addPicture(picture, sprite.c_str(), {240, 300}, false);
 
-    engine::SceneObject& name = uiNode(w, "Name", root, {0.5f, 0}, {0, 40}, {228, 56});
-    // Long names smaller, so they stay on one line inside the cell (a bold letter of these names
-    // is about 0.68 of the size wide).
-    constexpr float kNameWidth = 228, kLetterWidth = 0.68f, kLargest = 26, kSmallest = 16;
-    const float letters = static_cast<float>(std::max<std::size_t>(1, drink.name.size()));
-    const float size = std::clamp(kNameWidth / (kLetterWidth * letters), kSmallest, kLargest);
-    addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese, size,
-             palette::kInk, true);
-
+    // The lock covers the card exactly, so a locked cell is as large as an open one; the name
+    // stays above it, readable on its own light plate.
     engine::SceneObject& lock = w.createObject("Lock", &root);
-    lock.addComponent<engine::RectTransform>().stretch();
+    lock.addComponent<engine::RectTransform>().stretch(4, 6, 4, 4);
     addPicture(lock, "min_lock", {240, 300}, false).preserveAspect = false;
     cell.lockedImage = lock;
+
+    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 56}, {280, 100});
+    addPicture(plate, "button_face", {256, 128}, false, {1, 0.97f, 0.92f, 0.94f}).preserveAspect =
+        false;
+    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 0}, {268, 96});
+    // Long names wrap onto a second line rather than shrink below a readable size.
+    addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese,
+             kNameSize, palette::kInk, true);
     if (drink.unlockKind() == coctailType::free) return;
     if (drink.unlockKind() == coctailType::ads) {
         engine::SceneObject& badge =
-            uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -62}, {96, 72});
+            uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -20}, {96, 72});
         addPicture(badge, "video_badge", {128, 96}, false);
         return;
     }
-    engine::SceneObject& price = uiNode(w, "Price", lock, {0.5f, 0.5f}, {0, -62}, {170, 70});
+    engine::SceneObject& price = uiNode(w, "Price", lock, {0.5f, 0.5f}, {0, -20}, {170, 70});
     addPicture(price, "button_face", {256, 128}, false, palette::kPlay).preserveAspect = false;
     engine::SceneObject& coin = uiNode(w, "Coin", price, {0, 0.5f}, {34, 0}, {52, 52});
     addPicture(coin, "coin", {128, 128}, false);

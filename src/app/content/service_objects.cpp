@@ -11,7 +11,7 @@
 namespace brimmora::content {
 namespace {
 
-// Every sound the game asks for by name (assets/sounds/<name>.wav).
+// Every sound the game asks for by name (assets/sounds/<name>.ogg).
 constexpr std::array<const char*, 12> kSoundNames = {
     "click",  "idle",   "blender",        "bOn",           "bOff",      "coins",
     "p_show", "p_hide", "coktail_splash", "coctail_empty", "empty_ice", "coin_pop",

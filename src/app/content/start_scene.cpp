@@ -64,7 +64,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     engine::SceneObject& views = uiNode(w, "AdShowView", canvas, kCentre, {0, -520}, {900, 520});
     auto& view = views.addComponent<AdShowView>();
 
-    engine::Button& policy = addTextButton(w, "policyButton", views, kCentre, {0, 170}, {560, 120},
+    engine::Button& policy = addTextButton(w, "policyButton", views, kCentre, {0, 170}, {560, 128},
                                            palette::kTeal, "Privacy Policy", "隐私政策", 50);
     auto& policyLabel = *policy.object().findChild("Label")->getComponent<engine::Text>();
     policy.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kPolicyRussian);
@@ -73,13 +73,13 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     bind(policy, view, &AdShowView::OnClickPolicyButton);
     view.policyButton = policy;
 
-    engine::Button& more = addTextButton(w, "moreButton", views, kCentre, {0, 30}, {560, 120},
+    engine::Button& more = addTextButton(w, "moreButton", views, kCentre, {0, 30}, {560, 128},
                                          palette::kTeal, "More Games", "更多游戏", 50);
     ui.moreGamesButton = more;
     bind(more, view, &AdShowView::OnClickMoreButton);
     view.moreButton = more;
 
-    engine::Button& logout = addTextButton(w, "resButton", views, kCentre, {0, -110}, {560, 120},
+    engine::Button& logout = addTextButton(w, "resButton", views, kCentre, {0, -110}, {560, 128},
                                            palette::kQuiet, "Log Out", "退出登录", 50);
     view.resButton = logout;
 
@@ -93,7 +93,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
         o->setActive(false);
 
     engine::SceneObject& icon =
-        uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {120, 120});
+        uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {128, 128});
     addPicture(icon, "ad_icon", {128, 128}, false);
     icon.addComponent<AdShowIcon>();
     w.createObject("AdShowNotBtnView").addComponent<AdShowNotBtnView>();
@@ -131,26 +131,43 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     bind(logout, logoutPanel, &LogoutPanel::ShowPanel);
 }
 
-// The credits of what the game is made of, shown by the licence pop-up.
+// The credits of what the game is made of, shown by the licence pop-up. The browser build holds
+// a part of the libraries (no fontconfig, no GStreamer; its sounds decode through SDL_mixer's
+// bundled stb_vorbis) and emscripten's runtime.
+#ifdef __EMSCRIPTEN__
+#define BRIMMORA_LIBRARIES_EN                                                                 \
+    "Libraries: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib License); stb_vorbis (public "   \
+    "domain); FreeType (FreeType License); Box2D (MIT); nlohmann/json (MIT); SQLite (public " \
+    "domain); the Emscripten runtime (MIT).\n\n"
+#define BRIMMORA_LIBRARIES_ZH                                                                                     \
+    "程序库：SDL2、SDL2_image、SDL2_ttf、SDL2_mixer（zlib 许可证）；stb_vorbis（公共领域）；" \
+    "FreeType（FreeType 许可证）；Box2D（MIT）；nlohmann/json（MIT）；SQLite（公共领域）；"    \
+    "Emscripten 运行库（MIT）。\n\n"
+#else
+#define BRIMMORA_LIBRARIES_EN                                                                     \
+    "Libraries: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib License); FreeType (FreeType "       \
+    "License); Fontconfig (MIT); GStreamer (LGPL 2.1); Box2D (MIT); nlohmann/json (MIT); SQLite " \
+    "(public domain).\n\n"
+#define BRIMMORA_LIBRARIES_ZH                                                                                   \
+    "程序库：SDL2、SDL2_image、SDL2_ttf、SDL2_mixer（zlib 许可证）；FreeType（FreeType "          \
+    "许可证）；Fontconfig（MIT）；GStreamer（LGPL 2.1）；Box2D（MIT）；nlohmann/json（MIT）；" \
+    "SQLite（公共领域）。\n\n"
+#endif
 constexpr const char* kCreditsEnglish =
     "Sound License\n\n"
     "Sounds and music: made for Brimmora with its own sound synthesiser; "
     "free to use with the game.\n\n"
     "Fonts: DejaVu Sans (Bitstream Vera License, public domain changes); "
-    "WenQuanYi Micro Hei (Apache License 2.0 or GPL 3 with the font exception).\n\n"
-    "Libraries: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib License); FreeType (FreeType "
-    "License); Fontconfig (MIT); GStreamer (LGPL 2.1); Box2D (MIT); nlohmann/json (MIT); SQLite "
-    "(public domain).\n\n"
-    "Pictures: drawn for Brimmora.";
+    "WenQuanYi Micro Hei (Apache License 2.0 or GPL 3 with the font "
+    "exception).\n\n" BRIMMORA_LIBRARIES_EN "Pictures: drawn for Brimmora.";
 constexpr const char* kCreditsChinese =
     "音效许可\n\n"
     "音效与音乐：由 Brimmora 自带的声音合成器制作，随游戏免费使用。\n\n"
     "字体：DejaVu Sans（Bitstream Vera 许可，修改部分属公共领域）；"
-    "文泉驿微米黑（Apache 许可证 2.0 或附字体例外的 GPL 3）。\n\n"
-    "程序库：SDL2、SDL2_image、SDL2_ttf、SDL2_mixer（zlib 许可证）；FreeType（FreeType "
-    "许可证）；Fontconfig（MIT）；GStreamer（LGPL 2.1）；Box2D（MIT）；nlohmann/json（MIT）；"
-    "SQLite（公共领域）。\n\n"
+    "文泉驿微米黑（Apache 许可证 2.0 或附字体例外的 GPL 3）。\n\n" BRIMMORA_LIBRARIES_ZH
     "图片：为 Brimmora 绘制。";
+#undef BRIMMORA_LIBRARIES_EN
+#undef BRIMMORA_LIBRARIES_ZH
 
 // The licence button opens the dialog's licence pop-up with the credits in the run's language.
 void addLicenceBinding(engine::Button& licence, StartUI& ui) {
@@ -178,7 +195,7 @@ void registerStartScene(engine::World& world) {
         ui.playButton = play;
 
         engine::Button& licence =
-            addTextButton(w, "LicenseButton", canvas, kBottom, {0, 130}, {520, 110},
+            addTextButton(w, "LicenseButton", canvas, kBottom, {0, 140}, {520, 128},
                           palette::kQuiet, "Sound License", "音效许可", 46);
         licence.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kLicenseRussian);
         ui.LicenseButton = licence;

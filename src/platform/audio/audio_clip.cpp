@@ -1,9 +1,9 @@
 #include "platform/audio/audio_clip.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/asset_folder.h"
 #include "platform/log.h"
@@ -27,45 +27,34 @@ AudioClip makeAudioClip(std::string name, float lengthSeconds) {
     return std::make_shared<const AudioClipData>(AudioClipData{std::move(name), lengthSeconds, {}});
 }
 
-float readWavLength(const std::filesystem::path& file) {
+float readOggLength(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return -1;
-    std::array<unsigned char, 12> riff{};
-    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size())) return -1;
-    if (std::string_view(reinterpret_cast<char*>(riff.data()), 4) != "RIFF" ||
-        std::string_view(reinterpret_cast<char*>(riff.data() + 8), 4) != "WAVE")
-        return -1;
-
-    std::uint32_t byteRate = 0;
-    // Chunks follow one another, each padded to an even length; "fmt " comes before "data".
-    for (int guard = 0; guard < 64; ++guard) {
-        std::array<unsigned char, 8> header{};
-        if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return -1;
-        std::string_view id(reinterpret_cast<char*>(header.data()), 4);
-        std::uint32_t size = le32(header.data() + 4);
-        if (id == "fmt ") {
-            std::array<unsigned char, 16> fmt{};
-            if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size()))
-                return -1;
-            byteRate = le32(fmt.data() + 8);
-            in.seekg(std::streamoff(size - fmt.size() + (size & 1)), std::ios::cur);
-        } else if (id == "data") {
-            if (byteRate == 0) return -1;
-            // A streamed file may leave the size open (0 or all ones): count what the file
-            // holds. A file that holds less than its header says was cut short, and is not
-            // played as a click.
-            auto start = in.tellg();
-            in.seekg(0, std::ios::end);
-            auto available = static_cast<std::uint64_t>(in.tellg() - start);
-            const bool open = size == 0 || size == 0xFFFFFFFFu;
-            if (!open && available < size) return -1;
-            std::uint64_t bytes = open ? available : size;
-            if (bytes == 0) return -1;
-            return static_cast<float>(static_cast<double>(bytes) / byteRate);
-        } else {
-            in.seekg(std::streamoff(size) + (size & 1), std::ios::cur);
-        }
-        if (!in) return -1;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    // The first page: a 27-byte header, its segment table, then the identification packet
+    // ("\x01vorbis", version, channels, sample rate).
+    constexpr std::size_t kPageHeader = 27;
+    if (bytes.size() < kPageHeader || bytes.compare(0, 4, "OggS") != 0) return -1;
+    const std::size_t firstBody = kPageHeader + b[26];
+    if (bytes.size() < firstBody + 16 || bytes.compare(firstBody, 7, "\x01vorbis") != 0) return -1;
+    const std::uint32_t serial = le32(b + 14);
+    const std::uint32_t rate = le32(b + firstBody + 12);
+    if (rate == 0) return -1;
+    // The last page of the stream holds the position of its last sample. A file cut short
+    // ends without that page whole (the end-of-stream flag on a page the file holds all of),
+    // and is not played in part.
+    for (std::size_t at = bytes.size() - kPageHeader + 1; at-- > 0;) {
+        if (bytes.compare(at, 4, "OggS") != 0 || le32(b + at + 14) != serial) continue;
+        const std::uint64_t granule = le32(b + at + 6) | std::uint64_t(le32(b + at + 10)) << 32;
+        if (granule == ~std::uint64_t{0}) continue;  // a page on which no packet ends
+        const std::size_t segments = b[at + 26];
+        if (at + kPageHeader + segments > bytes.size()) return -1;
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += b[at + kPageHeader + i];
+        const bool ends = (b[at + 5] & 0x04) != 0;
+        if (!ends || at + kPageHeader + segments + body > bytes.size() || granule == 0) return -1;
+        return static_cast<float>(static_cast<double>(granule) / rate);
     }
     return -1;
 }
@@ -75,11 +64,11 @@ AudioClip loadAudioClip(const std::string& name) {
         Log::error("Audio: '" + name + "' is not a plain clip name");
         return nullptr;
     }
-    std::filesystem::path file = engine::assetFolder() / "sounds" / (name + ".wav");
-    float length = readWavLength(file);
+    std::filesystem::path file = engine::assetFolder() / "sounds" / (name + ".ogg");
+    float length = readOggLength(file);
     if (length < 0) {
         Log::error("Audio: cannot read clip '" + name + "' from " + file.string() +
-                   " (missing, not a WAV file, or cut short); it stays silent");
+                   " (missing, not an Ogg Vorbis file, or cut short); it stays silent");
         return nullptr;
     }
     return std::make_shared<const AudioClipData>(AudioClipData{name, length, file});

@@ -1,6 +1,6 @@
 #pragma once
-// An audio clip: a sound by name (assets/sounds/<name>.wav) with its length in seconds. Clips are
-// shared values, like sprites; a source holds one, or none.
+// An audio clip: a sound by name (assets/sounds/<name>.ogg, Ogg Vorbis) with its length in seconds.
+// Clips are shared values, like sprites; a source holds one, or none.
 
 #include <filesystem>
 #include <memory>
@@ -20,12 +20,12 @@ using AudioClip = std::shared_ptr<const AudioClipData>;
 // A clip with an explicit length and no file (tests, silent placeholders).
 AudioClip makeAudioClip(std::string name, float lengthSeconds);
 
-// The clip assets/sounds/<name>.wav, its length read from the WAV header. A missing or unreadable
+// The clip assets/sounds/<name>.ogg, its length read from the Ogg stream. A missing or unreadable
 // file is logged and gives none. The name must be a plain file name (no path separators, no "..").
 AudioClip loadAudioClip(const std::string& name);
 
-// The length in seconds of a PCM or IEEE-float WAV file, or a negative value when the file is not
-// a readable WAV.
-float readWavLength(const std::filesystem::path& file);
+// The length in seconds of an Ogg Vorbis file (the last page's sample position over the
+// stream's sample rate), or a negative value when the file is not a readable Ogg Vorbis stream.
+float readOggLength(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -184,8 +184,10 @@ ReplayEvent parseObject(const json& in) {
         if (o.contains("finger")) e.finger = wholeNumber(o["finger"], "finger", 0, 9);
         if (!o.contains("x") || !o.contains("y")) throw Fail{"a touch needs \"x\" and \"y\""};
         double x = number(o["x"], "x"), y = number(o["y"], "y");
-        if (x < 0 || x > 1080 || y < 0 || y > 1920)
-            throw Fail{"a touch must lie on the 1080 x 1920 screen"};
+        // Played on the device's screen, which a later line may set: a point past its edge
+        // stays on the edge.
+        if (x < 0 || x > 100000 || y < 0 || y > 100000)
+            throw Fail{"a touch must lie on the screen (0 to 100000 pixels)"};
         e.position = {static_cast<float>(x), static_cast<float>(y)};
     } else if (o.contains("host")) {
         allowOnly(o, {"t", "host", "arg"});

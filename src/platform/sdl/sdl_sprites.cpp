@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/asset_reader.h"
 #include "platform/log.h"
