@@ -113,7 +113,8 @@ TEST(StandInHostOverlay, AVideoCountsDownAndItsDrawnButtonsAnswer) {
     host.requestPermission("CAMERA");
     DrawData prompt;
     drawStandInHost(prompt, host);
-    const DrawTextRun* allow = findText(textsOf(prompt), "Allow");
+    const auto promptTexts = textsOf(prompt);
+    const DrawTextRun* allow = findText(promptTexts, "Allow");
     ASSERT_NE(allow, nullptr);
     EXPECT_TRUE(standInHostPointer(host, allow->rect.center(), false));
     EXPECT_EQ(host.overlay(), StandInHost::Overlay::None);
