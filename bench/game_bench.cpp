@@ -30,8 +30,7 @@ std::unique_ptr<engine::HeadlessApp> filledGlassWithTenThings() {
     app->start("Game");
     app->step(3);
 
-    static const brimmora::DrinkCatalogue catalogue =
-        brimmora::loadDrinkCatalogue(brimmora::defaultDrinkCataloguePath());
+    const brimmora::DrinkCatalogue& catalogue = brimmora::content::drinkCatalogue();
     const char* kinds[] = {"lemon_slice", "strawberry", "mint_leaf", "raspberry"};
     for (int i = 0; i < 8; ++i) {
         const brimmora::ThingKind* kind = catalogue.thing(kinds[i % 4]);

@@ -4,7 +4,7 @@
 # A target that finds a fault stops the script; its input is saved in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh test
 seconds=${1:-60}
 jobs=${2:-$(nproc)}
 cmake --preset fuzz >/dev/null

@@ -1,23 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the game and the tests need, skipping what is present.
-# Works as root and as a user with sudo.
+# Installs the Debian 12 packages a task needs, skipping what is present:
+#   tools/install-deps.sh play   building the game and playing it (tools/play.sh)
+#   tools/install-deps.sh test   all of that and what the tests need: the test and benchmark
+#                                libraries, clang for fuzzing, the style guards, the browser build's
+#                                toolchain and the browser (tools/test.sh; the default)
+# Works as root and as a user with sudo. Every apt call waits for the package lock (another
+# installation running) for up to ten minutes instead of failing.
 set -euo pipefail
 
-packages=(
-    g++ clang libclang-rt-14-dev cmake ninja-build pkg-config dpkg-dev python3
-    clang-format shellcheck
-    libgtest-dev libgmock-dev libbenchmark-dev
+play=(
+    g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-common
     libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev fonts-wqy-microhei
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good
+)
+test=(
+    "${play[@]}"
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev dpkg-dev python3 clang-format shellcheck
     # The sound synthesiser writes Ogg Vorbis (tools/synth_sounds.cpp).
     libvorbis-dev
     # The browser build and its test: the toolchain, the tools that build the libraries from
     # Debian's sources (tools/web_deps.sh), the fonts it packs and cuts down, the compressed
     # copies it writes, and the browser.
-    emscripten dpkg-dev make tcl python3-fonttools fonts-dejavu-core brotli nodejs chromium openssl
+    emscripten make tcl python3-fonttools fonts-dejavu-core brotli nodejs chromium openssl
 )
+case "${1:-test}" in
+    play) packages=("${play[@]}") ;;
+    test) packages=("${test[@]}") ;;
+    *) echo "usage: tools/install-deps.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,6 +50,7 @@ if [ "$(id -u)" -ne 0 ]; then
     fi
     as_root=(sudo "${as_root[@]}")
 fi
+apt_get=(apt-get -o DPkg::Lock::Timeout=600)
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" "${apt_get[@]}" update -qq
+"${as_root[@]}" "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

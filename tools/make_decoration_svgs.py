@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the decoration sprites into assets/sprites: the sticker pictures (every frame of every
 sticker), the glass icons of the panel, the full-screen glass overlays and the
-panel's markers. Run from the repository root: tools/make_decoration_svgs.py
-The output is the same on every run."""
+panel's markers. Run from the repository root: tools/make_decoration_svgs.py [--out DIR]
+(--out writes into another folder). The output is the same on every run."""
 
+import argparse
 import math
 import os
 
@@ -376,6 +377,12 @@ def frosted(d, opacity, extra=""):
     return f'  <path d="{d}" fill="#FFFFFF" fill-opacity="{opacity}" {extra}/>\n'
 
 
+def outside(d):
+    # What lies outside the glass's walls and below its bottom: an opaque pane of frosted glass,
+    # so the screen-spanning drink and what floats in it show only inside the glass.
+    return f'  <path d="{d}" fill="#EEF4F7" />\n'
+
+
 def stroke(d, opacity, width):
     return (f'  <path d="{d}" fill="none" stroke="#FFFFFF" stroke-opacity="{opacity}" '
             f'stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>\n')
@@ -388,10 +395,10 @@ def edge(d, opacity=0.32, width=4):
 
 def overlay_tumbler():
     # A plain tumbler: straight walls, an elliptical rim, a thick base behind the dock.
-    wall = "M0 0 L64 0 L64 1696 Q540 1650 1016 1696 L1016 0 L1080 0 L1080 1920 L0 1920 Z"
-    body = frosted(wall, 0.4)
-    body += edge("M72 0 L72 1690 M1008 0 L1008 1690")
-    body += stroke("M64 0 L64 1696 Q540 1650 1016 1696 L1016 0", 0.85, 10)
+    wall = "M0 0 L64 0 L64 1884 Q540 1850 1016 1884 L1016 0 L1080 0 L1080 1920 L0 1920 Z"
+    body = outside(wall)
+    body += edge("M72 0 L72 1878 M1008 0 L1008 1878")
+    body += stroke("M64 0 L64 1884 Q540 1850 1016 1884 L1016 0", 0.85, 10)
     body += ('  <ellipse cx="540" cy="64" rx="500" ry="44" fill="none" stroke="#FFFFFF" '
              'stroke-opacity="0.85" stroke-width="14"/>\n')
     body += ('  <ellipse cx="540" cy="64" rx="486" ry="34" fill="none" stroke="#1F3C50" '
@@ -404,27 +411,27 @@ def overlay_tumbler():
 
 def overlay_cut():
     # Cut crystal: narrow walls, a flat rim band and facets rising from the base.
-    body = frosted("M0 0 L48 0 L48 1820 L1032 1820 L1032 0 L1080 0 L1080 1920 L0 1920 Z", 0.42)
+    body = outside("M0 0 L48 0 L48 1892 L1032 1892 L1032 0 L1080 0 L1080 1920 L0 1920 Z")
     body += frosted("M48 0 L1032 0 L1032 40 L48 40 Z", 0.4)
-    body += edge("M56 46 L56 1812 L1024 1812 L1024 46 Z")
-    body += stroke("M48 0 L48 1820 L1032 1820 L1032 0 M48 40 L1032 40", 0.85, 8)
+    body += edge("M56 46 L56 1884 L1024 1884 L1024 46 Z")
+    body += stroke("M48 0 L48 1892 L1032 1892 L1032 0 M48 40 L1032 40", 0.85, 8)
     body += stroke("M74 150 L74 1130", 0.55, 20)
     body += stroke("M1006 250 L1006 990", 0.35, 12)
     for x0, x1, x2, x3 in ((60, 150, 190, 60), (240, 330, 350, 250), (420, 510, 510, 420),
                            (570, 660, 660, 570), (750, 840, 830, 730), (930, 1020, 1020, 890)):
-        body += (f'  <polygon points="{x0},1300 {x1},1300 {x2},1812 {x3},1812" fill="#FFFFFF" '
+        body += (f'  <polygon points="{x0},1420 {x1},1420 {x2},1884 {x3},1884" fill="#FFFFFF" '
                  f'fill-opacity="0.2" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="4"/>\n')
     return body
 
 
 def overlay_frosted():
     # A frosted-top glass: thick walls, three rings under a frosted band, rounded base corners.
-    wall = ("M0 0 L70 0 L70 1660 Q70 1780 190 1780 L890 1780 Q1010 1780 1010 1660 L1010 0 "
+    wall = ("M0 0 L70 0 L70 1780 Q70 1892 190 1892 L890 1892 Q1010 1892 1010 1780 L1010 0 "
             "L1080 0 L1080 1920 L0 1920 Z")
-    body = frosted(wall, 0.42)
+    body = outside(wall)
     body += frosted("M70 0 L1010 0 L1010 262 Q540 300 70 262 Z", 0.3)
-    body += edge("M78 270 L78 1660 Q78 1772 190 1772 L890 1772 Q1002 1772 1002 1660 L1002 270")
-    body += stroke("M70 0 L70 1660 Q70 1780 190 1780 L890 1780 Q1010 1780 1010 1660 L1010 0", 0.85, 10)
+    body += edge("M78 270 L78 1780 Q78 1884 190 1884 L890 1884 Q1002 1884 1002 1780 L1002 270")
+    body += stroke("M70 0 L70 1780 Q70 1892 190 1892 L890 1892 Q1010 1892 1010 1780 L1010 0", 0.85, 10)
     for y in (70, 140, 210):
         body += stroke(f"M20 {y} Q540 {y - 40} 1060 {y + 30}", 0.6, 14)
     body += stroke("M70 262 Q540 300 1010 262", 0.75, 10)
@@ -437,7 +444,7 @@ def overlay_bowl():
     # A rounded bowl: walls that curve into one round bottom.
     left = "M0 0 L44 0 L44 1380 Q84 1880 540 1880 L540 1920 L0 1920 Z"
     right = "M1080 0 L1036 0 L1036 1380 Q996 1880 540 1880 L540 1920 L1080 1920 Z"
-    body = frosted(left, 0.42) + frosted(right, 0.42)
+    body = outside(left) + outside(right)
     body += edge("M52 24 L52 1380 Q92 1870 540 1870 Q988 1870 1028 1380 L1028 24")
     body += stroke("M44 0 L44 1380 Q84 1880 540 1880 Q996 1880 1036 1380 L1036 0", 0.85, 10)
     body += stroke("M100 260 L100 1300 Q120 1700 400 1800", 0.55, 26)
@@ -448,9 +455,9 @@ def overlay_bowl():
 
 
 def overlay_goblet():
-    body = frosted("M0 0 L70 0 Q90 1100 420 1560 L420 1920 L0 1920 Z", 0.38)
-    body += frosted("M1080 0 L1010 0 Q990 1100 660 1560 L660 1920 L1080 1920 Z", 0.38)
-    body += frosted("M420 1560 L660 1560 L660 1920 L420 1920 Z", 0.22)
+    body = outside("M0 0 L70 0 Q90 1100 420 1560 L420 1920 L0 1920 Z")
+    body += outside("M1080 0 L1010 0 Q990 1100 660 1560 L660 1920 L1080 1920 Z")
+    body += outside("M420 1560 L660 1560 L660 1920 L420 1920 Z")
     body += stroke("M70 0 Q90 1100 420 1560 L420 1920 M1010 0 Q990 1100 660 1560 L660 1920", 0.75, 10)
     body += stroke("M130 200 Q150 900 380 1380", 0.5, 26)
     body += stroke("M950 320 Q930 900 760 1300", 0.3, 14)
@@ -459,9 +466,9 @@ def overlay_goblet():
 
 
 def overlay_coupe():
-    body = frosted("M0 0 L0 1920 L470 1920 L470 1500 Z", 0.36)
-    body += frosted("M1080 0 L1080 1920 L610 1920 L610 1500 Z", 0.36)
-    body += frosted("M470 1500 L610 1500 L610 1920 L470 1920 Z", 0.2)
+    body = outside("M0 0 L0 1920 L470 1920 L470 1500 Z")
+    body += outside("M1080 0 L1080 1920 L610 1920 L610 1500 Z")
+    body += outside("M470 1500 L610 1500 L610 1920 L470 1920 Z")
     body += stroke("M0 0 L470 1500 L470 1920 M1080 0 L610 1500 L610 1920", 0.75, 10)
     body += stroke("M120 240 L400 1240", 0.45, 24)
     body += stroke("M980 300 L760 1100", 0.3, 12)
@@ -470,11 +477,11 @@ def overlay_coupe():
 
 
 def overlay_mug():
-    body = frosted("M0 0 L64 0 L64 1800 Q64 1850 114 1850 L966 1850 Q1016 1850 1016 1800 L1016 0 "
-                   "L1080 0 L1080 1920 L0 1920 Z", 0.5)
+    body = outside("M0 0 L64 0 L64 1850 Q64 1896 114 1896 L966 1896 Q1016 1896 1016 1850 L1016 0 "
+                   "L1080 0 L1080 1920 L0 1920 Z")
     body += frosted("M1016 420 Q1080 420 1080 520 L1080 1260 Q1080 1360 1016 1360 L1016 1240 "
                     "Q1040 1240 1040 1200 L1040 580 Q1040 540 1016 540 Z", 0.65)
-    body += stroke("M64 0 L64 1800 Q64 1850 114 1850 L966 1850 Q1016 1850 1016 1800 L1016 0", 0.8, 10)
+    body += stroke("M64 0 L64 1850 Q64 1896 114 1896 L966 1896 Q1016 1896 1016 1850 L1016 0", 0.8, 10)
     body += stroke("M120 200 L120 1500", 0.5, 30)
     body += stroke("M170 360 L170 900", 0.3, 10)
     body += frosted("M0 0 L1080 0 L1080 30 L0 30 Z", 0.6)
@@ -484,8 +491,8 @@ def overlay_mug():
 def overlay_hurricane():
     left = "M0 0 L90 0 Q30 500 140 900 Q260 1320 120 1640 Q90 1760 300 1800 L300 1920 L0 1920 Z"
     right = "M1080 0 L990 0 Q1050 500 940 900 Q820 1320 960 1640 Q990 1760 780 1800 L780 1920 L1080 1920 Z"
-    body = frosted(left, 0.36) + frosted(right, 0.36)
-    body += frosted("M300 1800 L780 1800 L780 1920 L300 1920 Z", 0.28)
+    body = outside(left) + outside(right)
+    body += outside("M300 1800 L780 1800 L780 1920 L300 1920 Z")
     body += stroke("M90 0 Q30 500 140 900 Q260 1320 120 1640 Q90 1760 300 1800 L780 1800 Q990 1760 960 1640 "
                    "Q820 1320 940 900 Q1050 500 990 0", 0.75, 10)
     body += stroke("M150 220 Q110 520 200 860", 0.5, 24)
@@ -521,6 +528,11 @@ def markers():
 
 
 def main():
+    global OUT
+    parser = argparse.ArgumentParser(description="Writes the decoration sprites.")
+    parser.add_argument("--out", default=OUT)
+    OUT = parser.parse_args().out
+    os.makedirs(OUT, exist_ok=True)
     for name, maker in STICKERS:
         for i, body in enumerate(maker(), start=1):
             write(f"sticker_{name}_{i}", 200, 200, body)

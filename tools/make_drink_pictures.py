@@ -5,9 +5,13 @@ For every drink of assets/drinks.json it writes assets/sprites/min_NN.svg: a gla
 drink's colours, its bubbles or foam, and small copies of its built-in things. Run it from the
 repository root after changing the catalogue; the output is the same on every run.
 
-    python3 tools/make_drink_pictures.py
+    python3 tools/make_drink_pictures.py [--catalogue FILE] [--out DIR]
+
+--catalogue reads another drink catalogue, --out writes into another folder (both default to the
+repository's assets).
 """
 
+import argparse
 import json
 import math
 import re
@@ -20,6 +24,8 @@ W, H = 240, 300
 TOP_L, TOP_R, BOT_L, BOT_R = 36, 204, 58, 182
 TOP_Y, BOT_Y = 34, 280
 LEVEL = 0.78  # the share of the glass the liquid fills
+# The colours of a drink that names none: the game's own defaults (src/game/drink_catalogue.h).
+DEFAULT_COLORS = {"bodyColor": "#B3D9FFCC", "deepColor": "#80B3F2E6", "surfaceColor": "#FFFFFFFF"}
 
 
 def rgba(text):
@@ -48,9 +54,9 @@ def embedded(sprite, prefix, cx, cy, width, rotation):
 
 
 def picture(index, drink, things):
-    body, body_a = rgba(drink["bodyColor"])
-    deep, deep_a = rgba(drink["deepColor"])
-    surface, _ = rgba(drink["surfaceColor"])
+    body, body_a = rgba(drink.get("bodyColor", DEFAULT_COLORS["bodyColor"]))
+    deep, deep_a = rgba(drink.get("deepColor", DEFAULT_COLORS["deepColor"]))
+    surface, _ = rgba(drink.get("surfaceColor", DEFAULT_COLORS["surfaceColor"]))
     # Pale drinks would vanish on the card: every liquid is drawn at least this opaque.
     body_a, deep_a = max(body_a, 0.8), max(deep_a, 0.85)
     level_y = BOT_Y - (BOT_Y - TOP_Y) * LEVEL
@@ -130,9 +136,14 @@ def picture(index, drink, things):
 
 
 def main():
-    catalogue = json.loads((ROOT / "assets" / "drinks.json").read_text())
+    parser = argparse.ArgumentParser(description="Draws the selection screen's drink pictures.")
+    parser.add_argument("--catalogue", type=Path, default=ROOT / "assets" / "drinks.json")
+    parser.add_argument("--out", type=Path, default=SPRITES)
+    args = parser.parse_args()
+    catalogue = json.loads(args.catalogue.read_text())
+    args.out.mkdir(parents=True, exist_ok=True)
     for index, drink in enumerate(catalogue["drinks"]):
-        (SPRITES / f"min_{index:02d}.svg").write_text(picture(index, drink, catalogue["things"]))
+        (args.out / f"min_{index:02d}.svg").write_text(picture(index, drink, catalogue["things"]))
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-3600}
 seed=${SOAK_SEED:-$RANDOM$RANDOM}
 if [ -z "${SOAK_NO_BUILD:-}" ]; then
-    tools/install-deps.sh
+    tools/install-deps.sh test
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$(nproc)" --target brimmora
 fi
@@ -22,6 +22,7 @@ mkdir -p "$out"
 echo "soak: ${seconds} simulated seconds, SOAK_SEED=$seed"
 # A small quarantine keeps the sanitizer's own memory from looking like growth.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 soak() {  # soak <name> <seconds> [--scene NAME]: one run; its summary line goes to $out/<name>.log

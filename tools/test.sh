@@ -3,12 +3,14 @@
 # installed package), once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh test
 # Formatting and shell-script guards first: they take seconds.
 tools/lint.sh
 jobs=$(nproc)
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
+# The generated pictures and sounds made again must match assets/.
+tools/check_assets.sh build/default
 ctest --preset default -j "$jobs"
 # The game installed into a temporary prefix and from its Debian package plays a replay.
 tools/package_test.sh build/default

@@ -6,7 +6,7 @@
 # to open on a phone (HTTPS, as phones give device motion to secure pages only; --http for plain
 # HTTP); --bind ADDRESS serves on one address only.
 #
-# Needs Debian's emscripten package (tools/install-deps.sh --web installs it); the libraries come
+# Needs Debian's emscripten package (tools/install-deps.sh test installs it); the libraries come
 # from tools/web_deps.sh, cached outside the clone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +28,7 @@ done
 
 # Debian's emscripten looks for its JavaScript modules here when node is not Debian's own.
 [ -d /usr/share/nodejs ] && export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-command -v emcc >/dev/null || { echo "web.sh: emcc not found (tools/install-deps.sh --web)" >&2; exit 1; }
+command -v emcc >/dev/null || { echo "web.sh: emcc not found (tools/install-deps.sh test)" >&2; exit 1; }
 
 out=build/web
 work=build/web-build

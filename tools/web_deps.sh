@@ -35,7 +35,7 @@ ensure_deb_src() {
     suites=$(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")
     printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
         "$suites" | "${as_root[@]}" tee /etc/apt/sources.list.d/brimmora-web-src.sources >/dev/null
-    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
 # Unpacks Debian's source package $1 into $src and prints its folder.

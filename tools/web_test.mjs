@@ -308,6 +308,19 @@ async function mainSection() {
         Math.round(transfer.bytes / 1024) + ' KB, the module ' + (big[0] ? big[0].encoding + ' over ' + big[0].protocol : 'not seen') +
         ' (the browser takes ' + (transfer.accepted || 'no coding') + ')');
 
+    // A second tab on the same progress says the game is open elsewhere and does not start.
+    {
+        const { targetId } = await send('Target.createTarget', { url });
+        const second = (await send('Target.attachToTarget', { targetId, flatten: true })).sessionId;
+        const inSecond = async (expression) => (await send('Runtime.evaluate', { expression, returnByValue: true }, second)).result.value;
+        const refused = await waitFor('second tab', () => inSecond(
+            "window.Module && Module.brimmora && Module.brimmora.openElsewhere ? document.getElementById('status').textContent : ''"), 20000);
+        const secondStarted = await inSecond('!!(window.Module && Module.brimmora && Module.brimmora.firstFrameMs >= 0)');
+        await send('Target.closeTarget', { targetId });
+        check('a second tab says the game is open elsewhere and does not start',
+            /already open in another tab/.test(refused || '') && !secondStarted, 'its status "' + (refused || '') + '"');
+    }
+
     // The title.
     const titled = await waitFor('title', async () => { const s = await probe(); return s.scene && s.scene !== 'Bootstrap' ? s : null; });
     await sleep(1500);

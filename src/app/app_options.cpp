@@ -141,6 +141,20 @@ struct CommandLine {
                   o.seconds = s;
                   return {};
               });
+        value("--screen", "WIDTHxHEIGHT", kEvery,
+              "the device's screen in pixels (default 1080x1920): a screenshot's size,\n"
+              "the window's first shape",
+              [](const std::string& v, Options& o) -> std::string {
+                  const auto x = v.find('x');
+                  int w = 0, h = 0;
+                  if (x == std::string::npos || !toInt(v.substr(0, x), w) ||
+                      !toInt(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+                      return "--screen must be WIDTHxHEIGHT, each 16 to 8192 pixels";
+                  o.screenWidth = w;
+                  o.screenHeight = h;
+                  o.screenGiven = true;
+                  return {};
+              });
         value("--language", "English|Chinese", kEvery,
               "the run's language (default: the system language)",
               [](const std::string& v, Options& o) -> std::string {

@@ -31,6 +31,9 @@ struct Options {
     bool randomPlay = false;  // headless: random play (random_play.h) along with any replay
     double tilt = 0;
     int windowHeight = 0;
+    // The device's screen in pixels (the picture of a screenshot, the window's first shape).
+    int screenWidth = 1080, screenHeight = 1920;
+    bool screenGiven = false;  // --screen was on the command line (the page's query)
     std::optional<engine::TestCameraSettings> camera;
     // The run's language; empty: chosen from the system language.
     std::string language;

@@ -102,11 +102,13 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
         return std::uniform_real_distribution<double>(a, b)(random_);
     };
 
+    const engine::Vec2 screen{static_cast<float>(world.device().screenWidth),
+                              static_cast<float>(world.device().screenHeight)};
     // A drag in progress goes on, then lifts.
     if (touching_) {
         ReplayEvent& e = event(Kind::Touch);
-        finger_ = {std::clamp(finger_.x + static_cast<float>(uniform(-40, 40)), 0.0f, 1080.0f),
-                   std::clamp(finger_.y + static_cast<float>(uniform(-40, 40)), 0.0f, 1920.0f)};
+        finger_ = {std::clamp(finger_.x + static_cast<float>(uniform(-40, 40)), 0.0f, screen.x),
+                   std::clamp(finger_.y + static_cast<float>(uniform(-40, 40)), 0.0f, screen.y)};
         e.position = finger_;
         e.phase = --dragFrames_ > 0 ? engine::TouchPhase::Moved : engine::TouchPhase::Ended;
         touching_ = dragFrames_ > 0;
@@ -132,7 +134,8 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
     if (chance(0.25, dt)) {
         touching_ = true;
         dragFrames_ = std::uniform_int_distribution<int>(1, 30)(random_);
-        finger_ = {static_cast<float>(uniform(0, 1080)), static_cast<float>(uniform(0, 1920))};
+        finger_ = {static_cast<float>(uniform(0, screen.x)),
+                   static_cast<float>(uniform(0, screen.y))};
         ReplayEvent& e = event(Kind::Touch);
         e.phase = engine::TouchPhase::Began;
         e.position = finger_;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -33,6 +34,8 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o, int* exitCod
     settings.seed = o.seed;
     if (o.camera) settings.camera.testDevice = o.camera;
     auto app = std::make_unique<engine::HeadlessApp>(settings);
+    app->world().device().screenWidth = o.screenWidth;
+    app->world().device().screenHeight = o.screenHeight;
     app->world().setStore(std::move(opened.store));
     content::setLanguageSetting(o.language);
     content::registerAll(app->world());
@@ -53,7 +56,20 @@ void startHeadless(engine::HeadlessApp& app, const Options& o) {
 
 bool readReplay(Options& o, engine::ReplayScript& script) {
     if (o.replay.empty()) return true;
-    std::ifstream in(o.replay);
+    // A folder or a device (/dev/zero) is no script: refused before any reading.
+    std::error_code ec;
+    const auto type = std::filesystem::status(o.replay, ec).type();
+    if (type == std::filesystem::file_type::directory ||
+        (!ec && type != std::filesystem::file_type::regular &&
+         type != std::filesystem::file_type::fifo)) {
+        std::cerr << "brimmora: " << o.replay << " is "
+                  << (type == std::filesystem::file_type::directory
+                          ? "a folder"
+                          : "a device or another special file")
+                  << ", not a replay script\n";
+        return false;
+    }
+    std::ifstream in(o.replay, std::ios::binary);
     if (!in) {
         std::cerr << "brimmora: cannot read " << o.replay << "\n";
         return false;

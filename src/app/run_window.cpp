@@ -26,6 +26,8 @@ bool setUpWindowWorld(engine::World& world, const Options& options,
                       std::unique_ptr<engine::KeyValueStore> store) {
     world.setStore(std::move(store));
     world.random().setSeed(options.seed);
+    world.device().screenWidth = options.screenWidth;
+    world.device().screenHeight = options.screenHeight;
     content::setLanguageSetting(options.language);
     content::registerAll(world);
     if (options.drink && !selectDrink(world, *options.drink)) return false;

@@ -1,61 +1,46 @@
 #include "decoration/decoration_catalogue.h"
 
-#include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
-#include <stdexcept>
 
 #include "ingredients/fruits.h"
 #include "names/template_paths.h"
-#include "platform/asset_folder.h"
+#include "platform/asset_reader.h"
+#include "platform/json_fields.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
 namespace brimmora {
 namespace {
 
-using nlohmann::json;
-
-struct BadEntry : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+namespace fields = engine::json_fields;
+using BadEntry = fields::FieldError;
+using json = fields::Json;
 
 const json& field(const json& o, const char* key) {
     static const json kNull;
-    auto it = o.find(key);
-    return it == o.end() ? kNull : *it;
+    const json* v = fields::member(o, key);
+    return v ? *v : kNull;
 }
 
 std::string textOf(const json& o, const char* key, const std::string& fallback) {
-    const json& v = field(o, key);
-    if (v.is_null()) return fallback;
-    if (!v.is_string()) throw BadEntry(std::string("\"") + key + "\" is not a text");
-    return v.get<std::string>();
+    return fields::text(o, key, fallback);
 }
 
 bool flagOf(const json& o, const char* key) {
-    const json& v = field(o, key);
-    if (v.is_null()) return false;
-    if (!v.is_boolean()) throw BadEntry(std::string("\"") + key + "\" is not true or false");
-    return v.get<bool>();
+    return fields::flag(o, key, false);
 }
 
-std::int32_t numberOf(const json& v, const char* what) {
-    if (!v.is_number_integer()) throw BadEntry(std::string(what) + " is not a whole number");
-    const auto n = v.get<long long>();
-    if (n < std::numeric_limits<std::int32_t>::min() ||
-        n > std::numeric_limits<std::int32_t>::max())
-        throw BadEntry(std::string(what) + " is out of range");
-    return static_cast<std::int32_t>(n);
+std::int32_t requiredNumber(const json& o, const char* key) {
+    if (!fields::member(o, key)) throw BadEntry(std::string("missing \"") + key + "\"");
+    return static_cast<std::int32_t>(fields::wholeNumber(o, key, 0,
+                                                         std::numeric_limits<std::int32_t>::min(),
+                                                         std::numeric_limits<std::int32_t>::max()));
 }
 
-std::vector<std::int32_t> numbersOf(const json& v, const char* what) {
-    if (!v.is_array()) throw BadEntry(std::string(what) + " is not a list");
-    std::vector<std::int32_t> out;
-    for (const json& n : v) out.push_back(numberOf(n, what));
-    return out;
+std::vector<std::int32_t> requiredNumbers(const json& o, const char* key) {
+    if (!fields::member(o, key)) throw BadEntry(std::string("missing \"") + key + "\"");
+    return fields::wholeNumbers(o, key);
 }
 
 // Glasses and stickers are priced with the glass categories (or none).
@@ -77,7 +62,7 @@ engine::Sprite spriteOf(const json& o, const char* key, engine::Vec2 size) {
 Glasses parseGlass(const json& o, const std::string& prefix) {
     if (!o.is_object()) throw BadEntry("not an object");
     Glasses g;
-    g.NumericKey = numberOf(field(o, "number"), "\"number\"");
+    g.NumericKey = requiredNumber(o, "number");
     g.keyLock = prefix;
     g.spriteInScene = spriteOf(o, "scene", {kGlassPictureWidth, kGlassPictureHeight});
     g.SpriteButton = spriteOf(o, "button", {kGlassIconWidth, kGlassIconHeight});
@@ -89,7 +74,7 @@ Glasses parseGlass(const json& o, const std::string& prefix) {
 Stickers parseSticker(const json& o, const std::string& prefix) {
     if (!o.is_object()) throw BadEntry("not an object");
     Stickers s;
-    s.NumericKey = numberOf(field(o, "number"), "\"number\"");
+    s.NumericKey = requiredNumber(o, "number");
     s.keyLock = prefix;
     s.Name = textOf(o, "name", "");
     if (s.Name.empty()) throw BadEntry("missing \"name\"");
@@ -165,8 +150,7 @@ DecorationCatalogue parseDecorationCatalogue(std::string_view source) {
         return true;
     });
     try {
-        c.defaultGlasses.numeric_glass =
-            numbersOf(field(root, "defaultGlasses"), "\"defaultGlasses\"");
+        c.defaultGlasses.numeric_glass = requiredNumbers(root, "defaultGlasses");
     } catch (const BadEntry& e) {
         engine::Log::error(std::string("Decoration catalogue: ") + e.what());
     }
@@ -176,7 +160,7 @@ DecorationCatalogue parseDecorationCatalogue(std::string_view source) {
             numericListFromGlass line = c.defaultGlasses;
             try {
                 if (!drinks[i].is_object()) throw BadEntry("not an object");
-                line.numeric_glass = numbersOf(field(drinks[i], "glasses"), "\"glasses\"");
+                line.numeric_glass = requiredNumbers(drinks[i], "glasses");
             } catch (const BadEntry& e) {
                 engine::Log::error("Decoration catalogue: drink " + std::to_string(i) +
                                    " gets the default glasses: " + e.what());
@@ -187,24 +171,17 @@ DecorationCatalogue parseDecorationCatalogue(std::string_view source) {
     return c;
 }
 
-DecorationCatalogue loadDecorationCatalogue(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Log::error("Decoration catalogue: cannot read " + file.string());
+DecorationCatalogue loadDecorationCatalogue() {
+    const std::optional<std::string> text = engine::readAsset("decoration.json");
+    if (!text) {
+        engine::Log::error("Decoration catalogue: cannot read the asset decoration.json");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseDecorationCatalogue(text.str());
-}
-
-std::filesystem::path defaultDecorationCataloguePath() {
-    return engine::assetFolder() / "decoration.json";
+    return parseDecorationCatalogue(*text);
 }
 
 const DecorationCatalogue& decorationCatalogue() {
-    static const DecorationCatalogue loaded =
-        loadDecorationCatalogue(defaultDecorationCataloguePath());
+    static const DecorationCatalogue loaded = loadDecorationCatalogue();
     return loaded;
 }
 

@@ -5,7 +5,6 @@
 // per drink index the numbers of the glasses offered with it. A drink is one line of data; a drink
 // without a line gets the default list. Bad entries are logged and skipped.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +30,8 @@ inline constexpr float kGlassIconWidth = 160, kGlassIconHeight = 200;
 inline constexpr float kStickerPictureSize = 200;
 
 DecorationCatalogue parseDecorationCatalogue(std::string_view json);
-DecorationCatalogue loadDecorationCatalogue(const std::filesystem::path& file);
-std::filesystem::path defaultDecorationCataloguePath();
+// Reads and parses the asset decoration.json; a missing one gives an empty catalogue (logged).
+DecorationCatalogue loadDecorationCatalogue();
 // The catalogue of this build, read on first use.
 const DecorationCatalogue& decorationCatalogue();
 

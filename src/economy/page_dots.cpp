@@ -5,11 +5,20 @@
 namespace brimmora {
 
 void PageDots::update() {
-    if (!firstPage || !secondPage) return;
-    const bool second =
-        std::fabs(secondPage->anchoredPosition.x) < std::fabs(firstPage->anchoredPosition.x);
-    if (auto* dot = firstDot.get()) dot->color = second ? other : shown;
-    if (auto* dot = secondDot.get()) dot->color = second ? shown : other;
+    // The nearest frame; on a tie the earlier page.
+    std::size_t inView = pages.size();
+    float nearest = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const engine::RectTransform* frame = pages[p].get();
+        if (!frame) return;
+        const float distance = std::fabs(frame->anchoredPosition.x);
+        if (inView == pages.size() || distance < nearest) {
+            inView = p;
+            nearest = distance;
+        }
+    }
+    for (std::size_t d = 0; d < dots.size(); ++d)
+        if (auto* dot = dots[d].get()) dot->color = d == inView ? shown : other;
 }
 
 }  // namespace brimmora

@@ -1,6 +1,8 @@
 #pragma once
-// The page marks under the selection screen's pages: the mark of the page in view is full, the
-// other faint. The page in view is the one whose frame is nearer the window's middle.
+// The page marks under the selection screen's pages, one a page: the mark of the page in view is
+// full, the others faint. The page in view is the one whose frame is nearest the window's middle.
+
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -11,10 +13,9 @@ namespace brimmora {
 
 class PageDots : public engine::Component {
   public:
-    engine::Handle<engine::RectTransform> firstPage;
-    engine::Handle<engine::RectTransform> secondPage;
-    engine::Handle<engine::Image> firstDot;
-    engine::Handle<engine::Image> secondDot;
+    // The page frames in order, and their marks.
+    std::vector<engine::Handle<engine::RectTransform>> pages;
+    std::vector<engine::Handle<engine::Image>> dots;
     engine::Color shown{0.98f, 0.6f, 0.2f, 1};
     engine::Color other{1, 0.95f, 0.88f, 0.5f};
 

@@ -3,6 +3,9 @@
 // its button, the lock overlay and the picture. A press darkens the overlay and the picture; the
 // release lightens them again, to just under white, and they stay so.
 
+#include <optional>
+
+#include "economy/global_stats.h"
 #include "platform/handle.h"
 #include "platform/render/sprite.h"
 #include "platform/scene_object.h"
@@ -25,6 +28,8 @@ class SelectItemButton : public engine::PointerHandler {
     // Shown while the drink is locked; carries a UI image.
     engine::Handle<engine::SceneObject> lockedImage;
     engine::Handle<engine::Image> image;
+    // The drink's own unlock kind; none: its page's (game/drink_pages.h).
+    std::optional<coctailType> unlockKind;
 
     // The picture's sprite.
     engine::Sprite sprite() const;

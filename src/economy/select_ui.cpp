@@ -1,10 +1,13 @@
 #include "economy/select_ui.h"
 
+#include <algorithm>
+
 #include "bridge/ad_show.h"
 #include "economy/global_stats.h"
 #include "economy/number_text.h"
 #include "economy/popup_init_text.h"
 #include "economy/select_item_button.h"
+#include "game/drink_pages.h"
 #include "game/game.h"
 #include "names/scene_names.h"
 #include "platform/input.h"
@@ -33,10 +36,16 @@ std::string SelectUI::lockKey(int index) {
     return drinkLockKey(index);
 }
 
-bool SelectUI::alwaysFree(int index, int count) {
-    const int firstPage = count / 2;
-    if (index < firstPage) return index < 3 || (index >= 6 && index <= 8);
-    return index == 12 || index == 13 || index == 14 || index == 18 || index == 19 || index == 20;
+engine::RectTransform* SelectUI::pageFrame(int page) const {
+    if (page == 0) return itemListFrame.get();
+    if (page == 1) return itemListFrame2.get();
+    const int later = page - 2;
+    if (later < 0 || later >= static_cast<int>(laterPages.size())) return nullptr;
+    return laterPages[static_cast<std::size_t>(later)].get();
+}
+
+int SelectUI::pageFrameCount() const {
+    return 2 + static_cast<int>(laterPages.size());
 }
 
 bool SelectUI::storedLocked(int index) const {
@@ -57,9 +66,9 @@ void SelectUI::start() {
     world().device().sleepTimeout = engine::DeviceInfo::kNeverSleep;
     InitItemsLayer();
     if (auto* right = ButtonRight.get())
-        engine::onClick(*right, *this, [](SelectUI& ui) { ui.showPage(true); });
+        engine::onClick(*right, *this, [](SelectUI& ui) { ui.showPage(ui.shownPage_ + 1); });
     if (auto* left = ButtonLeft.get())
-        engine::onClick(*left, *this, [](SelectUI& ui) { ui.showPage(false); });
+        engine::onClick(*left, *this, [](SelectUI& ui) { ui.showPage(ui.shownPage_ - 1); });
     if (auto* back = Back.get()) engine::onClick(*back, *this, &SelectUI::goBack);
 }
 
@@ -76,11 +85,15 @@ void SelectUI::InitItemsLayer() {
     }
     const int n = static_cast<int>(pictures.size());
     itemButtons.assign(pictures.size(), nullptr);
+    for (int p = 0; p < drink_pages::pageCount(n); ++p)
+        if (!pageFrame(p))
+            engine::Log::error("SelectUI: " + std::to_string(n) + " drinks need " +
+                               std::to_string(drink_pages::pageCount(n)) +
+                               " pages, but the screen has no frame for page " +
+                               std::to_string(p + 1) + "; its cells are left out");
     for (int i = 0; i < n; ++i) {
-        const bool firstPage = i < n / 2;
-        engine::RectTransform* frame = firstPage ? itemListFrame.get() : itemListFrame2.get();
+        engine::RectTransform* frame = pageFrame(drink_pages::pageOf(i));
         if (!pictures[i] || !frame) continue;
-        const bool locked = !alwaysFree(i, n) && storedLocked(i);
         engine::SceneObject& copy = w.instantiate(*pictures[i], frame->object());
         auto* cell = copy.getComponent<SelectItemButton>();
         if (!cell) {
@@ -89,17 +102,20 @@ void SelectUI::InitItemsLayer() {
             w.destroy(copy);
             continue;
         }
+        const coctailType kind = cell->unlockKind.value_or(drink_pages::pageUnlockKind(i));
+        const bool locked = kind != coctailType::free && storedLocked(i);
         if (auto* overlay = cell->lockedImage.get()) overlay->setActive(locked);
         if (auto* button = cell->button.get()) {
             if (!locked)
                 attachPlay(*cell, i);
-            else if (firstPage)
+            else if (kind == coctailType::ads)
                 engine::onClick(*button, *this, [i](SelectUI& ui) { ui.offerVideo(i); });
             else
                 engine::onClick(*button, *this, [i](SelectUI& ui) { ui.offerCoins(i); });
         }
         itemButtons[i] = cell;
     }
+    showArrows();
 }
 
 int SelectUI::pictureIndex(const std::string& name, int position) {
@@ -150,16 +166,27 @@ void SelectUI::offerCoins(int index) {
     playClick();
 }
 
-void SelectUI::showPage(bool second) {
-    auto* first = itemListFrame.get();
-    auto* other = itemListFrame2.get();
-    if (first) engine::tween::kill(first->object());
-    if (other) engine::tween::kill(other->object());
-    if (first) engine::tween::moveLocalX(first->object(), second ? -kPageOffset : 0, kSlideSeconds);
-    setShown(ButtonLeft, second);
-    if (other) engine::tween::moveLocalX(other->object(), second ? 0 : kPageOffset, kSlideSeconds);
-    setShown(ButtonRight, !second);
+void SelectUI::showPage(int page) {
+    shownPage_ = std::clamp(page, 0, pagesInUse() - 1);
+    // Every page slides to its place beside the one in view.
+    for (int p = 0; p < pageFrameCount(); ++p)
+        if (auto* frame = pageFrame(p)) engine::tween::kill(frame->object());
+    for (int p = 0; p < pageFrameCount(); ++p)
+        if (auto* frame = pageFrame(p))
+            engine::tween::moveLocalX(
+                frame->object(), static_cast<float>(p - shownPage_) * kPageOffset, kSlideSeconds);
+    showArrows();
     AdShow::AdLevelChoose();
+}
+
+int SelectUI::pagesInUse() const {
+    const int needed = drink_pages::pageCount(static_cast<int>(itemButtons.size()));
+    return std::max(1, std::min(needed, pageFrameCount()));
+}
+
+void SelectUI::showArrows() {
+    setShown(ButtonLeft, shownPage_ > 0);
+    setShown(ButtonRight, shownPage_ < pagesInUse() - 1);
 }
 
 void SelectUI::goBack() {
@@ -168,10 +195,10 @@ void SelectUI::goBack() {
     AdShow::AdHome();
 }
 
-void SelectUI::openOffer(int index, bool firstPage, bool affordable) {
+void SelectUI::openOffer(int index, bool byVideo, bool affordable) {
     popupInitText* dialog = popupInitText::Instance.get();
     if (!dialog) return;
-    if (firstPage) {
+    if (byVideo) {
         dialog->Init(popupType::ShowAdDesc);
         dialog->selectorIndex = index;
     } else if (affordable) {

@@ -1,12 +1,12 @@
 #pragma once
-// The drink selection screen: two pages of drink pictures (the templates under
-// "Prefabs/Items/Min", whose list order is the drink index), the coin balance, page arrows and a
-// back button. A tap on an unlocked drink plays it; a locked drink offers its unlock through the
-// dialog: a rewarded video on the first page, 50 coins on the second.
+// The drink selection screen: pages of drink pictures (the templates under "Prefabs/Items/Min",
+// whose list order is the drink index), the coin balance, page arrows and a back button. A tap on
+// an unlocked drink plays it; a locked drink offers its unlock through the dialog: a rewarded
+// video on the first page, 50 coins on the later ones (or the drink's own unlock kind).
 //
-// Lock classes by index on each page of twelve: the first three and the third three are always
-// free (0-2, 6-8 and 12-14, 18-20); the others read "ItemLock_<index>" (absent or above 0:
-// locked).
+// The pages and lock classes follow game/drink_pages.h: twelve cells a page; on each page the
+// first three and the third three are always free (0-2, 6-8 and 12-14, 18-20); the others read
+// "ItemLock_<index>" (absent or above 0: locked).
 
 #include <string>
 #include <vector>
@@ -26,12 +26,14 @@ class SelectUI : public DrinkUnlocker {
   public:
     // Where the pictures are: every template under this folder, in list order.
     static constexpr const char* kPicturesFolder = templates::kDrinkPictures;
-    // How far apart the two pages' positions are, and how long a page slides.
-    static constexpr float kPageOffset = 800;
+    // How far apart the pages' positions are, and how long a page slides.
+    static constexpr float kPageOffset = 1000;
     static constexpr float kSlideSeconds = 0.3f;
 
     engine::Handle<engine::RectTransform> itemListFrame;
     engine::Handle<engine::RectTransform> itemListFrame2;
+    // The third page on, when the drinks need them.
+    std::vector<engine::Handle<engine::RectTransform>> laterPages;
     // One cell per drink index; empty where a cell was left out.
     std::vector<engine::Handle<SelectItemButton>> itemButtons;
     int unlockingItemIndex = 0;
@@ -42,13 +44,19 @@ class SelectUI : public DrinkUnlocker {
 
     // Unlocks a drink for good: stores 0 under its key, hides its overlay, and its next tap plays.
     void UnlockItem(int itemIndex) override;
-    // Builds both pages (run once, when the screen starts).
+    // Builds every page (run once, when the screen starts).
     void InitItemsLayer();
+
+    // The frame of page `page` (0: itemListFrame, 1: itemListFrame2, then laterPages); null when
+    // the scene has none.
+    engine::RectTransform* pageFrame(int page) const;
+    // The pages the screen has places for: the two named frames and laterPages.
+    int pageFrameCount() const;
+    // The page in view.
+    int shownPage() const { return shownPage_; }
 
     // The key of a drink's lock state.
     static std::string lockKey(int index);
-    // Whether the drink is always free on a screen of `count` pictures.
-    static bool alwaysFree(int index, int count);
     // Whether a lockable drink is locked by its stored value (absent, above 0 or not an integer:
     // locked; a value that is not an integer is logged).
     bool storedLocked(int index) const;
@@ -65,13 +73,18 @@ class SelectUI : public DrinkUnlocker {
     void playDrink(int index);
     void offerVideo(int index);
     void offerCoins(int index);
-    void showPage(bool second);
+    void showPage(int page);
+    // The pages the drinks fill (at least one), and the arrows that lead to the others.
+    int pagesInUse() const;
+    void showArrows();
     void goBack();
-    // The dialog of the run: an unlock offer for a drink (by video on the first page; on the
-    // second the purchase when affordable, else the free-coins offer), whether it is open, close.
-    void openOffer(int index, bool firstPage, bool affordable);
+    // The dialog of the run: an unlock offer for a drink (by video; or by coins, the purchase
+    // when affordable, else the free-coins offer), whether it is open, close.
+    void openOffer(int index, bool byVideo, bool affordable);
     static bool dialogOpen();
     static void closeDialog();
+
+    int shownPage_ = 0;
 };
 
 }  // namespace brimmora

@@ -78,15 +78,23 @@ void CoinFeedback::update() {
     double unnamed = balance - balance_;
     balance_ = balance;
     bool payout = false;
+    // Payouts made at one place in one frame (a blended batch) stand side by side.
+    std::vector<engine::Vec2> used;
     for (const Payout& p : payouts_) {
         unnamed -= p.amount;
         if (p.amount == 0) continue;
+        const auto same = std::count_if(used.begin(), used.end(), [&](engine::Vec2 u) {
+            return engine::distance(u, p.at) < 1;
+        });
+        used.push_back(p.at);
+        const float step = static_cast<float>((same + 1) / 2) * (same % 2 ? 1.0f : -1.0f);
+        const engine::Vec2 at = onCanvas(p.at + engine::Vec2{step * 150, -std::fabs(step) * 40});
         // The coins first, so the number is drawn over them.
         if (p.amount >= kFlyingPayout)
-            launchCoins(p.amount, p.at);
+            launchCoins(p.amount, at);
         else
             bump_ = 1;
-        showPop(p.amount, p.at);
+        showPop(p.amount, at);
         if (p.amount > 0) payout = true;
     }
     payouts_.clear();

@@ -37,7 +37,10 @@ void buildDrink(engine::SceneObject& root, const DrinkRecipe& recipe, const Drin
 
     auto& body = root.addComponent<engine::Rigidbody2D>();
     body.bodyType = engine::BodyType::Kinematic;
-    root.addComponent<VesselWalls>();
+    // The floor half a unit above the screen's bottom edge: what rests in an empty glass stands
+    // above the display's dock.
+    root.addComponent<VesselWalls>().floorLift =
+        0.6f + 0.5f;  // the vessel's margin, then half a unit
 
     auto& drink = root.addComponent<Drink>();
     drink.inSound = sounds.in;

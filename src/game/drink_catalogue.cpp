@@ -1,73 +1,33 @@
 #include "game/drink_catalogue.h"
 
-#include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
-
-#include "platform/asset_folder.h"
+#include "game/drink_pages.h"
+#include "platform/asset_reader.h"
+#include "platform/json_fields.h"
 #include "platform/log.h"
 
 namespace brimmora {
 namespace {
 
-using nlohmann::json;
+namespace fields = engine::json_fields;
+using fields::color;
+using fields::flag;
+using fields::Json;
+using fields::member;
+using fields::pair;
+using fields::text;
+using BadEntry = fields::FieldError;
+using json = Json;
 
-struct BadEntry : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-const json* member(const json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
+float number(const Json& object, const char* key, float fallback, float min, float max) {
+    return static_cast<float>(fields::number(object, key, fallback, min, max));
 }
 
-std::string text(const json& object, const char* key, std::string fallback, bool required = false) {
-    const json* v = member(object, key);
-    if (!v) {
-        if (required) throw BadEntry(std::string("missing \"") + key + "\"");
-        return fallback;
-    }
-    if (!v->is_string()) throw BadEntry(std::string("\"") + key + "\" is not a text");
-    return v->get<std::string>();
-}
-
-float number(const json& object, const char* key, float fallback, float min, float max) {
-    const json* v = member(object, key);
-    if (!v) return fallback;
-    if (!v->is_number()) throw BadEntry(std::string("\"") + key + "\" is not a number");
-    const double d = v->get<double>();
-    if (!std::isfinite(d) || d < min || d > max)
-        throw BadEntry(std::string("\"") + key + "\" is out of range");
-    return static_cast<float>(d);
-}
-
-bool flag(const json& object, const char* key, bool fallback) {
-    const json* v = member(object, key);
-    if (!v) return fallback;
-    if (!v->is_boolean()) throw BadEntry(std::string("\"") + key + "\" is not true or false");
-    return v->get<bool>();
-}
-
-engine::Vec2 vec2(const json& object, const char* key, engine::Vec2 fallback, float limit) {
-    const json* v = member(object, key);
-    if (!v) return fallback;
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
-        throw BadEntry(std::string("\"") + key + "\" is not a pair of numbers");
-    const double x = (*v)[0].get<double>(), y = (*v)[1].get<double>();
-    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > limit || std::fabs(y) > limit)
-        throw BadEntry(std::string("\"") + key + "\" is out of range");
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-engine::Color color(const json& object, const char* key, engine::Color fallback) {
-    const json* v = member(object, key);
-    if (!v) return fallback;
-    engine::Color c;
-    if (!v->is_string() || !parseHexColor(v->get<std::string>(), c))
-        throw BadEntry(std::string("\"") + key + "\" is not a colour like \"#RRGGBB\"");
-    return c;
+coctailType unlockOf(const Json& object) {
+    const std::string u = text(object, "unlock", "");
+    if (u == "free") return coctailType::free;
+    if (u == "ads") return coctailType::ads;
+    if (u == "coins") return coctailType::coins;
+    throw BadEntry("\"unlock\" is not free, ads or coins");
 }
 
 ThingKind parseThing(const std::string& name, const json& j) {
@@ -75,7 +35,7 @@ ThingKind parseThing(const std::string& name, const json& j) {
     ThingKind k;
     k.name = name;
     k.sprite = text(j, "sprite", "", true);
-    k.size = vec2(j, "size", k.size, 20);
+    k.size = pair(j, "size", k.size, 20);
     if (k.size.x <= 0 || k.size.y <= 0) throw BadEntry("\"size\" must be positive");
     const std::string shape = text(j, "shape", "circle");
     if (shape == "circle")
@@ -100,7 +60,7 @@ DrinkRecipe parseDrink(int index, const json& j, const DrinkCatalogue& catalogue
     r.index = index;
     r.name = text(j, "name", "", true);
     r.nameChinese = text(j, "nameChinese", "");
-    r.pourSound = text(j, "pourSound", "", true);
+    r.pourSound = text(j, "pourSound", r.pourSound);
     r.outflowSound = text(j, "outflowSound", r.outflowSound);
     r.bubblesSound = text(j, "bubblesSound", "");
     r.shakeSound = text(j, "shakeSound", "");
@@ -117,19 +77,20 @@ DrinkRecipe parseDrink(int index, const json& j, const DrinkCatalogue& catalogue
             BuiltInThing b;
             b.kind = text(entry, "thing", "", true);
             if (!catalogue.thing(b.kind)) throw BadEntry("unknown thing \"" + b.kind + "\"");
-            b.position = vec2(entry, "position", {}, 100);
+            b.position = pair(entry, "position", {}, 100);
             b.rotation = number(entry, "rotation", 0, -3600, 3600);
             r.builtIn.push_back(std::move(b));
         }
     }
+    if (member(j, "unlock")) {
+        try {
+            r.unlock = unlockOf(j);
+        } catch (const BadEntry& e) {
+            engine::Log::error("Drink catalogue: drink " + std::to_string(index) + ": " + e.what() +
+                               "; its page's kind is used");
+        }
+    }
     return r;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -139,16 +100,12 @@ const ThingKind* DrinkCatalogue::thing(std::string_view name) const {
     return it == things.end() ? nullptr : &it->second;
 }
 
-bool parseHexColor(std::string_view s, engine::Color& out) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
-        const int hi = hexDigit(s[1 + i * 2]), lo = hexDigit(s[2 + i * 2]);
-        if (hi < 0 || lo < 0) return false;
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
+int DrinkCatalogue::drinkCount() const {
+    return drinks.empty() ? 0 : drinks.back().index + 1;
+}
+
+coctailType DrinkRecipe::unlockKind() const {
+    return unlock ? *unlock : drink_pages::pageUnlockKind(index);
 }
 
 DrinkCatalogue parseDrinkCatalogue(std::string_view source) {
@@ -172,7 +129,15 @@ DrinkCatalogue parseDrinkCatalogue(std::string_view source) {
         engine::Log::error("Drink catalogue: no \"drinks\" list");
         return catalogue;
     }
-    for (std::size_t i = 0; i < drinks->size(); ++i) {
+    std::size_t count = drinks->size();
+    if (count > static_cast<std::size_t>(drink_pages::kCapacity)) {
+        engine::Log::error("Drink catalogue: " + std::to_string(count) +
+                           " drinks, but the selection screen holds " +
+                           std::to_string(drink_pages::kCapacity) + "; drinks " +
+                           std::to_string(drink_pages::kCapacity) + " and later are left out");
+        count = drink_pages::kCapacity;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         const int index = static_cast<int>(i);
         try {
             catalogue.drinks.push_back(parseDrink(index, (*drinks)[i], catalogue));
@@ -184,19 +149,13 @@ DrinkCatalogue parseDrinkCatalogue(std::string_view source) {
     return catalogue;
 }
 
-DrinkCatalogue loadDrinkCatalogue(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Log::error("Drink catalogue: cannot read " + file.string());
+DrinkCatalogue loadDrinkCatalogue() {
+    const std::optional<std::string> source = engine::readAsset("drinks.json");
+    if (!source) {
+        engine::Log::error("Drink catalogue: cannot read the asset drinks.json");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseDrinkCatalogue(text.str());
-}
-
-std::filesystem::path defaultDrinkCataloguePath() {
-    return engine::assetFolder() / "drinks.json";
+    return parseDrinkCatalogue(*source);
 }
 
 }  // namespace brimmora

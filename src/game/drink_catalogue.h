@@ -1,15 +1,18 @@
 #pragma once
 // The drink catalogue, read once at start from assets/drinks.json: the kinds of floating things
 // and, per drink index, the liquid's colours, bubbles and foam, its sounds and its built-in things.
-// New drinks and things are added by data alone. Bad entries are logged and skipped; the rest of
-// the catalogue still loads.
+// New drinks and things are added by data alone: a drink needs only its name, and its sounds,
+// colours and unlock kind have defaults. Bad entries are logged and skipped; the rest of the
+// catalogue still loads. Drinks beyond the selection screen's capacity (game/drink_pages.h) are
+// left out with an error.
 
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "economy/global_stats.h"
 #include "platform/math.h"
 
 namespace brimmora {
@@ -42,7 +45,7 @@ struct DrinkRecipe {
     int index = 0;  // position in the catalogue: the drink index of the selection screen
     std::string name;
     std::string nameChinese;  // empty: the English name
-    std::string pourSound;
+    std::string pourSound = "pour_water";
     std::string outflowSound = "outflow";
     std::string bubblesSound;  // empty: none
     std::string shakeSound;    // empty: none
@@ -53,6 +56,11 @@ struct DrinkRecipe {
     bool bubbles = false;
     bool foam = false;
     std::vector<BuiltInThing> builtIn;
+    // "unlock" ("free", "ads" or "coins"); none: the kind of its selection page.
+    std::optional<coctailType> unlock;
+
+    // How the selection screen and the catalogue object unlock this drink.
+    coctailType unlockKind() const;
 };
 
 struct DrinkCatalogue {
@@ -60,17 +68,14 @@ struct DrinkCatalogue {
     std::vector<DrinkRecipe> drinks;  // ascending index; skipped entries leave gaps
 
     const ThingKind* thing(std::string_view name) const;
+    // How many drink indices the catalogue spans (the last drink's index + 1, gaps included).
+    int drinkCount() const;
 };
 
 // Parses catalogue text. Invalid JSON gives an empty catalogue; a bad thing kind or drink is
 // skipped. Every problem is logged with the entry it concerns.
 DrinkCatalogue parseDrinkCatalogue(std::string_view json);
-// Reads and parses a catalogue file; a missing file gives an empty catalogue (logged).
-DrinkCatalogue loadDrinkCatalogue(const std::filesystem::path& file);
-// assets/drinks.json of this build.
-std::filesystem::path defaultDrinkCataloguePath();
-
-// "#RRGGBB" or "#RRGGBBAA" (case-insensitive); false for anything else.
-bool parseHexColor(std::string_view text, engine::Color& out);
+// Reads and parses the asset drinks.json; a missing one gives an empty catalogue (logged).
+DrinkCatalogue loadDrinkCatalogue();
 
 }  // namespace brimmora

@@ -28,7 +28,7 @@ void VesselWalls::fit(engine::Vec2 localMin, engine::Vec2 localMax) {
     const Placement placements[] = {
         {&floor_,
          "Floor",
-         {(localMin.x + localMax.x) * 0.5f, localMin.y - t * 0.5f},
+         {(localMin.x + localMax.x) * 0.5f, localMin.y + floorLift - t * 0.5f},
          {size.x + 2 * t, t}},
         {&left_, "LeftWall", {localMin.x - t * 0.5f, midY}, {t, size.y}},
         {&right_, "RightWall", {localMax.x + t * 0.5f, midY}, {t, size.y}},

@@ -19,6 +19,9 @@ class VesselWalls : public engine::Component {
     // Wall thickness in world units, outside the vessel's rectangle.
     float thickness = 1.0f;
     float friction = 0.2f;
+    // How far above the vessel's bottom edge the floor stands. The vessel reaches past the
+    // screen's bottom, so a floor there would rest an empty glass's things out of sight.
+    float floorLift = 0;
 
     // Puts the walls around the rectangle given in the drink's local frame.
     void fit(engine::Vec2 localMin, engine::Vec2 localMax);

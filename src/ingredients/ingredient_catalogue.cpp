@@ -1,23 +1,16 @@
 #include "ingredients/ingredient_catalogue.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
-
-#include "economy/select_ui.h"
-#include "platform/asset_folder.h"
+#include "platform/asset_reader.h"
+#include "platform/json_fields.h"
 #include "platform/log.h"
 
 namespace brimmora {
 namespace {
 
+namespace fields = engine::json_fields;
+using BadEntry = fields::FieldError;
 using GlobalStatsLib::coastType;
-using nlohmann::json;
-
-struct BadEntry : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using json = fields::Json;
 
 coastType priceCategory(const std::string& name) {
     if (name == "none") return coastType::none;
@@ -27,31 +20,18 @@ coastType priceCategory(const std::string& name) {
     throw BadEntry("price \"" + name + "\" is not none, fruit, fruitMedium or fruitHard");
 }
 
-template <class T>
-T get(const json& j, const char* key, T fallback) {
-    auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    try {
-        return it->get<T>();
-    } catch (const json::exception&) {
-        throw BadEntry(std::string("\"") + key + "\" has the wrong type");
-    }
-}
-
 IngredientButtonData parseButton(const json& j) {
     if (!j.is_object()) throw BadEntry("not an object");
     IngredientButtonData b;
-    b.name = get<std::string>(j, "name", "");
+    b.name = fields::text(j, "name", "");
     if (b.name.empty()) throw BadEntry("no \"name\"");
-    b.price = priceCategory(get<std::string>(j, "price", "fruit"));
-    b.locked = get<bool>(j, "locked", b.locked);
-    b.ice = get<bool>(j, "ice", b.ice);
-    b.stockScores = get<double>(j, "stockScores", b.stockScores);
-    if (!(b.stockScores >= 0 && b.stockScores <= 1000))
-        throw BadEntry("\"stockScores\" out of range");
-    b.things = get<std::vector<std::string>>(j, "things", {});
+    b.price = priceCategory(fields::text(j, "price", "fruit"));
+    b.locked = fields::flag(j, "locked", b.locked);
+    b.ice = fields::flag(j, "ice", b.ice);
+    b.stockScores = fields::number(j, "stockScores", b.stockScores, 0, 1000);
+    b.things = fields::texts(j, "things");
     if (b.things.empty() || b.things.size() > 3) throw BadEntry("needs one to three \"things\"");
-    b.icon = get<std::string>(j, "icon", "");
+    b.icon = fields::text(j, "icon", "");
     return b;
 }
 
@@ -73,14 +53,6 @@ std::vector<IngredientButtonData> parseButtons(const json& root, const char* key
     return out;
 }
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 IngredientCatalogue parseIngredientCatalogue(std::string_view text) {
@@ -91,19 +63,16 @@ IngredientCatalogue parseIngredientCatalogue(std::string_view text) {
         return out;
     }
     try {
-        out.thingMassScale = get<float>(root, "thingMassScale", 1);
+        out.thingMassScale =
+            static_cast<float>(fields::number(root, "thingMassScale", 1, 1e-3, 100));
     } catch (const BadEntry& e) {
-        engine::Log::error(std::string("Ingredient catalogue: ") + e.what());
-    }
-    if (!(out.thingMassScale > 0 && out.thingMassScale <= 100)) {
-        engine::Log::error("Ingredient catalogue: \"thingMassScale\" out of range; 1 is used");
-        out.thingMassScale = 1;
+        engine::Log::error(std::string("Ingredient catalogue: ") + e.what() + "; 1 is used");
     }
     if (auto slice = root.find("slice"); slice != root.end() && slice->is_object()) {
         try {
-            out.sliceSprites = get<std::vector<std::string>>(*slice, "sprites", {});
-            auto size = get<std::vector<float>>(*slice, "size", {});
-            if (size.size() == 2 && size[0] > 0 && size[1] > 0) out.sliceSize = {size[0], size[1]};
+            out.sliceSprites = fields::texts(*slice, "sprites");
+            const engine::Vec2 size = fields::pair(*slice, "size", out.sliceSize, 20);
+            if (size.x > 0 && size.y > 0) out.sliceSize = size;
         } catch (const BadEntry& e) {
             engine::Log::error(std::string("Ingredient catalogue: slice: ") + e.what());
         }
@@ -113,49 +82,13 @@ IngredientCatalogue parseIngredientCatalogue(std::string_view text) {
     return out;
 }
 
-IngredientCatalogue loadIngredientCatalogue(const std::filesystem::path& file) {
-    std::string text = readFile(file);
-    if (text.empty()) {
-        engine::Log::error("Ingredient catalogue: cannot read " + file.string());
+IngredientCatalogue loadIngredientCatalogue() {
+    const std::optional<std::string> text = engine::readAsset("ingredients.json");
+    if (!text) {
+        engine::Log::error("Ingredient catalogue: cannot read the asset ingredients.json");
         return {};
     }
-    return parseIngredientCatalogue(text);
-}
-
-std::filesystem::path defaultIngredientCataloguePath() {
-    return engine::assetFolder() / "ingredients.json";
-}
-
-coctailType selectionUnlockKind(int index, int count) {
-    if (SelectUI::alwaysFree(index, count)) return coctailType::free;
-    return index < count / 2 ? coctailType::ads : coctailType::coins;
-}
-
-std::vector<coctailType> drinkUnlockKinds(std::string_view drinksJson) {
-    std::vector<coctailType> out;
-    json root = json::parse(drinksJson, nullptr, false);
-    const json* drinks = root.is_object() && root.contains("drinks") ? &root["drinks"] : nullptr;
-    if (!drinks || !drinks->is_array()) return out;
-    const int count = static_cast<int>(drinks->size());
-    for (int i = 0; i < count; ++i) {
-        coctailType kind = selectionUnlockKind(i, count);
-        const json& d = (*drinks)[static_cast<std::size_t>(i)];
-        if (d.is_object() && d.contains("unlock")) {
-            const json& u = d["unlock"];
-            if (u == "free")
-                kind = coctailType::free;
-            else if (u == "ads")
-                kind = coctailType::ads;
-            else if (u == "coins")
-                kind = coctailType::coins;
-            else
-                engine::Log::error(
-                    "Drink catalogue: drink " + std::to_string(i) +
-                    ": \"unlock\" is not free, ads or coins; the page's kind is used");
-        }
-        out.push_back(kind);
-    }
-    return out;
+    return parseIngredientCatalogue(*text);
 }
 
 }  // namespace brimmora

@@ -1,11 +1,9 @@
 #pragma once
 // The ingredient catalogue, read once at start from assets/ingredients.json: the buttons of the
 // ingredient panel's rows and top row with their price category, lock default, ice flag, base
-// value and the floating things they spawn; the slice pictures of the blender. The unlock kind
-// of each drink comes from assets/drinks.json ("unlock"), or else from the selection screen's
-// page rule. A bad entry is logged and skipped; the rest still loads.
+// value and the floating things they spawn; the slice pictures of the blender. (The unlock kind
+// of each drink is its drink record's.) A bad entry is logged and skipped; the rest still loads.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,15 +35,7 @@ struct IngredientCatalogue {
 };
 
 IngredientCatalogue parseIngredientCatalogue(std::string_view json);
-IngredientCatalogue loadIngredientCatalogue(const std::filesystem::path& file);
-std::filesystem::path defaultIngredientCataloguePath();
-
-// How drink `index` of `count` is unlocked on the selection screen: its first page (indexes
-// below count / 2) has free drinks 0-2 and 6-8 and video drinks otherwise; the second page free
-// drinks 12-14 and 18-20 and coin drinks otherwise.
-coctailType selectionUnlockKind(int index, int count);
-// The unlock kind of every drink of a drink catalogue text, in index order: each drink's
-// "unlock" ("free", "ads", "coins") or, without one, the selection screen's kind.
-std::vector<coctailType> drinkUnlockKinds(std::string_view drinksJson);
+// Reads and parses the asset ingredients.json; a missing one gives an empty catalogue (logged).
+IngredientCatalogue loadIngredientCatalogue();
 
 }  // namespace brimmora

@@ -13,6 +13,12 @@ struct DeviceInfo {
     std::string systemLanguage = "English";
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Screen pixels along each edge that a notch, rounded corners or a home bar may cover; the
+    // UI keeps its controls inside them (the picture itself still fills the screen).
+    struct Insets {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    Insets safeInsets;
     float dpi = 420;
     // Seconds before the screen sleeps; kNeverSleep keeps it on, kSystemSetting leaves it to the
     // system.

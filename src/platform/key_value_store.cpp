@@ -12,8 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/internal/sqlite_db.h"
 #include "platform/log.h"
-#include "platform/sqlite_db.h"
 
 namespace engine {
 namespace fs = std::filesystem;

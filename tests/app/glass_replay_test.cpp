@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/brimmora_exe.h"
+#include "app/content/content.h"
 #include "game/drink_catalogue.h"
-#include "ingredients/ingredient_catalogue.h"
 
 namespace {
 
@@ -39,11 +39,9 @@ json glassAt(const std::vector<json>& records, double t) {
 
 TEST(GlassReplay, ChooseTintPickDecorateAndTakeOff) {
     ScratchDir dir("glass_replay");
-    const auto kinds = brimmora::drinkUnlockKinds(
-        brimmora::testing::readFile(brimmora::defaultDrinkCataloguePath()));
     int drink = -1;
-    for (std::size_t i = 0; i < kinds.size() && drink < 0; ++i)
-        if (kinds[i] == brimmora::coctailType::ads) drink = static_cast<int>(i);
+    for (const brimmora::DrinkRecipe& d : brimmora::content::drinkCatalogue().drinks)
+        if (drink < 0 && d.unlockKind() == brimmora::coctailType::ads) drink = d.index;
     ASSERT_GE(drink, 0) << "no drink unlocked by video";
     const auto script = dir.write("in.jsonl", kWay);
     const auto trace = dir / "out.jsonl";

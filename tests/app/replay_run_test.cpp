@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "app/brimmora_exe.h"
+#include "game/drink_pages.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ using brimmora::testing::readTrace;
 using brimmora::testing::runBrimmora;
 using brimmora::testing::ScratchDir;
 using nlohmann::json;
+namespace fs = std::filesystem;
 
 constexpr double kFrameDt = 0.02;
 constexpr double kSeconds = 15;
@@ -223,6 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                   4}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The first drink index past the selection's capacity: no catalogue has it.
+constexpr const char* kPastTheDrinks = "96";
+static_assert(brimmora::drink_pages::kCapacity == 96);
+
 struct BadCommand {
     const char* name;
     std::vector<std::string> args;
@@ -254,10 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "cannot read"},
         BadCommand{"UnknownArgument", {"--fly"}, "unknown argument"},
         BadCommand{"UnknownDrink",
-                   {"--headless", "--scene", "Game", "--seconds", "1", "--drink", "42"},
-                   "no drink 42"},
-        BadCommand{
-            "UnknownDrinkScreenshot", {"--screenshot", "x.png", "--drink", "24"}, "no drink 24"},
+                   {"--headless", "--scene", "Game", "--seconds", "1", "--drink", kPastTheDrinks},
+                   "no drink 96"},
+        BadCommand{"UnknownDrinkScreenshot",
+                   {"--screenshot", "x.png", "--drink", kPastTheDrinks},
+                   "no drink 96"},
         BadCommand{"AssetsWithoutTheGame",
                    {"--headless", "--scene", "Game", "--seconds", "1", "--assets", "/"},
                    "holds no game assets"},
@@ -266,6 +275,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "--record"},
         BadCommand{"StoreWithoutPath", {"--store"}, "--store needs a value"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ReplayFile, ThatIsNoScriptIsRefusedAtOnce) {
+    ScratchDir dir("replay_no_script");
+    fs::create_directories(dir / "folder");
+    const auto longLine =
+        dir.write("long.jsonl", "{\"t\":0,\"key\":\"F\"}\n\n" + std::string(200000, ' ') + "x\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/dev/zero", "/dev/zero is a device or another special file, not a replay script"},
+        {(dir / "folder").string(), (dir / "folder").string() + " is a folder"},
+        {longLine.string(), "line 3: longer than 65536 bytes"},
+    };
+    for (const auto& [path, message] : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        ExeResult r =
+            runBrimmora({"--headless", "--scene", "Game", "--seconds", "1", "--replay", path}, dir);
+        EXPECT_EQ(r.exitCode, 2) << path;
+        EXPECT_NE(r.errors.find(message), std::string::npos) << r.errors;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << path;
+    }
+}
 
 }  // namespace
 

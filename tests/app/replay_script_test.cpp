@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <istream>
 #include <sstream>
 
 namespace {
@@ -157,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"IndexWithoutTap", R"({"t":1,"key":"F","index":1})", "unexpected key \"index\""},
         BadLine{"TouchPhase", R"({"t":1,"touch":"pressed","x":1,"y":1})", "unknown touch phase"},
         BadLine{"TouchWithoutY", R"({"t":1,"touch":"began","x":1})", "\"x\" and \"y\""},
-        BadLine{"TouchOffScreen", R"({"t":1,"touch":"began","x":1081,"y":5})", "1080 x 1920"},
+        BadLine{"TouchOffScreen", R"({"t":1,"touch":"began","x":100001,"y":5})", "on the screen"},
         BadLine{"UnknownHostCall", R"({"t":1,"host":"callQuit"})", "unknown host callback"},
         BadLine{"HostArgNumber", R"({"t":1,"host":"callMsg","arg":3})", "must be a string"},
         BadLine{"Permission", R"({"t":1,"permission":"maybe"})", "\"grant\" or \"deny\""},
@@ -204,3 +206,42 @@ TEST(ReplayScript, OneBadLineRefusesTheWholeScriptNamingIt) {
 }
 
 }  // namespace
+
+// A stream of endless zeros on its second line, which fails after some megabytes as a disk would.
+class EndlessZeros : public std::streambuf {
+  public:
+    std::size_t served = 0;
+
+  protected:
+    int_type underflow() override {
+        if (served > (64u << 20)) throw std::ios_base::failure("input/output error");
+        static char block[4096] = {};
+        std::fill(std::begin(block), std::end(block), '\0');
+        if (served == 0) std::copy_n("{\"t\":0,\"key\":\"F\"}\n", 19, block);
+        served += sizeof block;
+        setg(block, block, block + sizeof block);
+        return traits_type::to_int_type(block[0]);
+    }
+};
+
+TEST(ReplayScript, ReadingStopsAtALineLimitAndAtAFailedRead) {
+    EndlessZeros zeros;
+    std::istream endless(&zeros);
+    std::string error;
+    EXPECT_FALSE(engine::parseReplay(endless, error));
+    EXPECT_EQ(error, "line 2: longer than 65536 bytes; reading stopped there");
+    EXPECT_LT(zeros.served, 80u * 1024) << "read on past the limit";
+
+    // Lines up to the limit are read whole; past it they are refused without being held.
+    std::istringstream longLine("{\"t\":0,\"key\":\"F\"}\n{\"t\":1,\"tap\":\"" +
+                                std::string(70000, 'x') + "\"}\n");
+    EXPECT_FALSE(engine::parseReplay(longLine, error));
+    EXPECT_EQ(error.rfind("line 2: longer than", 0), 0u) << error;
+
+    struct FailingRead : std::streambuf {
+        int_type underflow() override { throw std::ios_base::failure("input/output error"); }
+    } failing;
+    std::istream broken(&failing);
+    EXPECT_FALSE(engine::parseReplay(broken, error));
+    EXPECT_EQ(error.rfind("line 1: cannot be read (", 0), 0u) << error;
+}

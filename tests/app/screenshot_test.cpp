@@ -309,10 +309,10 @@ TEST(ScreenshotSelect, LockOverlaysDarkenExactlyTheLockedCellsOfTheFirstPage) {
             }
         return sum / n;
     };
-    constexpr int kWindowCentreX = 540, kWindowCentreY = 1920 / 2 + 110;  // from the top
+    constexpr int kWindowCentreX = 540, kWindowCentreY = 1920 / 2 + 80;  // from the top
     for (int i = 0; i < 12; ++i) {
         const int column = i % 3, row = i / 3;
-        const int cx = kWindowCentreX + (column - 1) * 260 - 104;
+        const int cx = kWindowCentreX + (column - 1) * 320 - 125;
         const int cy = kWindowCentreY - static_cast<int>((1.5 - row) * 320);
         const bool locked = (i >= 3 && i <= 5) || (i >= 9 && i <= 11);
         const double b = brightness(cx, cy);
@@ -457,6 +457,69 @@ TEST(ScreenshotGlass, ATintedGlassIsDrawnInItsTintOverTheDrink) {
     EXPECT_LT(tinted.r, white.r - 40) << tinted.r << " " << white.r;
     EXPECT_GT(tinted.b, tinted.r + 40) << tinted.b << " " << tinted.r;
     EXPECT_NEAR(tinted.b, white.b, 25);
+}
+
+// The game draws at the screen's own portrait shape: the picture is the screen's size and no
+// row or column along its edges is a letterbox bar.
+class ScreenshotShape : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ScreenshotShape, FillsTheScreenWithoutBars) {
+    const auto [width, height] = GetParam();
+    ScratchDir dir("screenshot_shape");
+    const auto bmp = dir / "shot.bmp";
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+    ExeResult shot =
+        runBrimmora({"--screenshot", bmp.string(), "--scene", "Game", "--drink",
+                     std::to_string(kOrangeJuice), "--seconds", "3", "--screen", screen},
+                    dir);
+    ASSERT_EQ(shot.exitCode, 0) << shot.errors;
+    const Picture p = Picture::read(readFile(bmp));
+    ASSERT_EQ(p.width, width);
+    ASSERT_EQ(p.height, height);
+    // The bars' near-black.
+    auto bar = [](const Rgb& c) { return c.r < 16 && c.g < 16 && c.b < 16; };
+    int barPixels = 0;
+    for (int x = 0; x < width; x += 4) barPixels += bar(p.at(x, 0)) + bar(p.at(x, height - 1));
+    for (int y = 0; y < height; y += 4) barPixels += bar(p.at(0, y)) + bar(p.at(width - 1, y));
+    EXPECT_EQ(barPixels, 0) << screen;
+    // The drink spans the glass's width at mid-height.
+    int juice = 0;
+    for (int x = width / 10; x < width - width / 10; ++x) juice += isJuice(p.at(x, height / 2));
+    EXPECT_GT(juice, width * 7 / 10) << screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotShape,
+                         testing::Values(std::pair{1080, 2340}, std::pair{1080, 1920},
+                                         std::pair{1536, 2048}));
+
+// A glass a tenth full, upright, on a tall phone: the drink shows in the dock's open middle and
+// through the see-through dock, up to its surface, so a low glass does not look empty.
+TEST(ScreenshotLowDrink, ATenthFullShowsAboveTheBottomEdge) {
+    ScratchDir dir("screenshot_low");
+    const auto bmp = dir / "shot.bmp", trace = dir / "trace.jsonl";
+    // The first filling passes a tenth of the vessel at 0.28 s.
+    ExeResult shot = runBrimmora(
+        {"--screenshot", bmp.string(), "--scene", "Game", "--drink", std::to_string(kOrangeJuice),
+         "--seconds", "0.28", "--screen", "1080x2340", "--trace", trace.string()},
+        dir);
+    ASSERT_EQ(shot.exitCode, 0) << shot.errors;
+    const auto records = readTrace(trace);
+    ASSERT_FALSE(records.empty());
+    const double fill = records.back()["drink"]["relativeSpace"].get<double>();
+    EXPECT_NEAR(fill, 0.1, 0.02);
+    const Picture p = Picture::read(readFile(bmp));
+    ASSERT_EQ(p.height, 2340);
+    // The surface stands (fill x 11.2 - 0.6) world units above the bottom edge, of 10 in view.
+    const int surface = static_cast<int>((fill * 11.2 - 0.6) / 10 * p.height);
+    auto share = [&](int fromBottom, int toBottom) {
+        int juice = 0, all = 0;
+        for (int y = p.height - toBottom; y < p.height - fromBottom; ++y)
+            for (int x = 460; x < 620; x += 2, ++all) juice += isJuice(p.at(x, y));
+        return static_cast<double>(juice) / all;
+    };
+    // The glass's base takes the lowest rows; the drink shows between it and the surface.
+    EXPECT_GT(share(72, surface - 30), 0.75) << "below the surface, " << surface << " rows up";
+    EXPECT_LT(share(surface + 20, surface + 80), 0.1) << "above the surface";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The drink names on the selection screen's cells, measured in the desktop backend's own fonts:
-// every name, English and Chinese, fits its cell on one line at the size the cell gives it (long
-// names used to wrap onto a second line that ran out of the cell or under the price tag).
+// every name, English and Chinese, fits its plate at the size the cell gives it, on at most two
+// lines wrapped at the plate's width (long names used to run out of the cell or under the price
+// tag).
 #ifdef BRIMMORA_SDL_TESTS
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/content/content.h"
+#include "game/drink_catalogue.h"
 #include "localization/language_text_component.h"
 #include "platform/headless/headless_app.h"
 #include "platform/key_value_store.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-TEST(SelectNames, EveryDrinkNameFitsItsCellOnOneLine) {
+TEST(SelectNames, EveryDrinkNameFitsItsPlateOnAtMostTwoLines) {
     engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f}};
     engine::World& world = app.world();
     world.setStore(engine::KeyValueStore::inMemory());
@@ -46,14 +48,21 @@ TEST(SelectNames, EveryDrinkNameFitsItsCellOnOneLine) {
         ++names;
         for (const std::string& shown : {words->EnglishText, words->ChineseText}) {
             SCOPED_TRACE(shown);
-            const engine::SdlTextTexture* line = engine::sdlTextTexture(
-                fonts, shown, static_cast<int>(std::lround(text->fontSize)), text->bold, 0);
+            const int size = static_cast<int>(std::lround(text->fontSize));
+            const engine::SdlTextTexture* line =
+                engine::sdlTextTexture(fonts, shown, size, text->bold, 0);
+            const engine::SdlTextTexture* wrapped = engine::sdlTextTexture(
+                fonts, shown, size, text->bold, static_cast<int>(rect->sizeDelta.x));
             ASSERT_NE(line, nullptr);
-            EXPECT_LE(static_cast<float>(line->width), rect->sizeDelta.x)
+            ASSERT_NE(wrapped, nullptr);
+            EXPECT_LE(static_cast<float>(wrapped->width), rect->sizeDelta.x)
                 << "at " << text->fontSize << " px";
+            EXPECT_LE(wrapped->height, 2 * line->height + 2) << "more than two lines";
+            EXPECT_LE(static_cast<float>(wrapped->height), rect->sizeDelta.y + 12);
         }
     }
-    EXPECT_EQ(names, 24) << "one name a drink cell";
+    EXPECT_EQ(names, static_cast<int>(brimmora::content::drinkCatalogue().drinks.size()))
+        << "one name a drink cell";
 
     engine::sdlTextShutdown(fonts);
     SDL_DestroyRenderer(renderer);

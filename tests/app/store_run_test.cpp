@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "app/brimmora_exe.h"
+#include "platform/internal/sqlite_db.h"
 #include "platform/key_value_store.h"
-#include "platform/sqlite_db.h"
 #include "support/private_mount.h"
 
 namespace {

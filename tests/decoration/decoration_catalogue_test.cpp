@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/content/content.h"
 #include "decoration/decoration_catalogue.h"
 #include "game/drink_catalogue.h"
 #include "platform/headless/headless_app.h"
@@ -58,9 +59,11 @@ TEST(DecorationCatalogue, TheGamesDataIsComplete) {
     EXPECT_GE(shown, 16u);
     EXPECT_GE(stickerCategories.size(), 3u);
 
-    // Every drink has its line, naming glasses that exist.
-    const auto drinks = brimmora::loadDrinkCatalogue(brimmora::defaultDrinkCataloguePath());
-    ASSERT_GE(c.drinkGlasses.size(), drinks.drinks.size());
+    // A line a drink, naming glasses that exist (a drink without one gets the default glasses);
+    // no line past the last drink.
+    const brimmora::DrinkCatalogue& drinks = brimmora::content::drinkCatalogue();
+    EXPECT_LE(c.drinkGlasses.size(), drinks.drinks.size());
+    EXPECT_FALSE(c.defaultGlasses.numeric_glass.empty());
     std::set<std::int32_t> numbers;
     for (const auto& g : c.glasses) numbers.insert(g.NumericKey);
     for (const auto& line : c.drinkGlasses)

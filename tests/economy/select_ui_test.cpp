@@ -13,6 +13,8 @@
 #include "economy/popup_init_text.h"
 #include "economy/select_item_button.h"
 #include "economy/select_ui.h"
+#include "game/drink_catalogue.h"
+#include "game/drink_pages.h"
 #include "game/game.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/recording_audio.h"
@@ -76,16 +78,20 @@ struct SelectTest : ::testing::Test {
 
 TEST_F(SelectTest, FreshInstallationLocksTheVideoAndCoinDrinksOfBothPages) {
     startSelect();
-    ASSERT_EQ(ui().itemButtons.size(), 24u);
-    for (int i = 0; i < 24; ++i) {
-        const bool free =
-            i < 3 || (i >= 6 && i <= 8) || (i >= 12 && i <= 14) || (i >= 18 && i <= 20);
+    const int drinks = brimmora::content::drinkCatalogue().drinkCount();
+    ASSERT_EQ(ui().itemButtons.size(), static_cast<std::size_t>(drinks));
+    for (int i = 0; i < drinks; ++i) {
+        const int slot = i % 12;
+        const bool free = slot < 3 || (slot >= 6 && slot <= 8);
         EXPECT_EQ(locked(i), !free) << i;
         // Each cell sits in its own page and carries its button on its own object.
         const auto& cell = *ui().itemButtons[static_cast<std::size_t>(i)];
         EXPECT_EQ(cell.object().name(), cellName(i));
         EXPECT_EQ(cell.button->object().name(), cellName(i));
-        EXPECT_EQ(cell.object().parent()->name(), i < 12 ? "itemListFrame" : "itemListFrame2");
+        const int page = i / 12;
+        EXPECT_EQ(cell.object().parent()->name(), page == 0
+                                                      ? std::string("itemListFrame")
+                                                      : "itemListFrame" + std::to_string(page + 1));
     }
     EXPECT_EQ(world.device().sleepTimeout, engine::DeviceInfo::kNeverSleep);
 }
@@ -227,9 +233,12 @@ TEST_F(SelectTest, ArrowsSlideThePagesAndFireTheirPlacementEveryTime) {
         float first, second;
         bool leftShown, rightShown;
     };
-    const Step steps[] = {{"ButtonRight", -800, 0, true, false},
-                          {"ButtonLeft", 0, 800, false, true},
-                          {"ButtonRight", -800, 0, true, false}};
+    // The right arrow stays while a page lies further on.
+    const bool more =
+        brimmora::drink_pages::pageCount(brimmora::content::drinkCatalogue().drinkCount()) > 2;
+    const Step steps[] = {{"ButtonRight", -1000, 0, true, more},
+                          {"ButtonLeft", 0, 1000, false, true},
+                          {"ButtonRight", -1000, 0, true, more}};
     for (const Step& s : steps) {
         host().clear();
         tap(s.arrow);
@@ -280,7 +289,8 @@ TEST_F(SelectTest, ScoresTextShowsTheBalance) {
 }
 
 // A screen of six pictures with the one of index 2 missing: that cell is left out, and the others
-// keep their indices and their classes.
+// keep their indices and their classes, all on the first page of twelve; a drink's own unlock
+// kind wins over its page's.
 TEST(SelectGaps, AMissingPictureLeavesOnlyItsCellOut) {
     engine::HeadlessApp app;
     engine::World& world = app.world();
@@ -297,10 +307,13 @@ TEST(SelectGaps, AMissingPictureLeavesOnlyItsCellOut) {
     });
     for (int i : {0, 1, 3, 4, 5}) {
         world.registerTemplate(
-            "Prefabs/Items/Min/Min_0" + std::to_string(i), [](engine::SceneObject& root) {
+            "Prefabs/Items/Min/Min_0" + std::to_string(i), [i](engine::SceneObject& root) {
                 root.addComponent<engine::RectTransform>();
                 auto& cell = root.addComponent<brimmora::SelectItemButton>();
                 cell.button = root.addComponent<engine::Button>();
+                // Drinks 0 and 4 name their own unlock kind instead of their page's.
+                if (i == 0) cell.unlockKind = brimmora::coctailType::coins;
+                if (i == 4) cell.unlockKind = brimmora::coctailType::free;
                 engine::SceneObject& lock = root.world().createObject("Lock", &root);
                 lock.addComponent<engine::Image>();
                 cell.lockedImage = lock;
@@ -312,13 +325,12 @@ TEST(SelectGaps, AMissingPictureLeavesOnlyItsCellOut) {
     ASSERT_EQ(ui.itemButtons.size(), 6u);
     EXPECT_FALSE(ui.itemButtons[2]);
     EXPECT_FALSE(world.store().hasKey("ItemLock_2"));
-    const bool expectedLocked[] = {false, false, false, true, true, true};
+    const bool expectedLocked[] = {true, false, false, true, false, true};
     for (int i : {0, 1, 3, 4, 5}) {
         ASSERT_TRUE(ui.itemButtons[i]) << i;
         EXPECT_EQ(ui.itemButtons[i]->object().name(), "Min_0" + std::to_string(i) + "(Clone)");
         EXPECT_EQ(ui.itemButtons[i]->lockedImage->activeSelf(), expectedLocked[i]) << i;
-        EXPECT_EQ(ui.itemButtons[i]->object().parent()->name(),
-                  i < 3 ? "itemListFrame" : "itemListFrame2");
+        EXPECT_EQ(ui.itemButtons[i]->object().parent()->name(), "itemListFrame");
     }
 }
 

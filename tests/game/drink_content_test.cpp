@@ -1,4 +1,4 @@
-// The game's own 24 drinks: each a template and a picture, told apart by colour, with the sounds
+// The game's own drinks: each a template and a picture, told apart by colour, with the sounds
 // that fit them, and enough of them without built-in things for the 3-coin payout.
 
 #include <gtest/gtest.h>
@@ -10,24 +10,30 @@
 #include "app/content/content.h"
 #include "game/drink_catalogue.h"
 #include "game/game.h"
+#include "platform/asset_folder.h"
 #include "platform/headless/headless_app.h"
 #include "platform/world.h"
 
 namespace {
 
-TEST(DrinkContent, TwentyFourDrinksEachWithItsTemplateAndPicture) {
+TEST(DrinkContent, EveryDrinkHasItsTemplateAndPicture) {
     engine::HeadlessApp app;
     brimmora::content::registerAll(app.world());
     const brimmora::DrinkCatalogue& catalogue = brimmora::content::drinkCatalogue();
-    ASSERT_EQ(catalogue.drinks.size(), 24u);
+    ASSERT_FALSE(catalogue.drinks.empty());
+    EXPECT_EQ(catalogue.drinkCount(), static_cast<int>(catalogue.drinks.size())) << "no gaps";
     for (const brimmora::DrinkRecipe& d : catalogue.drinks) {
         const std::string nn = (d.index < 10 ? "0" : "") + std::to_string(d.index);
         EXPECT_NE(app.world().loadTemplate(brimmora::Game::drinkTemplatePath(d.index)), nullptr)
             << d.name;
         EXPECT_NE(app.world().loadTemplate("Prefabs/Items/Min/Min_" + nn), nullptr) << d.name;
         EXPECT_FALSE(d.nameChinese.empty()) << d.name;
+        // tools/make_drink_pictures.py draws it from the drink's line.
+        EXPECT_TRUE(std::filesystem::is_regular_file(engine::assetFolder() / "sprites" /
+                                                     ("min_" + nn + ".svg")))
+            << d.name;
     }
-    EXPECT_EQ(app.world().loadAllTemplates("Prefabs/Items/Min").size(), 24u);
+    EXPECT_EQ(app.world().loadAllTemplates("Prefabs/Items/Min").size(), catalogue.drinks.size());
 }
 
 TEST(DrinkContent, ColoursSoundsBubblesAndThings) {

@@ -2,6 +2,7 @@
 // the rim with the liquid and pay their value once; their value drops while the glass stands
 // empty too long.
 
+#include "app/content/content.h"
 #include "game/buoyancy.h"
 #include "game/drink_catalogue.h"
 #include "game/thing_builder.h"
@@ -124,8 +125,7 @@ TEST_F(GameScene, IceFloatsAtTheSurfaceOfATiltedGlass) {
 }
 
 TEST_F(GameScene, SwipeUpMakesAFloatingThingJumpOutOfTheDrink) {
-    static const brimmora::DrinkCatalogue catalogue =
-        brimmora::loadDrinkCatalogue(brimmora::defaultDrinkCataloguePath());
+    const brimmora::DrinkCatalogue& catalogue = brimmora::content::drinkCatalogue();
     for (const char* kind : {"lemon_slice", "ice_cube", "strawberry"}) {
         startFilled(0);
         engine::SceneObject& added = world.createObject("Added");
@@ -157,7 +157,8 @@ TEST_F(GameScene, EmptyGlassHoldsThingsOnItsFloorUntilTiltedPastTheRim) {
     auto things = world.findAll<Thing>();
     ASSERT_EQ(things.size(), 2u);
     for (Thing* thing : things) {
-        EXPECT_NEAR(thing->object().position().y, -5.15f, 0.1f) << "resting on the floor";
+        // The floor stands half a unit above the screen's bottom edge, in view above the dock.
+        EXPECT_NEAR(thing->object().position().y, -4.05f, 0.1f) << "resting on the floor";
         EXPECT_LT(bodyOf(thing).velocity().length(), 0.05f);
     }
 

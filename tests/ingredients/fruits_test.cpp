@@ -71,24 +71,30 @@ TEST(Fruits, EveryDrinkHasTheUnlockKindOfItsSelectionPage) {
     app.world().setStore(engine::KeyValueStore::inMemory());
     brimmora::content::registerAll(app.world());
     app.start("Game");
-    const auto drinks = brimmora::loadDrinkCatalogue(brimmora::defaultDrinkCataloguePath());
+    const auto& drinks = brimmora::content::drinkCatalogue();
     const auto& records = Fruits::Instance->This_List;
     ASSERT_EQ(records.size(), drinks.drinks.size());
-    ASSERT_EQ(records.size(), 24u) << "the table below is for two pages of twelve";
+    ASSERT_GT(records.size(), 12u) << "the drinks fill more than one page";
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const bool free =
-            i <= 2 || (i >= 6 && i <= 8) || (i >= 12 && i <= 14) || (i >= 18 && i <= 20);
+        // On every page of twelve the first three and the third three are free; the others are
+        // sold by video on the first page and by coins on the later ones.
+        const std::size_t slot = i % 12;
+        const bool free = slot <= 2 || (slot >= 6 && slot <= 8);
         const coctailType expected = free     ? coctailType::free
                                      : i < 12 ? coctailType::ads
                                               : coctailType::coins;
         EXPECT_EQ(records[i].thisTypeToStickers, expected) << "drink " << i;
     }
-    // An explicit "unlock" wins; a bad one falls back to the page's kind (of four drinks, 0 and
-    // 1 are on the first page, 2 and 3 on the second).
-    const auto kinds = brimmora::drinkUnlockKinds(
-        R"({"drinks":[{"unlock":"coins"},{"unlock":"video"},{},{"unlock":"ads"}]})");
-    EXPECT_EQ(kinds, (std::vector<coctailType>{coctailType::coins, coctailType::free,
-                                               coctailType::coins, coctailType::ads}));
+    // An explicit "unlock" wins; a bad one falls back to the page's kind (all five drinks are on
+    // the first page: 1 and 2 free, 4 by video).
+    const auto catalogue = brimmora::parseDrinkCatalogue(
+        R"({"drinks":[{"name":"a","unlock":"coins"},{"name":"b","unlock":"video"},{"name":"c"},
+                      {"name":"d","unlock":"ads"},{"name":"e"}]})");
+    std::vector<coctailType> kinds;
+    for (const auto& d : catalogue.drinks) kinds.push_back(d.unlockKind());
+    EXPECT_EQ(kinds,
+              (std::vector<coctailType>{coctailType::coins, coctailType::free, coctailType::free,
+                                        coctailType::ads, coctailType::ads}));
 }
 
 }  // namespace

@@ -204,6 +204,32 @@ TEST(PhysicsHandles, DestroyedBodyReadsAsInvalidAndEveryCallIsSafe) {
     EXPECT_EQ(world.bodyCount(), 0u);
 }
 
+TEST(PhysicsHandles, HandleFromAnotherWorldReadsAsNoneThere) {
+    PhysicsWorld mine({0, 0});
+    PhysicsWorld other({0, 0});
+    BodyId ours = mine.createBody({.position = {1, 1}});
+    BodyId theirs = other.createBody({.position = {5, 5}});
+    other.addCircle(theirs, {}, 0.5f);
+    other.setUserData(theirs, 99);
+    ASSERT_EQ(ours.index, theirs.index);
+    ASSERT_EQ(ours.generation, theirs.generation) << "only the world tag tells them apart";
+    ASSERT_NE(ours, theirs);
+
+    EXPECT_FALSE(other.isValid(ours));
+    other.setTransform(ours, {0, 0}, 1);
+    other.setUserData(ours, 1);
+    other.clearShapes(ours);
+    EXPECT_EQ(other.position(ours), Vec2{});
+    other.destroyBody(ours);
+
+    ASSERT_TRUE(other.isValid(theirs));
+    EXPECT_EQ(other.position(theirs), (Vec2{5, 5}));
+    EXPECT_EQ(other.userData(theirs), 99u);
+    EXPECT_GT(other.mass(theirs), 0.5f);
+    EXPECT_EQ(other.bodyCount(), 1u);
+    EXPECT_TRUE(mine.isValid(ours));
+}
+
 TEST(PhysicsHandles, StaleIdAfterSlotReuseLeavesTheNewBodyAlone) {
     PhysicsWorld world({0, 0});
     BodyId old = world.createBody({.position = {1, 1}});

@@ -79,8 +79,37 @@ TEST(WindowScreen, DensityIsReferencePixelsPerInch) {
         describeWindowScreen(device, Letterbox::fit(k.drawableWidth, k.drawableWidth * 16 / 9),
                              k.displayDpi, k.pixelRatio);
         EXPECT_NEAR(device.dpi, k.expected, 0.5f) << k.displayDpi << " dpi, ratio " << k.pixelRatio;
-        EXPECT_EQ(device.screenWidth, 1080);
+        EXPECT_EQ(device.screenWidth, 1080) << "the screen's size is the device's own";
         EXPECT_EQ(device.screenHeight, 1920);
+    }
+}
+
+// The window opens in the screen's shape, fitted to the desktop; a page of any shape shows the
+// nearest portrait shape the game draws at.
+TEST(WindowScreen, FirstWindowTakesTheScreensShapeAndPagesTheNearestPortraitOne) {
+    struct SizeCase {
+        Vec2 screen;
+        int height, usableWidth, usableHeight;
+        int expectedWidth, expectedHeight;
+    };
+    for (const SizeCase& k : {SizeCase{{1080, 1920}, 0, 1920, 1000, 478, 850},
+                              SizeCase{{1080, 2340}, 0, 1920, 1000, 392, 850},
+                              SizeCase{{1536, 2048}, 0, 1920, 1000, 638, 850},
+                              SizeCase{{1536, 2048}, 0, 500, 1000, 450, 600},
+                              SizeCase{{1080, 2340}, 1300, 500, 1000, 600, 1300}}) {
+        const WindowSize w = initialWindowSize(k.screen, k.height, k.usableWidth, k.usableHeight);
+        EXPECT_EQ(w.width, k.expectedWidth) << k.screen.x << "x" << k.screen.y;
+        EXPECT_EQ(w.height, k.expectedHeight) << k.screen.x << "x" << k.screen.y;
+    }
+    struct PageCase {
+        Vec2 page, expected;
+    };
+    for (const PageCase& k :
+         {PageCase{{1170, 2532}, {1170, 2532}}, PageCase{{1536, 2048}, {1536, 2048}},
+          PageCase{{1920, 1080}, {810, 1080}}, PageCase{{400, 2000}, {400, 978}},
+          PageCase{{0, 0}, {1080, 1920}}}) {
+        const Vec2 screen = screenOfPage(k.page.x, k.page.y);
+        EXPECT_EQ(screen, k.expected) << k.page.x << "x" << k.page.y;
     }
 }
 

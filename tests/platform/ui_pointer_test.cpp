@@ -296,6 +296,7 @@ TEST_P(CanvasScaleTest, ScaleFactorAndPointerMapping) {
     world.device().screenWidth = c.width;
     world.device().screenHeight = c.height;
     auto& cv = *canvas->getComponent<Canvas>();
+    cv.expand = false;
     cv.matchWidthOrHeight = c.match;
     EXPECT_NEAR(cv.scaleFactor(), c.expected, 1e-4f);
 

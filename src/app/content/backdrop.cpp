@@ -18,7 +18,8 @@ engine::Camera& addMainCamera(engine::World& world) {
 engine::SpriteRenderer& addBackground(engine::World& world) {
     engine::SceneObject& backdrop = world.createObject("Background");
     auto& background = backdrop.addComponent<engine::SpriteRenderer>();
-    background.sprite = engine::makeSprite("background", {5.625f, 10});
+    // Wide enough to cover a 3:4 screen; the tallest screens show its middle.
+    background.sprite = engine::makeSprite("background", {7.5f, 10});
     background.sortingOrder = -10;
     return background;
 }

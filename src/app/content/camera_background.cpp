@@ -21,6 +21,7 @@ engine::SceneObject& addCameraPicture(engine::World& w, const char* name, bool c
     using Mode = engine::AspectRatioFitter::AspectMode;
     engine::SceneObject& canvasObject = w.createObject("CameraCanvas");
     auto& canvas = canvasObject.addComponent<engine::Canvas>();
+    canvas.keepInSafeArea = false;
     canvas.behindScene = true;
     canvas.sortingOrder = -100;
     canvasObject.addComponent<engine::RectTransform>();
@@ -39,7 +40,7 @@ void addCameraBackground(engine::World& w, engine::SceneObject& hudCanvas) {
     camera.IsFrontFacing.setValue(true);
 
     engine::SceneObject& button = w.createObject("UICameraButton", &hudCanvas);
-    button.addComponent<engine::RectTransform>().place({0, 1}, {110, -270}, {128, 128});
+    button.addComponent<engine::RectTransform>().place({0, 1}, {410, -100}, {128, 128});
     auto& image = button.addComponent<engine::Image>();
     image.preserveAspect = true;
     auto& pictures = button.addComponent<UICameraButton>();

@@ -1,7 +1,7 @@
 // The drink pictures of the selection screen, "Prefabs/Items/Min/Min_NN": a card with the drink's
 // picture (assets/sprites/min_NN.svg, drawn from the drink's colours by
 // tools/make_drink_pictures.py) and its name, and the lock overlay with what unlocks it: a video
-// badge on the first page, the price on the second. Each cell places itself in its page's grid.
+// badge or the price. Each cell places itself in its page's grid (game/drink_pages.h).
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "economy/select_item_button.h"
 #include "economy/select_ui.h"
 #include "game/drink_catalogue.h"
+#include "game/drink_pages.h"
 #include "game/game.h"
 #include "names/template_paths.h"
 #include "platform/scene_object.h"
@@ -27,8 +28,11 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kPerPage = 12;
-constexpr Vec2 kCellSize{240, 300};
+constexpr int kColumns = 3;
+static_assert(drink_pages::kPerPage % kColumns == 0, "a page is whole rows");
+// 13 CSS pixels on the smallest phone the game fits (390 points across 1080 canvas pixels).
+constexpr float kNameSize = 36;
+constexpr Vec2 kCellSize{300, 300};
 
 std::string twoDigits(int index) {
     char buffer[16];
@@ -38,12 +42,12 @@ std::string twoDigits(int index) {
 
 // The cell's place in its page: three columns, four rows, from the top left.
 Vec2 gridPosition(int index) {
-    const int k = index % kPerPage;
-    const int column = k % 3, row = k / 3;
-    return {static_cast<float>(column - 1) * 260.0f, (1.5f - static_cast<float>(row)) * 320.0f};
+    const int k = drink_pages::slotOf(index);
+    const int column = k % kColumns, row = k / kColumns;
+    return {static_cast<float>(column - 1) * 320.0f, (1.5f - static_cast<float>(row)) * 320.0f};
 }
 
-void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
+void buildCell(engine::SceneObject& root, const DrinkRecipe& drink) {
     engine::World& w = root.world();
     const int i = drink.index;
     root.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, gridPosition(i), kCellSize);
@@ -52,32 +56,34 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
     auto& cell = root.addComponent<SelectItemButton>();
     cell.tform = root.getComponent<engine::RectTransform>();
     cell.button = button;
+    cell.unlockKind = drink.unlockKind();
 
-    engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 26}, {184, 230});
+    engine::SceneObject& picture = uiNode(w, "Picture", root, {0.5f, 0.5f}, {0, 54}, {146, 182});
     const std::string sprite = "min_" + twoDigits(i);
     cell.image = addPicture(picture, sprite.c_str(), {240, 300}, false);
 
-    engine::SceneObject& name = uiNode(w, "Name", root, {0.5f, 0}, {0, 40}, {228, 56});
-    // Long names smaller, so they stay on one line inside the cell (a bold letter of these names
-    // is about 0.68 of the size wide).
-    constexpr float kNameWidth = 228, kLetterWidth = 0.68f, kLargest = 26, kSmallest = 16;
-    const float letters = static_cast<float>(std::max<std::size_t>(1, drink.name.size()));
-    const float size = std::clamp(kNameWidth / (kLetterWidth * letters), kSmallest, kLargest);
-    addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese, size,
-             palette::kInk, true);
-
+    // The lock covers the card exactly, so a locked cell is as large as an open one; the name
+    // stays above it, readable on its own light plate.
     engine::SceneObject& lock = w.createObject("Lock", &root);
-    lock.addComponent<engine::RectTransform>().stretch();
+    lock.addComponent<engine::RectTransform>().stretch(4, 6, 4, 4);
     addPicture(lock, "min_lock", {240, 300}, false).preserveAspect = false;
     cell.lockedImage = lock;
-    if (SelectUI::alwaysFree(i, count)) return;
-    if (i < count / 2) {
+
+    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 56}, {280, 100});
+    addPicture(plate, "button_face", {256, 128}, false, {1, 0.97f, 0.92f, 0.94f}).preserveAspect =
+        false;
+    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 0}, {268, 96});
+    // Long names wrap onto a second line rather than shrink below a readable size.
+    addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese,
+             kNameSize, palette::kInk, true);
+    if (drink.unlockKind() == coctailType::free) return;
+    if (drink.unlockKind() == coctailType::ads) {
         engine::SceneObject& badge =
-            uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -62}, {96, 72});
+            uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -20}, {96, 72});
         addPicture(badge, "video_badge", {128, 96}, false);
         return;
     }
-    engine::SceneObject& price = uiNode(w, "Price", lock, {0.5f, 0.5f}, {0, -62}, {170, 70});
+    engine::SceneObject& price = uiNode(w, "Price", lock, {0.5f, 0.5f}, {0, -20}, {170, 70});
     addPicture(price, "button_face", {256, 128}, false, palette::kPlay).preserveAspect = false;
     engine::SceneObject& coin = uiNode(w, "Coin", price, {0, 0.5f}, {34, 0}, {52, 52});
     addPicture(coin, "coin", {128, 128}, false);
@@ -90,14 +96,11 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink, int count) {
 }  // namespace
 
 void registerDrinkPictures(engine::World& world) {
-    const DrinkCatalogue& catalogue = drinkCatalogue();
-    const int count = catalogue.drinks.empty() ? 0 : catalogue.drinks.back().index + 1;
-    for (const DrinkRecipe& drink : catalogue.drinks) {
+    for (const DrinkRecipe& drink : drinkCatalogue().drinks) {
         // A drink without its template has no picture: its cell is left out.
         if (!world.loadTemplate(Game::drinkTemplatePath(drink.index))) continue;
-        world.registerTemplate(
-            templates::kDrinkPicturePrefix + twoDigits(drink.index),
-            [drink, count](engine::SceneObject& root) { buildCell(root, drink, count); });
+        world.registerTemplate(templates::kDrinkPicturePrefix + twoDigits(drink.index),
+                               [drink](engine::SceneObject& root) { buildCell(root, drink); });
     }
 }
 

@@ -34,7 +34,7 @@ struct LoadedCatalogue {
 // The catalogue and its clips, read once per run.
 const LoadedCatalogue& loadedCatalogue() {
     static const LoadedCatalogue loaded = [] {
-        LoadedCatalogue out{loadDrinkCatalogue(defaultDrinkCataloguePath()), {}};
+        LoadedCatalogue out{loadDrinkCatalogue(), {}};
         for (const DrinkRecipe& r : out.catalogue.drinks) {
             DrinkSounds s{engine::loadAudioClip(r.pourSound), engine::loadAudioClip(r.outflowSound),
                           optionalClip(r.bubblesSound), optionalClip(r.shakeSound),

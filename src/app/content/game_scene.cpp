@@ -7,6 +7,7 @@
 #include "game/game_ui.h"
 #include "game/gamedate.h"
 #include "game/swipe_manager.h"
+#include "localization/language.h"
 #include "names/scene_names.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -27,7 +28,11 @@ namespace {
 using engine::Vec2;
 
 const engine::Color kHudText{0.22f, 0.16f, 0.12f, 1};
-const engine::Color kHintBacking{0.16f, 0.2f, 0.27f, 0.6f};
+// The shake hint in the game's style: a dark brown pill. Its white text pulses from faint to
+// full (GameUI); a cream copy of the words lies over it at partial cover, so even the faintest
+// pulse reads at well over 4.5:1 against the pill.
+const engine::Color kHintPill{0.3f, 0.18f, 0.1f, 0.94f};
+const engine::Color kHintShade{1, 0.94f, 0.82f, 0.6f};
 
 void addWorld(engine::World& w) {
     addMainCamera(w);
@@ -63,23 +68,25 @@ engine::SceneObject& addHud(engine::World& w) {
     ui.scorestextInGame = addText(scores, "", 72, kHudText, engine::TextAlign::MiddleLeft);
 
     engine::SceneObject& hint =
-        uiNode(w, "ShakeHint", canvasObject, {0.5f, 0.5f}, {0, 80}, {700, 160});
-    // The hint's text is white: a dark backing keeps it readable over the empty glass's pale
-    // background. It is drawn first, and shown and hidden with the hint.
-    addPicture(hint, nullptr, {}, false).color = kHintBacking;
-    engine::Text& hintText = addText(hint, "", 110, engine::Color::white());
+        uiNode(w, "ShakeHint", canvasObject, {0.5f, 0.5f}, {0, 80}, {620, 170});
+    // Drawn first, and shown and hidden with the hint.
+    addPicture(hint, "button_face", {256, 128}, false, kHintPill).preserveAspect = false;
+    engine::Text& hintText = addText(hint, "", 100, engine::Color::white());
+    engine::SceneObject& shade =
+        uiNode(w, "ShakeHintShade", hint, {0.5f, 0.5f}, {0, 0}, {620, 170});
+    addText(shade, isRussian(w.device()) ? "Потряси!" : "Shake!", 100, kHintShade);
     engine::SceneObject& hintIcon =
         uiNode(w, "ShakeHintIcon", hint, {0.5f, 0.5f}, {0, 230}, {200, 240});
     addPicture(hintIcon, "shake_hint", {200, 240}, false);
     hint.setActive(false);
     ui.shakeText = hintText;
 
-    engine::SceneObject& back = uiNode(w, "Back", canvasObject, {0, 1}, {110, -110}, {128, 128});
+    engine::SceneObject& back = uiNode(w, "Back", canvasObject, {0, 1}, {110, -100}, {128, 128});
     addPicture(back, "button_back", {128, 128}, true);
     ui.Back = back.addComponent<engine::Button>();
 
     addCameraBackground(w, canvasObject);
-    addMuteButton(w, canvasObject, {0, 1}, {260, -110});
+    addMuteButton(w, canvasObject, {0, 1}, {260, -100});
     return canvasObject;
 }
 

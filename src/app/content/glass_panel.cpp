@@ -56,11 +56,15 @@ constexpr float kSizeEmpty =
     kTopMargin + kTitleHeight + kGlassRowHeight + kTitleHeight + kBottomMargin;
 // The sticker rows as laid out: two and a half rows, so a longer list shows that it scrolls.
 constexpr float kStickerViewHeight = 2 * kRowHeight + 50 + kRowHeight / 2;
-constexpr float kEntryWidth = 104;
+// A glass list entry: large enough to touch on a small phone.
+constexpr float kEntrySize = 128;
+
+constexpr float kListLabelHeight = 56;
 
 const engine::Color kPanelTint{1, 0.97f, 0.92f, 0.97f};
 const engine::Color kTitle{0.36f, 0.2f, 0.12f, 1};
 const engine::Color kPrice{1, 1, 1, 1};
+const engine::Color kPricePill{0.98f, 0.6f, 0.2f, 1};
 // The picker's colour when the panel opens: a light sky blue.
 constexpr engine::Hsv kPickerStart{0.55f, 0.4f, 1};
 
@@ -90,13 +94,17 @@ void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
     engine::SceneObject& lock = child(w, "Lock", cell);
     rectOf(lock).stretch();
     addPicture(lock, "cell_lock", {160, 160}, false).preserveAspect = false;
+    // A coin and the price beside it on an orange pill along the cell's lower edge, as the
+    // other screens show prices.
+    engine::SceneObject& pill = child(w, "PricePill", lock);
+    rectOf(pill).place({0.5f, 0}, {0, 26}, {118, 48});
+    addPicture(pill, "button_face", {256, 128}, false, kPricePill).preserveAspect = false;
     engine::SceneObject& price = child(w, "Price", lock);
-    // A coin and the price beside it, centred on the cell's lower edge.
-    rectOf(price).place({0.5f, 0}, {30, 24}, {64, 40});
+    rectOf(price).place({0.5f, 0}, {22, 26}, {70, 44});
     engine::Text& text = addText(price, "", 34, kPrice, engine::TextAlign::MiddleLeft);
     price.addComponent<LockedCoastText>();
     engine::SceneObject& coin = child(w, "Coin", lock);
-    rectOf(coin).place({0.5f, 0}, {-20, 24}, {32, 32});
+    rectOf(coin).place({0.5f, 0}, {-34, 26}, {34, 34});
     addPicture(coin, "coin", {128, 128}, false);
 
     engine::SceneObject& selected = child(w, "Selected", cell);
@@ -136,7 +144,7 @@ void registerTemplates(engine::World& world) {
     });
     auto entry = [](const char* sprite) {
         return [sprite](engine::SceneObject& root) {
-            root.addComponent<engine::RectTransform>().sizeDelta = {kEntryWidth, 80.55f};
+            root.addComponent<engine::RectTransform>().sizeDelta = {kEntrySize, kEntrySize};
             auto& image = addPicture(root, sprite, {kGlassIconWidth, kGlassIconHeight}, true);
             image.sprite =
                 sprite ? engine::makeSprite(sprite, {kGlassIconWidth, kGlassIconHeight}) : nullptr;
@@ -209,8 +217,8 @@ void addGlassList(engine::World& w, engine::SceneObject& panel, engine::Image& g
     auto& rt = rectOf(list);
     rt.anchorMin = rt.anchorMax = {0, 1};
     rt.pivot = {0, 0};
-    rt.anchoredPosition = {24, 18};
-    rt.sizeDelta = {kEntryWidth, 100};
+    rt.anchoredPosition = {24, 18 + kListLabelHeight};
+    rt.sizeDelta = {kEntrySize + 16, 100};
     auto& backing = addPicture(list, "panel_bg", {256, 256}, true);
     backing.preserveAspect = false;
     backing.color = {1, 1, 1, 0.82f};
@@ -228,7 +236,26 @@ void addGlassList(engine::World& w, engine::SceneObject& panel, engine::Image& g
     scroll.content = crt;
 
     auto& handler = list.addComponent<PopGlassHandler>();
+    handler.HightStep = kEntrySize;
     handler.rect = crt;
+
+    // The list's label, on a plate between the list and the panel.
+    engine::SceneObject& label = child(w, "GlassListLabel", panel);
+    auto& lrt = rectOf(label);
+    lrt.anchorMin = lrt.anchorMax = {0, 1};
+    lrt.pivot = {0, 0};
+    lrt.anchoredPosition = {14, 12};
+    lrt.sizeDelta = {kEntrySize + 36, kListLabelHeight};
+    addPicture(label, "button_face", {256, 128}, false).preserveAspect = false;
+    engine::SceneObject& words = child(w, "Label", label);
+    rectOf(words).stretch(6, 0, 6, 0);
+    auto& text = words.addComponent<engine::Text>();
+    text.fontSize = 34;
+    text.bold = true;
+    text.color = kTitle;
+    auto& localized = words.addComponent<LanguageTextComponent>();
+    localized.EnglishText = "Glass";
+    localized.ChineseText = "杯子";
     handler.glass_Image = glassImage;
     handler.clearButton = w.loadTemplate(kClearGlass);
 }
@@ -270,7 +297,7 @@ void addDecoration(engine::World& world) {
     if (!fruits) fruits = world.findFirst<Fruits>();
     if (!fruits) {
         fruits = &world.createObject("Fruits").addComponent<Fruits>();
-        fruits->This_List.resize(loadDrinkCatalogue(defaultDrinkCataloguePath()).drinks.size());
+        fruits->This_List.resize(static_cast<std::size_t>(drinkCatalogue().drinkCount()));
     }
     if (fruits->glassesList.empty())
         fillDecoration(*fruits, decorationCatalogue(), fruits->This_List.size());

@@ -24,8 +24,12 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kDockHeight = 210;
-constexpr float kTab = 164;
+// A slim, see-through dock: a low drink shows through it and between its tabs.
+constexpr float kDockHeight = 180;
+constexpr float kTab = 150;
+constexpr engine::Color kDockTint{1, 1, 1, 0.15f};
+// Where the side panels stand, a little above the dock.
+constexpr float kPanelBase = 204;
 constexpr float kPanelWidth = 1060;
 constexpr float kPanelCap = 70;
 // Without rows: the top row and its margins.
@@ -37,9 +41,12 @@ const engine::Color kPanelBody{1, 0.972f, 0.925f, 1};
 // The sorting order of the panels' canvas: above the display, below the dialog.
 constexpr int kPanelCanvasOrder = 1;
 
+// A tab `x` from the dock's left edge (negative: from its right edge, so the tabs keep to the
+// screen's sides at every width).
 engine::Button& tab(engine::World& w, const char* name, engine::SceneObject& dock, float x,
                     const char* sprite) {
-    engine::SceneObject& o = uiNode(w, name, dock, {0, 0}, {x, kDockHeight / 2}, {kTab, kTab});
+    engine::SceneObject& o =
+        uiNode(w, name, dock, {x < 0 ? 1.0f : 0.0f, 0}, {x, kDockHeight / 2}, {kTab, kTab});
     addPicture(o, sprite, {200, 200}, true);
     addPressPop(o);
     return o.addComponent<engine::Button>();
@@ -52,7 +59,7 @@ engine::SceneObject& sidePanel(engine::World& w, const char* name, engine::Scene
     auto& rect = panel.addComponent<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0};
     rect.pivot = {0.5f, 0};
-    rect.anchoredPosition = {0, kDockHeight - 6};
+    rect.anchoredPosition = {0, kPanelBase};
     rect.sizeDelta = {kPanelWidth, height};
     engine::SceneObject& cap = w.createObject("PanelCap", &panel);
     auto& capRect = cap.addComponent<engine::RectTransform>();
@@ -140,18 +147,20 @@ void addIngredientControls(engine::World& w, engine::SceneObject& hudCanvas) {
     dockRect.anchorMax = {1, 0};
     dockRect.pivot = {0.5f, 0};
     dockRect.sizeDelta = {0, kDockHeight};
-    addPicture(dock, "dock", {1080, 210}, true).preserveAspect = false;
+    engine::Image& dockImage = addPicture(dock, "dock", {1080, 210}, true);
+    dockImage.preserveAspect = false;
+    dockImage.color = kDockTint;
 
     engine::Button& fruitTab = tab(w, "f_button", dock, 120, "tab_fruit_idle");
     engine::SceneObject& glow =
-        uiNode(w, "startColorImage", dock, {0, 0}, {310, kDockHeight / 2}, {236, 236});
+        uiNode(w, "startColorImage", dock, {0, 0}, {300, kDockHeight / 2}, {216, 216});
     engine::Image& highlight = addPicture(glow, "tab_glow", {220, 220}, false);
     highlight.color = {1, 1, 1, 0};
     glow.setActive(false);
-    engine::Button& glassTab = tab(w, "g_butoon", dock, 310, "tab_glass_idle");
-    engine::Button& coins = tab(w, "popupOpenInGame", dock, 770, "free_coins");
+    engine::Button& glassTab = tab(w, "g_butoon", dock, 300, "tab_glass_idle");
+    engine::Button& coins = tab(w, "popupOpenInGame", dock, -300, "free_coins");
     coins.object().addComponent<popupOpenInGame>();
-    engine::Button& mixerButton = tab(w, "mixerButton", dock, 960, "mixer_off");
+    engine::Button& mixerButton = tab(w, "mixerButton", dock, -120, "mixer_off");
 
     engine::SceneObject& canvas = w.createObject("PanelCanvas");
     canvas.addComponent<engine::Canvas>().sortingOrder = kPanelCanvasOrder;

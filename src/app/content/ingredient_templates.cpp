@@ -3,15 +3,14 @@
 // Top_<name>" (fruit3 keeps its name), the panel's row, the blender's slice, and the catalogue
 // object Fruits that holds them, all from assets/ingredients.json and assets/drinks.json.
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
 #include "economy/locked_coast_text.h"
 #include "game/drink_catalogue.h"
+#include "game/drink_pages.h"
 #include "game/thing.h"
 #include "game/thing_builder.h"
 #include "ingredients/fruits.h"
@@ -42,24 +41,13 @@ constexpr int kSliceSortingOrder = kThingSortingOrder + 1;
 const engine::Color kPriceText{1, 1, 1, 1};
 
 struct LoadedIngredients {
-    DrinkCatalogue drinks;
+    const DrinkCatalogue& drinks;
     IngredientCatalogue ingredients;
-    std::vector<coctailType> unlockKinds;
 };
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const LoadedIngredients& loaded() {
     static const LoadedIngredients data = [] {
-        LoadedIngredients d;
-        d.drinks = loadDrinkCatalogue(defaultDrinkCataloguePath());
-        d.ingredients = loadIngredientCatalogue(defaultIngredientCataloguePath());
-        d.unlockKinds = drinkUnlockKinds(readText(defaultDrinkCataloguePath()));
+        LoadedIngredients d{drinkCatalogue(), loadIngredientCatalogue()};
         // A button whose things are not all known would spawn nothing for some presses.
         const auto known = [&](std::vector<IngredientButtonData>& list) {
             std::erase_if(list, [&](const IngredientButtonData& b) {
@@ -191,7 +179,12 @@ void registerIngredientTemplates(engine::World& world) {
 void addCatalogue(engine::World& world) {
     const LoadedIngredients& data = loaded();
     auto& fruits = world.createObject("Fruits").addComponent<Fruits>();
-    for (coctailType kind : data.unlockKinds) fruits.This_List.push_back({kind});
+    // One record a drink index; an index whose drink was skipped keeps its page's kind.
+    for (int i = 0; i < data.drinks.drinkCount(); ++i)
+        fruits.This_List.push_back({drink_pages::pageUnlockKind(i)});
+    for (const DrinkRecipe& drink : data.drinks.drinks)
+        fruits.This_List[static_cast<std::size_t>(drink.index)].thisTypeToStickers =
+            drink.unlockKind();
     fruits.fruitDestroyer = world.loadTemplate(templates::kSlice);
     for (const IngredientButtonData& b : data.ingredients.buttons)
         fruits.FruitsList.push_back(world.loadTemplate(buttonPath(b, false)));

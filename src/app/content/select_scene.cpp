@@ -1,11 +1,17 @@
 // The selection scene "Select": the backdrop, the back button, the coin balance and the mute
-// button along the top, and two pages of drink cells behind a window the width of one page, with
-// the arrows that slide between them.
+// button along the top, and the pages of drink cells (as many as the drink catalogue fills)
+// behind a window the width of one page, with the arrows that slide between them and a mark a
+// page.
+
+#include <algorithm>
+#include <string>
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
 #include "economy/page_dots.h"
 #include "economy/select_ui.h"
+#include "game/drink_catalogue.h"
+#include "game/drink_pages.h"
 #include "names/scene_names.h"
 #include "platform/render/camera.h"
 #include "platform/scene_object.h"
@@ -24,7 +30,7 @@ using engine::Vec2;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
-constexpr float kPagesY = -110;
+constexpr float kPagesY = -80;
 
 void addTopBar(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
     ui.Back = addIconButton(w, "Back", canvas, kTopLeft, {110, -110}, "button_back");
@@ -38,37 +44,51 @@ void addTopBar(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
 
     addMuteButton(w, canvas, kTopRight, {-110, -110});
 
-    engine::SceneObject& title =
-        uiNode(w, "SelectTitle", canvas, kTopLeft, {540, -270}, {900, 110});
+    engine::SceneObject& title = uiNode(w, "SelectTitle", canvas, {0.5f, 1}, {0, -270}, {900, 110});
     addWords(title, "Choose your drink", "选择你的饮料", 76, palette::kInk, true);
 }
 
 void addPages(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
-    // The window shows one page; the other waits beside it, outside the window.
-    engine::SceneObject& window = uiNode(w, "Pages", canvas, kCentre, {0, kPagesY}, {800, 1290});
+    const int pages = drink_pages::pageCount(drinkCatalogue().drinkCount());
+    // The window shows one page; the others wait beside it, outside the window.
+    engine::SceneObject& window = uiNode(w, "Pages", canvas, kCentre, {0, kPagesY}, {1000, 1290});
     window.addComponent<engine::RectMask>();
-    engine::SceneObject& first = uiNode(w, "itemListFrame", window, kCentre, {0, 0}, {800, 1290});
-    engine::SceneObject& second =
-        uiNode(w, "itemListFrame2", window, kCentre, {SelectUI::kPageOffset, 0}, {800, 1290});
-    ui.itemListFrame = first.getComponent<engine::RectTransform>();
-    ui.itemListFrame2 = second.getComponent<engine::RectTransform>();
+    std::vector<engine::Handle<engine::RectTransform>> frames;
+    for (int p = 0; p < pages; ++p) {
+        const std::string name = p == 0 ? "itemListFrame" : "itemListFrame" + std::to_string(p + 1);
+        engine::SceneObject& frame =
+            uiNode(w, name.c_str(), window, kCentre,
+                   {static_cast<float>(p) * SelectUI::kPageOffset, 0}, {1000, 1290});
+        frames.emplace_back(frame.getComponent<engine::RectTransform>());
+    }
+    ui.itemListFrame = frames[0];
+    if (pages > 1) ui.itemListFrame2 = frames[1];
+    for (int p = 2; p < pages; ++p) ui.laterPages.push_back(frames[static_cast<std::size_t>(p)]);
 
-    ui.ButtonLeft =
-        addIconButton(w, "ButtonLeft", canvas, kCentre, {-470, kPagesY}, "button_arrow_left", 112);
-    ui.ButtonRight =
-        addIconButton(w, "ButtonRight", canvas, kCentre, {470, kPagesY}, "button_arrow_right", 112);
-    // The first page shows first: only the way to the second is open.
+    // The arrows flank the page dots below the pages, leaving the pages the screen's width.
+    constexpr float kArrowsY = kPagesY - 760;
+    constexpr float kDotSpacing = 60;
+    const float dotsWidth = kDotSpacing * static_cast<float>(pages);
+    // Clear of the dots however many pages there are.
+    const float arrowX = std::max(220.0f, dotsWidth / 2 + 90);
+    ui.ButtonLeft = addIconButton(w, "ButtonLeft", canvas, kCentre, {-arrowX, kArrowsY},
+                                  "button_arrow_left", 128);
+    ui.ButtonRight = addIconButton(w, "ButtonRight", canvas, kCentre, {arrowX, kArrowsY},
+                                   "button_arrow_right", 128);
+    // The first page shows first: only the way onwards is open.
     ui.ButtonLeft->object().setActive(false);
+    ui.ButtonRight->object().setActive(pages > 1);
 
     engine::SceneObject& marks =
-        uiNode(w, "PageDots", canvas, kCentre, {0, kPagesY - 700}, {120, 40});
+        uiNode(w, "PageDots", canvas, kCentre, {0, kArrowsY}, {dotsWidth, 40});
     auto& dots = marks.addComponent<PageDots>();
-    dots.firstPage = ui.itemListFrame;
-    dots.secondPage = ui.itemListFrame2;
-    engine::SceneObject& one = uiNode(w, "PageDot1", marks, kCentre, {-30, 0}, {30, 30});
-    dots.firstDot = addPicture(one, "page_dot", {64, 64}, false);
-    engine::SceneObject& two = uiNode(w, "PageDot2", marks, kCentre, {30, 0}, {30, 30});
-    dots.secondDot = addPicture(two, "page_dot", {64, 64}, false);
+    dots.pages = frames;
+    for (int p = 0; p < pages; ++p) {
+        const std::string name = "PageDot" + std::to_string(p + 1);
+        const float x = (static_cast<float>(p) - static_cast<float>(pages - 1) / 2) * kDotSpacing;
+        engine::SceneObject& dot = uiNode(w, name.c_str(), marks, kCentre, {x, 0}, {30, 30});
+        dots.dots.emplace_back(addPicture(dot, "page_dot", {64, 64}, false));
+    }
 }
 
 }  // namespace

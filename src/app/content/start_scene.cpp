@@ -195,7 +195,7 @@ void registerStartScene(engine::World& world) {
         ui.playButton = play;
 
         engine::Button& licence =
-            addTextButton(w, "LicenseButton", canvas, kBottom, {0, 130}, {520, 110},
+            addTextButton(w, "LicenseButton", canvas, kBottom, {0, 140}, {520, 128},
                           palette::kQuiet, "Sound License", "音效许可", 46);
         licence.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kLicenseRussian);
         ui.LicenseButton = licence;

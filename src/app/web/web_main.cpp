@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     engine::WebPageSettings settings;
     settings.spriteFolder = (engine::assetFolder() / "sprites").string();
     settings.firstScene = options->scene;
+    settings.screenFromPage = !options->screenGiven;
     settings.probe = [] {
         nlohmann::json record;
         record["scene"] = world->sceneName();

@@ -5,6 +5,8 @@
 // pipeline ending in an appsink whose pictures (RGBA) go into the texture's frame slot from
 // GStreamer's threads. GStreamer is started on the first listing or opening, not before.
 
+#include "platform/gstreamer/layer.h"
+
 #include <memory>
 #include <string>
 

@@ -4,6 +4,8 @@
 // any state. Same seed and same steps give the same run.
 // Its world offers the test camera (see HeadlessSettings::camera).
 
+#include "platform/headless/layer.h"
+
 #include <functional>
 #include <memory>
 #include <optional>

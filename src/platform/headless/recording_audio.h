@@ -3,6 +3,8 @@
 //   auto& audio = engine::RecordingAudio::of(app.world());
 //   app.step();  EXPECT_EQ(audio.playedThisFrame(), std::vector<std::string>{"click"});
 
+#include "platform/headless/layer.h"
+
 #include <cstdint>
 #include <map>
 #include <string>

@@ -5,6 +5,8 @@
 //   host.answerMsg("ok");  app.step();   // delivered at the start of that frame
 // Permission requests wait until the test answers them with answerPermission(granted).
 
+#include "platform/headless/layer.h"
+
 #include <optional>
 #include <set>
 #include <string>

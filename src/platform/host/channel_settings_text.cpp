@@ -1,9 +1,9 @@
 #include "platform/host/channel_settings_text.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "platform/asset_reader.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -66,14 +66,12 @@ std::string channelSettingsJson(const std::filesystem::path& file) {
                      " is too large or unreadable; using the defaults");
         return defaultChannelSettingsJson();
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readWholeFile(file);
+    if (!text) {
         Log::warning("channel settings: cannot open " + file.string() + "; using the defaults");
         return defaultChannelSettingsJson();
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return channelSettingsFromText(text.str());
+    return channelSettingsFromText(*text);
 }
 
 }  // namespace engine

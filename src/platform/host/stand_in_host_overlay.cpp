@@ -6,19 +6,19 @@
 
 #include "platform/host/stand_in_host.h"
 #include "platform/render/draw_data.h"
+#include "platform/render/overlay_canvas.h"
 
 namespace engine {
 
 namespace {
 
-constexpr Vec2 kScreen{1080, 1920};
 using Overlay = StandInHost::Overlay;
 
-Rect allowButton() {
+Rect allowButton(Vec2 kScreen) {
     return {kScreen.x / 2 + 30, 760, 340, 130};
 }
 
-Rect closeButton(const StandInHost& host) {
+Rect closeButton(const StandInHost& host, Vec2 kScreen) {
     if (host.overlay() == Overlay::Video) return {kScreen.x - 170, kScreen.y - 170, 120, 120};
     // On the permission prompt "close" is the Deny button.
     if (host.overlay() == Overlay::Permission) return {kScreen.x / 2 - 370, 760, 340, 130};
@@ -26,7 +26,8 @@ Rect closeButton(const StandInHost& host) {
 }
 
 // A short "advert": slowly drifting colour bands behind a title and the countdown.
-void drawVideo(DrawData& d, const StandInHost& host) {
+void drawVideo(OverlayCanvas& d, const StandInHost& host) {
+    const Vec2 kScreen = d.size();
     d.fillRect({0, 0, kScreen.x, kScreen.y}, {0.05f, 0.05f, 0.09f, 1});
     for (int i = 0; i < 6; ++i) {
         const float phase = host.clock() * 0.6f + static_cast<float>(i);
@@ -42,26 +43,28 @@ void drawVideo(DrawData& d, const StandInHost& host) {
     // Progress bar along the bottom.
     d.fillRect({0, 0, kScreen.x, 24}, {1, 1, 1, 0.2f});
     d.fillRect({0, 0, kScreen.x * host.videoProgress(), 24}, {1.0f, 0.8f, 0.2f, 1});
-    const Rect b = closeButton(host);
+    const Rect b = closeButton(host, kScreen);
     d.fillRect(b, {0, 0, 0, 0.55f});
     d.text("X", b, 70, Color::white(), true);
 }
 
-void drawPage(DrawData& d, const StandInHost& host) {
+void drawPage(OverlayCanvas& d, const StandInHost& host) {
+    const Vec2 kScreen = d.size();
     d.fillRect({0, 0, kScreen.x, kScreen.y}, {0, 0, 0, 0.6f});
     d.fillRect({80, 240, kScreen.x - 160, 1440}, {0.98f, 0.96f, 0.92f, 1});
     d.text(host.pageTitle(), {80, 1500, kScreen.x - 160, 140}, 76, {0.25f, 0.15f, 0.1f, 1}, true);
     d.text(host.pageBody(), {160, 700, kScreen.x - 320, 700}, 46, {0.2f, 0.2f, 0.2f, 1});
-    const Rect b = closeButton(host);
+    const Rect b = closeButton(host, kScreen);
     d.fillRect(b, {0.95f, 0.55f, 0.2f, 1});
     d.text("Close", b, 56, Color::white(), true);
 }
 
-void drawPermission(DrawData& d, const StandInHost& host) {
+void drawPermission(OverlayCanvas& d, const StandInHost& host) {
+    const Vec2 kScreen = d.size();
     d.fillRect({0, 0, kScreen.x, kScreen.y}, {0, 0, 0, 0.55f});
     d.fillRect({90, 700, kScreen.x - 180, 560}, {0.98f, 0.97f, 0.95f, 1});
     d.text(host.promptText(), {150, 960, kScreen.x - 300, 240}, 54, {0.15f, 0.15f, 0.18f, 1}, true);
-    const Rect deny = closeButton(host), allow = allowButton();
+    const Rect deny = closeButton(host, kScreen), allow = allowButton(kScreen);
     d.fillRect(deny, {0.85f, 0.85f, 0.86f, 1});
     d.text("Deny", deny, 56, {0.2f, 0.2f, 0.22f, 1}, true);
     d.fillRect(allow, {0.16f, 0.62f, 0.55f, 1});
@@ -70,7 +73,9 @@ void drawPermission(DrawData& d, const StandInHost& host) {
 
 }  // namespace
 
-void drawStandInHost(DrawData& d, const StandInHost& host) {
+void drawStandInHost(DrawData& data, const StandInHost& host) {
+    OverlayCanvas d(data);
+    const Vec2 kScreen = d.size();
     if (host.overlay() == Overlay::Video) drawVideo(d, host);
     if (host.overlay() == Overlay::Page) drawPage(d, host);
     if (host.overlay() == Overlay::Permission) drawPermission(d, host);
@@ -83,11 +88,13 @@ void drawStandInHost(DrawData& d, const StandInHost& host) {
     }
 }
 
-bool standInHostPointer(StandInHost& host, Vec2 screen, bool down) {
+bool standInHostPointer(StandInHost& host, Vec2 at, bool down, Vec2 screenSize) {
     if (!host.blocking()) return false;
-    if (!down && host.overlay() == Overlay::Permission && allowButton().contains(screen))
+    const OverlaySpace space = OverlaySpace::of(screenSize);
+    const Vec2 kScreen = space.size, screen = space.fromScreen(at);
+    if (!down && host.overlay() == Overlay::Permission && allowButton(kScreen).contains(screen))
         host.answerPrompt(true);
-    else if (!down && closeButton(host).contains(screen))
+    else if (!down && closeButton(host, kScreen).contains(screen))
         host.close();
     return true;
 }

@@ -5,15 +5,20 @@
 #include "platform/host/native_support.h"
 #include "platform/host/stand_in_native.h"
 #include "platform/render/draw_data.h"
+#include "platform/render/overlay_canvas.h"
 #include "platform/world.h"
 
 namespace engine {
 
 namespace {
 
-constexpr Vec2 kScreen{1080, 1920};
-constexpr Rect kAlertCard{90, 600, 900, 720};
-constexpr Rect kAlertButton{kScreen.x / 2 - 210, 680, 420, 140};
+// Cards centred across the overlay space, which is 1080 wide or wider.
+Rect alertCard(Vec2 space) {
+    return {(space.x - 900) / 2, 600, 900, 720};
+}
+Rect alertButton(Vec2 space) {
+    return {space.x / 2 - 210, 680, 420, 140};
+}
 const Color kCardText{0.36f, 0.2f, 0.12f, 1};
 
 }  // namespace
@@ -22,7 +27,10 @@ StandInNative* standInNativeOf(World& world) {
     return dynamic_cast<StandInNative*>(Native::of(world).support().get());
 }
 
-void drawStandInNative(DrawData& d, const StandInNative& native) {
+void drawStandInNative(DrawData& data, const StandInNative& native) {
+    OverlayCanvas d(data);
+    const Vec2 kScreen = d.size();
+    const Rect kAlertCard = alertCard(kScreen), kAlertButton = alertButton(kScreen);
     if (const StandInNative::Alert* alert = native.alert()) {
         d.fillRect({0, 0, kScreen.x, kScreen.y}, {0.1f, 0.07f, 0.05f, 0.55f});
         d.image("dialog_card", kAlertCard);
@@ -46,9 +54,12 @@ void drawStandInNative(DrawData& d, const StandInNative& native) {
     }
 }
 
-bool standInNativePointer(StandInNative& native, Vec2 screen, bool down) {
+bool standInNativePointer(StandInNative& native, Vec2 at, bool down, Vec2 screenSize) {
     const StandInNative::Alert* alert = native.alert();
     if (!alert) return false;
+    const OverlaySpace space = OverlaySpace::of(screenSize);
+    const Vec2 screen = space.fromScreen(at);
+    const Rect kAlertCard = alertCard(space.size), kAlertButton = alertButton(space.size);
     if (!down &&
         (kAlertButton.contains(screen) || (alert->cancelable && !kAlertCard.contains(screen))))
         native.dismissAlert();

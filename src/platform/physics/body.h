@@ -29,10 +29,12 @@ struct BodySettings {
 };
 
 // Handle to a body. The generation changes each time a slot is reused, so a handle kept past
-// destroyBody never reaches the body that takes its place. A default handle is null.
+// destroyBody never reaches the body that takes its place; the world tag names the physics world
+// that issued it, so another world reads it as none. A default handle is null.
 struct BodyId {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
+    std::uint32_t world = 0;  // never 0 for an issued handle
 
     // True for a handle that was ever issued; PhysicsWorld::isValid tells whether it is still live.
     constexpr bool valid() const { return generation != 0; }

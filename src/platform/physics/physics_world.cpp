@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/internal/body_slots.h"
 #include "platform/log.h"
-#include "platform/physics/body_slots.h"
 
 namespace engine {
 
@@ -140,7 +141,14 @@ struct PhysicsWorld::Impl {
         std::uint64_t userData = 0;
     };
 
-    explicit Impl(Vec2 gravity) : world(toB2(gravity)) {}
+    explicit Impl(Vec2 gravity) : world(toB2(gravity)), bodies(nextWorldTag()) {}
+
+    // A tag for each physics world made in the process, never 0 (after 2^32 worlds they repeat).
+    static std::uint32_t nextWorldTag() {
+        static std::atomic<std::uint32_t> last{0};
+        std::uint32_t tag = ++last;
+        return tag != 0 ? tag : ++last;
+    }
 
     b2Body* find(BodyId id) const {
         const Entry* entry = bodies.find(id);

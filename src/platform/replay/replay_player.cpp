@@ -1,5 +1,7 @@
 #include "platform/replay/replay_player.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <optional>
@@ -38,9 +40,14 @@ void apply(HeadlessApp& app, const ReplayEvent& e, std::optional<Vec2>& releaseN
                              (e.index > 0 ? " at index " + std::to_string(e.index) : ""));
             }
             break;
-        case ReplayEvent::Kind::Touch:
-            app.touch(e.phase, e.position, e.finger);
+        case ReplayEvent::Kind::Touch: {
+            const DeviceInfo& d = app.world().device();
+            app.touch(e.phase,
+                      {std::clamp(e.position.x, 0.0f, static_cast<float>(d.screenWidth)),
+                       std::clamp(e.position.y, 0.0f, static_cast<float>(d.screenHeight))},
+                      e.finger);
             break;
+        }
         case ReplayEvent::Kind::Host:
             app.world().postMessage(std::string(kHostReceiver), e.name, e.arg);
             break;

@@ -5,6 +5,8 @@
 // the values it replaced there, in order) and log lines. The game adds its own state (the drink,
 // the floating things) through a probe, so this file knows nothing of the game.
 
+#include "platform/replay/layer.h"
+
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>

@@ -113,10 +113,12 @@ void ReplayRecorder::frame(World& world, float seconds) {
     }
     for (Key key : {Key::F, Key::Escape})
         if (input.keyDown(key)) event({{"key", key == Key::F ? "F" : "Escape"}});
+    const float screenW = static_cast<float>(device_.screenWidth),
+                screenH = static_cast<float>(device_.screenHeight);
     for (const Touch& touch : input.touches()) {
         json fields = {{"touch", phaseName(touch.phase)},
-                       {"x", std::clamp(touch.position.x, 0.0f, 1080.0f)},
-                       {"y", std::clamp(touch.position.y, 0.0f, 1920.0f)}};
+                       {"x", std::clamp(touch.position.x, 0.0f, screenW)},
+                       {"y", std::clamp(touch.position.y, 0.0f, screenH)}};
         if (touch.fingerId != 0) fields["finger"] = std::clamp(touch.fingerId, 0, 9);
         event(fields);
     }

@@ -10,6 +10,8 @@
 // runs it. Lines are written as they happen; the frame lengths in batches, each batch and the
 // rest at finish() flushed. Call finish() while the world lives (the destructor only writes).
 
+#include "platform/replay/layer.h"
+
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <istream>
 #include <nlohmann/json.hpp>
 
 #include "platform/clock.h"
+#include "platform/json_fields.h"
 
 namespace engine {
 
@@ -15,25 +18,19 @@ using nlohmann::json;
 constexpr double kMaxTime = 24 * 3600;
 constexpr double kMaxG = 16;
 constexpr std::size_t kMaxLine = 64 * 1024;
+constexpr std::size_t kMaxEvents = 1000000;
 constexpr std::size_t kMaxText = 4096;
 constexpr long long kMaxIndex = 100000;
 
-struct Fail {
-    std::string why;
-};
+// A line that is refused; its text says why.
+using Fail = json_fields::FieldError;
 
 double number(const json& v, const char* what) {
-    if (!v.is_number()) throw Fail{std::string("\"") + what + "\" must be a number"};
-    double d = v.get<double>();
-    if (!std::isfinite(d)) throw Fail{std::string("\"") + what + "\" must be finite"};
-    return d;
+    return json_fields::asNumber(v, what);
 }
 
 std::string text(const json& v, const char* what) {
-    if (!v.is_string()) throw Fail{std::string("\"") + what + "\" must be a string"};
-    auto s = v.get<std::string>();
-    if (s.size() > kMaxText) throw Fail{std::string("\"") + what + "\" is too long"};
-    return s;
+    return json_fields::asText(v, what, kMaxText);
 }
 
 void allowOnly(const json& obj, std::initializer_list<const char*> keys) {
@@ -45,12 +42,8 @@ void allowOnly(const json& obj, std::initializer_list<const char*> keys) {
 }
 
 int wholeNumber(const json& v, const char* what, double low, double high) {
-    double d = number(v, what);
-    if (d != std::floor(d) || d < low || d > high)
-        throw Fail{std::string("\"") + what + "\" must be a whole number from " +
-                   std::to_string(static_cast<long long>(low)) + " to " +
-                   std::to_string(static_cast<long long>(high))};
-    return static_cast<int>(d);
+    return static_cast<int>(json_fields::asWholeNumber(v, what, static_cast<std::int64_t>(low),
+                                                       static_cast<std::int64_t>(high)));
 }
 
 void parseStart(const json& o, ReplayEvent& e) {
@@ -191,8 +184,10 @@ ReplayEvent parseObject(const json& in) {
         if (o.contains("finger")) e.finger = wholeNumber(o["finger"], "finger", 0, 9);
         if (!o.contains("x") || !o.contains("y")) throw Fail{"a touch needs \"x\" and \"y\""};
         double x = number(o["x"], "x"), y = number(o["y"], "y");
-        if (x < 0 || x > 1080 || y < 0 || y > 1920)
-            throw Fail{"a touch must lie on the 1080 x 1920 screen"};
+        // Played on the device's screen, which a later line may set: a point past its edge
+        // stays on the edge.
+        if (x < 0 || x > 100000 || y < 0 || y > 100000)
+            throw Fail{"a touch must lie on the screen (0 to 100000 pixels)"};
         e.position = {static_cast<float>(x), static_cast<float>(y)};
     } else if (o.contains("host")) {
         allowOnly(o, {"t", "host", "arg"});
@@ -286,23 +281,60 @@ std::optional<ReplayEvent> parseReplayLine(const std::string& line, int lineNumb
         e.line = lineNumber;
         return e;
     } catch (const Fail& f) {
-        return fail(f.why);
+        return fail(f.what());
     } catch (const json::exception& ex) {
         return fail(ex.what());
     }
 }
 
+namespace {
+
+enum class LineRead { Line, End, TooLong };
+
+// Reads the next line (without its newline) of at most kMaxLine bytes; stops at the limit
+// without reading further, so an endless line (a stream of zeros) costs no more than the limit.
+LineRead readLine(std::streambuf& in, std::string& line) {
+    line.clear();
+    for (;;) {
+        const int c = in.sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLine) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+}  // namespace
+
 std::optional<ReplayScript> parseReplay(std::istream& in, std::string& error) {
     ReplayScript script;
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        auto event = parseReplayLine(line, number, error);
-        if (!event) return std::nullopt;
-        script.events.push_back(std::move(*event));
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return error = "nothing to read", std::nullopt;
+    try {
+        for (LineRead read; (read = readLine(*buffer, line)) != LineRead::End;) {
+            ++number;
+            if (read == LineRead::TooLong) {
+                error = "line " + std::to_string(number) + ": longer than " +
+                        std::to_string(kMaxLine) + " bytes; reading stopped there";
+                return std::nullopt;
+            }
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find_first_not_of(" \t") == std::string::npos) continue;
+            if (script.events.size() == kMaxEvents) {
+                error = "line " + std::to_string(number) + ": more than " +
+                        std::to_string(kMaxEvents) + " events";
+                return std::nullopt;
+            }
+            auto event = parseReplayLine(line, number, error);
+            if (!event) return std::nullopt;
+            script.events.push_back(std::move(*event));
+        }
+    } catch (const std::exception& e) {  // The file stream's report of a failed read.
+        error = "line " + std::to_string(number + 1) + ": cannot be read (" + e.what() + ")";
+        return std::nullopt;
     }
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ReplayEvent& a, const ReplayEvent& b) { return a.t < b.t; });

@@ -27,6 +27,8 @@
 // Blank lines are skipped. Anything else — a malformed line, an unknown key, a value out of
 // range — is an error naming its line, and no script is returned.
 
+#include "platform/replay/layer.h"
+
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -86,7 +88,8 @@ struct ReplayScript {
 // the replay reckons it; the recorder writes an event's "t" by the same rule.
 double replayFrameTime(double clockTime, float timeScale, float realSeconds);
 
-// Reads a script; on failure returns none and sets `error` to "line N: why".
+// Reads a script; on failure returns none and sets `error` to "line N: why". Reading stops at a
+// line longer than 64 KiB, at the millionth event and at a failed read, each an error.
 std::optional<ReplayScript> parseReplay(std::istream& in, std::string& error);
 // The line of an event (accel, key, tap, touch, host or permission), with its "t" and, when it
 // waits for one, its "frame"; parseReplayLine reads it back as the same event.

@@ -7,6 +7,8 @@
 // frame and the release (and the click) in the second, both at the start of the frame, before
 // any component's update.
 
+#include "platform/replay/layer.h"
+
 #include <optional>
 #include <string_view>
 

@@ -3,6 +3,8 @@
 // else ~/.config/brimmora/channel.json. The file's format is read by
 // platform/host/channel_settings_text.h.
 
+#include "platform/sdl/layer.h"
+
 #include <filesystem>
 
 namespace engine {

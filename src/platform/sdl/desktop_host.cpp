@@ -7,8 +7,8 @@ namespace engine {
 DesktopHost::DesktopHost(std::filesystem::path channelFile)
     : StandInHost(StandInHostSettings{.channelFile = std::move(channelFile)}) {}
 
-bool DesktopHost::pointer(Vec2 screen, bool down) {
-    return standInHostPointer(*this, screen, down);
+bool DesktopHost::pointer(Vec2 screen, bool down, Vec2 screenSize) {
+    return standInHostPointer(*this, screen, down, screenSize);
 }
 
 }  // namespace engine

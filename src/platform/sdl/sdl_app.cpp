@@ -46,11 +46,12 @@ struct Window {
     }
 };
 
-int initialHeight(const SdlWindowSettings& s) {
-    if (s.height > 0) return s.height;
+// The window starts in the shape of the device's screen, fitted to the desktop.
+WindowSize firstWindowSize(const SdlWindowSettings& s, Vec2 screen) {
+    if (s.width > 0 && s.height > 0) return {s.width, s.height};
     SDL_Rect usable{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &usable);
-    return std::clamp(usable.h * 85 / 100, 480, 1920);
+    return initialWindowSize(screen, s.height, usable.w, usable.h);
 }
 
 float pixelRatio(const Window& w) {
@@ -60,8 +61,8 @@ float pixelRatio(const Window& w) {
     return ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
 }
 
-// What the game reads of the device: the desktop's language, and as the screen the portrait
-// phone the letterboxed picture shows, with the display's density seen through the fit.
+// What the game reads of the device: the desktop's language, and the display's density seen
+// through the fit of its screen into the window.
 void describeDevice(DeviceInfo& device, const Window& w, const Letterbox& box) {
     device.systemLanguage = desktopSystemLanguage();
     float ddpi = 0;
@@ -126,10 +127,10 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     : state_(std::make_unique<State>(world)) {
     State& s = *state_;
     Window& w = s.w;
-    int h = initialHeight(settings), wd = settings.width > 0 ? settings.width : h * 9 / 16;
+    const WindowSize size = firstWindowSize(settings, deviceScreen(world.device()));
     w.window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wd,
-                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w.window) {
         w.renderer =
             SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -142,6 +143,8 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     s.ok = true;
     SDL_SetWindowMinimumSize(w.window, 180, 320);
     sdlDrawInit(s.draw, w.renderer, settings.spriteFolder);
+    s.draw.box.reference = deviceScreen(world.device());
+    sdlDrawFit(s.draw);
     describeDevice(world.device(), w, s.draw.box);
     sdlInputInit(s.input);
     world.service<AudioSystem>().setOutput(std::make_unique<SdlAudio>());
@@ -219,7 +222,7 @@ bool SdlSession::step() {
         if (s.host->blocking()) {
             if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
                 s.host->pointer(eventPoint(s.draw, ratio, e.button.x, e.button.y),
-                                e.type == SDL_MOUSEBUTTONDOWN);
+                                e.type == SDL_MOUSEBUTTONDOWN, s.draw.box.reference);
                 continue;
             }
             if (e.type == SDL_KEYDOWN &&
@@ -232,7 +235,7 @@ bool SdlSession::step() {
         if (StandInNative* native = standInNativeOf(world); native && native->alert()) {
             if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
                 standInNativePointer(*native, eventPoint(s.draw, ratio, e.button.x, e.button.y),
-                                     e.type == SDL_MOUSEBUTTONDOWN);
+                                     e.type == SDL_MOUSEBUTTONDOWN, s.draw.box.reference);
                 continue;
             }
             if (e.type == SDL_KEYDOWN &&
@@ -298,7 +301,8 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
 
 bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
                        const std::string& spriteFolder, FrameStats* stats) {
-    SdlOffscreen picture(1080, 1920, spriteFolder);
+    const Vec2 screen = deviceScreen(world.device());
+    SdlOffscreen picture(static_cast<int>(screen.x), static_cast<int>(screen.y), spriteFolder);
     if (!picture.ok()) return false;
     Stopwatch watch;
     picture.draw(world);

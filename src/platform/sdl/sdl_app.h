@@ -2,6 +2,8 @@
 // The playable game in a window: SDL video, the renderer, audio, input and the desktop host,
 // around a world whose scenes are registered. Also the offscreen screenshot of a world.
 
+#include "platform/sdl/layer.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,7 +21,7 @@ struct SdlWindowSettings {
     std::string title = "Brimmora";
     // Window height in screen points; 0 fits about 85 % of the display.
     int height = 0;
-    // Window width in screen points; 0: 9/16 of the height.
+    // Window width in screen points; 0: the device screen's shape at that height.
     int width = 0;
     std::string spriteFolder;
     // The scene to start in; empty: the bootstrap scene.
@@ -72,9 +74,9 @@ class SdlSession {
     std::unique_ptr<State> state_;
 };
 
-// Draws the world as it stands into a 1080 x 1920 picture with SDL's software renderer on the
-// offscreen video driver, and writes it as PNG. False (logged) on failure. With `stats`, the
-// drawing is timed into them and their renderer set.
+// Draws the world as it stands into a picture of the device's screen size with SDL's software
+// renderer on the offscreen video driver, and writes it as PNG. False (logged) on failure. With
+// `stats`, the drawing is timed into them and their renderer set.
 bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
                        const std::string& spriteFolder, FrameStats* stats = nullptr);
 

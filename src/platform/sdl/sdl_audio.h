@@ -3,6 +3,8 @@
 // while it sounds; one-shots take any free channel. Clips are decoded once and kept. Without an
 // audio device it logs once and stays silent; the game runs the same.
 
+#include "platform/sdl/layer.h"
+
 #include <map>
 #include <string>
 

@@ -3,6 +3,8 @@
 // shows, refreshed when a newer picture has arrived, dropped when its camera texture is gone.
 // A software renderer keeps the picture's pixels instead, for the span fill.
 
+#include "platform/sdl/layer.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>

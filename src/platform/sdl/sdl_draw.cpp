@@ -124,10 +124,15 @@ void sdlDrawShutdown(SdlDraw& d) {
 void sdlDrawFit(SdlDraw& d) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(d.renderer, &w, &h);
-    d.box = Letterbox::fit(w, h);
+    d.box = Letterbox::fit(w, h, d.box.reference);
 }
 
 void sdlDrawFrame(SdlDraw& d, World& world, const DrawData& data) {
+    // The picture shows the frame's screen (the device's, which a replay may change).
+    if (const Vec2 screen{data.screen().width, data.screen().height}; screen != d.box.reference) {
+        d.box.reference = screen;
+        sdlDrawFit(d);
+    }
     SDL_Renderer* r = d.renderer;
     SDL_RenderSetClipRect(r, nullptr);
     const SDL_Color bar = sdlColor(d.barColor);

@@ -5,6 +5,8 @@
 // triangles for the rest. Its state is one struct: the renderer, the sprite, text and camera
 // texture caches and the current fit.
 
+#include "platform/sdl/layer.h"
+
 #include "platform/render/letterbox.h"
 #include "platform/sdl/sdl_camera_textures.h"
 #include "platform/sdl/sdl_sprites.h"
@@ -36,7 +38,8 @@ struct SdlDraw {
 bool sdlDrawInit(SdlDraw& draw, SDL_Renderer* renderer, const std::string& spriteFolder,
                  SDL_Surface* surface = nullptr);
 void sdlDrawShutdown(SdlDraw& draw);
-// Fits the reference screen into the renderer's output (call when the drawable size changes).
+// Fits the screen `draw.box.reference` into the renderer's output (call when the drawable size
+// changes; drawing a frame refits to the frame's screen by itself).
 void sdlDrawFit(SdlDraw& draw);
 // Draws one frame (does not present): the bars around the viewport, then the commands in order.
 // The world gives the camera pictures that "camera:" textures show.

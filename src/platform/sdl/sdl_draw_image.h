@@ -3,6 +3,8 @@
 // live camera pictures. A software renderer gets their pixels from the span fill, an upright
 // picture at its drawn size as a plain copy.
 
+#include "platform/sdl/layer.h"
+
 namespace engine {
 
 struct DrawImage;

@@ -3,6 +3,8 @@
 // and Cyrillic, and a CJK face for texts the first cannot show. On the desktop fontconfig finds
 // them (sdl_fonts_fontconfig.cpp); the browser build ships its own files in its packed assets.
 
+#include "platform/sdl/layer.h"
+
 #include <string>
 
 namespace engine {

@@ -2,6 +2,8 @@
 // Triangles for an SDL renderer (SDL_RenderGeometry), in drawable pixels: quads, textured or
 // plain, fans over convex polygons, discs and the placeholder of a missing picture.
 
+#include "platform/sdl/layer.h"
+
 #include <SDL.h>
 
 #include <array>

@@ -49,7 +49,7 @@ bool mapKey(SDL_Keycode code, Key& key) {
 Vec2 toReference(const Letterbox& box, float pixelRatio, int x, int y) {
     Vec2 p =
         box.toReference({static_cast<float>(x) * pixelRatio, static_cast<float>(y) * pixelRatio});
-    return {std::clamp(p.x, 0.0f, 1080.0f), std::clamp(p.y, 0.0f, 1920.0f)};
+    return {std::clamp(p.x, 0.0f, box.reference.x), std::clamp(p.y, 0.0f, box.reference.y)};
 }
 
 // SDL reports the reaction to gravity in m/s² (upright: +y); the engine reads gravity in g.

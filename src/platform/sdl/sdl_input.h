@@ -4,6 +4,8 @@
 // engine keys; the accelerometer comes from a real sensor (a phone, a game controller with motion
 // sensors) when there is one, else from the desktop motion of the arrows, wheel and S.
 
+#include "platform/sdl/layer.h"
+
 #include "platform/desktop_motion.h"
 #include "platform/input.h"
 #include "platform/mouse_touch.h"

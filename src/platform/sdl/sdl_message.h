@@ -2,6 +2,8 @@
 // A message the desktop shows before (or instead of) the game's window: a dialog box where a
 // display is available, nothing more where none is.
 
+#include "platform/sdl/layer.h"
+
 #include <string>
 
 namespace engine {

@@ -2,6 +2,8 @@
 // A picture that worlds are drawn into without a window: SDL's software renderer on the
 // offscreen video driver. Screenshots and the drawing benchmark use it; one at a time.
 
+#include "platform/sdl/layer.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -2,6 +2,8 @@
 // A software renderer's own pixels, for drawing into them without the renderer (the span fill):
 // the surface it draws into (a picture's, or its window's) and the layout of its channels.
 
+#include "platform/sdl/layer.h"
+
 #include "platform/render/span_fill.h"
 
 struct SDL_Surface;

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <optional>
 
+#include "platform/asset_reader.h"
 #include "platform/log.h"
 #include "platform/render/span_fill.h"
 
@@ -44,13 +45,42 @@ bool sdlValidSpriteName(const std::string& name) {
     });
 }
 
-bool sdlWholeSvg(std::string_view text) {
-    const auto end = text.find_last_not_of(" \t\r\n");
-    if (end == std::string_view::npos) return false;
-    text = text.substr(0, end + 1);
+namespace {
+
+// The number an attribute of the tag gives, or 0 when it has none or it is not a number.
+double attributeNumber(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos;
+         at = tag.find(name, at + 1)) {
+        const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' ||
+                                          tag[at - 1] == '\n' || tag[at - 1] == '\r');
+        std::size_t value = at + name.size();
+        if (!wordStart || value + 1 >= tag.size() || tag[value] != '=') continue;
+        const char quote = tag[value + 1];
+        if (quote != '"' && quote != '\'') continue;
+        const std::string number(tag.substr(value + 2, tag.find(quote, value + 2) - value - 2));
+        char* end = nullptr;
+        const double parsed = std::strtod(number.c_str(), &end);
+        return end != number.c_str() && std::isfinite(parsed) ? parsed : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string sdlSvgProblem(std::string_view text) {
+    const auto last = text.find_last_not_of(" \t\r\n");
     constexpr std::string_view close = "</svg>";
-    return text.find("<svg") != std::string_view::npos && text.size() >= close.size() &&
-           text.substr(text.size() - close.size()) == close;
+    if (last == std::string_view::npos || last + 1 < close.size() ||
+        text.substr(last + 1 - close.size(), close.size()) != close)
+        return "is cut short (it does not end with </svg>)";
+    const auto open = text.find("<svg");
+    const auto openEnd = open == std::string_view::npos ? open : text.find('>', open);
+    if (openEnd == std::string_view::npos) return "has no <svg> element";
+    // SDL_image takes such a picture for unparseable and leaks what it parsed of it.
+    const std::string_view tag = text.substr(open, openEnd - open);
+    if (!(attributeNumber(tag, "width") > 0) || !(attributeNumber(tag, "height") > 0))
+        return "gives its picture no size (a positive width and height on <svg>)";
+    return {};
 }
 
 namespace {
@@ -58,11 +88,9 @@ namespace {
 const std::string* svgSource(SdlSprites& s, const std::string& name) {
     auto it = s.svgText.find(name);
     if (it != s.svgText.end()) return &it->second;
-    std::ifstream in(s.folder + "/" + name + ".svg", std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return &s.svgText.emplace(name, text.str()).first->second;
+    std::optional<std::string> text = readWholeFile(s.folder + "/" + name + ".svg");
+    if (!text) return nullptr;
+    return &s.svgText.emplace(name, std::move(*text)).first->second;
 }
 
 // Keeps a premultiplied copy of a rasterised sprite in the layout of the picture drawn into.
@@ -150,7 +178,8 @@ SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth)
     const std::string* svg = svgSource(s, name);
     if (!svg) return fail("no file " + file);
     // The rasteriser draws what it could parse of a cut-short file without a word.
-    if (!sdlWholeSvg(*svg)) return fail(file + " is not a whole SVG document (cut short?)");
+    if (std::string problem = sdlSvgProblem(*svg); !problem.empty())
+        return fail(file + " " + problem);
     SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, 0) : nullptr;
     if (rw) SDL_RWclose(rw);

@@ -4,6 +4,8 @@
 // (name, bucket). Loaded lazily; a sprite that cannot be loaded is logged once and reported as
 // missing so the caller draws a placeholder.
 
+#include "platform/sdl/layer.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -59,8 +61,9 @@ void sdlSpritesEndFrame(SdlSprites& sprites);
 int sdlSpriteBucket(float pixelWidth);
 // A sprite name is letters, digits, '_' and '-' only: it never reaches outside the folder.
 bool sdlValidSpriteName(const std::string& name);
-// True when the text is a whole SVG document: an <svg> element closed at its end, so a file cut
-// short is refused instead of drawn in part.
-bool sdlWholeSvg(std::string_view text);
+// Why an SVG text cannot be drawn as a sprite, empty when it can: a file cut short (not closed by
+// </svg> at its end) is refused instead of drawn in part, and one whose <svg> element has no
+// positive width and height is refused before the rasteriser sees it.
+std::string sdlSvgProblem(std::string_view text);
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // face for Latin and Cyrillic, and a CJK face for any text the first one cannot show. Rendered
 // texts are cached and dropped when they have not been drawn for a while.
 
+#include "platform/sdl/layer.h"
+
 #include <cstdint>
 #include <map>
 #include <string>

@@ -3,6 +3,8 @@
 // $XDG_DATA_HOME/brimmora/store.sqlite (an absolute XDG_DATA_HOME only), else
 // $HOME/.local/share/brimmora/store.sqlite, else ./brimmora-store.sqlite.
 
+#include "platform/sdl/layer.h"
+
 #include <filesystem>
 
 namespace engine {

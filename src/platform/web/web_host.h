@@ -4,6 +4,8 @@
 // web_page.js). The answer reaches the game in the frame after the browser gives it. Without a
 // camera the answer is yes and the game finds no device, as on a machine without one.
 
+#include "platform/web/layer.h"
+
 #include "platform/sdl/desktop_host.h"
 
 namespace engine {

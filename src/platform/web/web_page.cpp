@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/device_info.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/render/window_screen.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/web/web_host.h"
@@ -42,6 +44,18 @@ EM_JS(int, webTakeBackPresses, (), {
 });
 EM_JS(int, webInnerWidth, (), { return window.innerWidth | 0; });
 EM_JS(int, webInnerHeight, (), { return window.innerHeight | 0; });
+EM_JS(float, webPixelRatio, (), { return window.devicePixelRatio || 1; });
+// The CSS pixels a notch or home bar covers along an edge (0 left, 1 bottom, 2 right, 3 top).
+EM_JS(float, webSafeInset, (int edge), {
+    var probe = document.createElement('div');
+    var side = ['left', 'bottom', 'right', 'top'][edge];
+    probe.style.cssText = 'position:fixed;visibility:hidden;padding-' + side +
+                          ':env(safe-area-inset-' + side + ')';
+    document.body.appendChild(probe);
+    var px = parseFloat(getComputedStyle(probe)['padding-' + side]) || 0;
+    document.body.removeChild(probe);
+    return px;
+});
 EM_JS(void, webSaveStore, (), { if (Module.brimmora) Module.brimmora.saveStore(); });
 EM_JS(void, webFirstFrame, (), { if (Module.brimmora) Module.brimmora.firstFrame(); });
 EM_JS(void, webKeepAwake, (int on), { if (Module.brimmora) Module.brimmora.keepAwake(!!on); });
@@ -182,6 +196,24 @@ void frame(void* arg) {
     }
 }
 
+// The page's shape as the device's screen, in device pixels, and the insets of its safe area;
+// a page of another shape shows the nearest portrait one centred, whose insets are what of the
+// page's reach into it.
+void describePageScreen(DeviceInfo& device) {
+    const float ratio = webPixelRatio();
+    const float pageW = static_cast<float>(webInnerWidth()) * ratio,
+                pageH = static_cast<float>(webInnerHeight()) * ratio;
+    const Vec2 screen = screenOfPage(pageW, pageH);
+    device.screenWidth = static_cast<int>(screen.x);
+    device.screenHeight = static_cast<int>(screen.y);
+    const float barX = std::max(0.0f, (pageW - screen.x) / 2),
+                barY = std::max(0.0f, (pageH - screen.y) / 2);
+    device.safeInsets = {std::max(0.0f, webSafeInset(0) * ratio - barX),
+                         std::max(0.0f, webSafeInset(1) * ratio - barY),
+                         std::max(0.0f, webSafeInset(2) * ratio - barX),
+                         std::max(0.0f, webSafeInset(3) * ratio - barY)};
+}
+
 }  // namespace
 
 bool runWebPage(World& world, const WebPageSettings& settings) {
@@ -200,6 +232,7 @@ bool runWebPage(World& world, const WebPageSettings& settings) {
     };
     window.width = webInnerWidth();
     window.height = webInnerHeight();
+    if (settings.screenFromPage) describePageScreen(world.device());
     takeSnapshot(world.store());
     thePage = new Page{world};
     thePage->probe = settings.probe;

@@ -6,6 +6,8 @@
 // events this reads each frame. When the game quits, the page goes back in the tab's history
 // past its own entries; a page with nowhere to go shows the title again.
 
+#include "platform/web/layer.h"
+
 #include <functional>
 #include <string>
 
@@ -19,6 +21,9 @@ struct WebPageSettings {
     std::string firstScene;
     // What the page's test hook brimmora_probe() returns: a JSON text of the game's state.
     std::function<std::string()> probe;
+    // The device's screen is the page's own shape in device pixels, with its safe-area insets;
+    // false keeps the screen the world's device already has (a --screen in the query).
+    bool screenFromPage = true;
     // Called after every frame the game has run (the game's own reactions to what happened).
     std::function<void()> everyFrame;
 };

@@ -3,6 +3,8 @@
 // Every call returns the SQLite result code (SQLITE_OK, SQLITE_ROW, SQLITE_DONE or an error);
 // nothing throws. Values are always bound as parameters, never spliced into SQL text.
 
+#include "platform/internal/layer.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "platform/sqlite_db.h"
+#include "platform/internal/sqlite_db.h"
 
 #include <sqlite3.h>
 

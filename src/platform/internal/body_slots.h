@@ -1,6 +1,9 @@
 #pragma once
 // Slot table behind BodyId: dense indices reused last-freed-first, each reuse bumping the
-// slot's generation so handles to the old occupant go stale.
+// slot's generation so handles to the old occupant go stale. Every handle carries the table's
+// world tag, and a handle with another tag is foreign: it finds nothing.
+
+#include "platform/internal/layer.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,6 +15,9 @@ namespace engine {
 template <class T>
 class BodySlots {
   public:
+    // `world` tags the handles this table issues; 0 is kept for no world.
+    explicit BodySlots(std::uint32_t world) : world_(world) {}
+
     // Stores the value in a free slot (or a new one) and returns its handle.
     BodyId insert(T value) {
         std::uint32_t index;
@@ -26,12 +32,12 @@ class BodySlots {
         slot.value = value;
         slot.live = true;
         ++live_;
-        return {index, slot.generation};
+        return {index, slot.generation, world_};
     }
 
     // The value behind a live handle, or null for a null, stale or foreign handle.
     T* find(BodyId id) {
-        if (id.index >= slots_.size()) return nullptr;
+        if (id.world != world_ || id.index >= slots_.size()) return nullptr;
         Slot& slot = slots_[id.index];
         return slot.live && slot.generation == id.generation ? &slot.value : nullptr;
     }
@@ -58,6 +64,7 @@ class BodySlots {
         std::uint32_t generation = 1;
         bool live = false;
     };
+    std::uint32_t world_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::size_t live_ = 0;

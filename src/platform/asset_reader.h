@@ -1,0 +1,24 @@
+#pragma once
+// The one way game code reads an asset: by its path inside the asset folder ("drinks.json",
+// "sprites/coin.svg"). On the desktop and under the tests it is a file of assetFolder(); a
+// packaged platform (an APK's assets, a browser's packed file system) installs its own reader.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The whole asset, or none when it cannot be read. The caller logs what it misses.
+std::optional<std::string> readAsset(const std::filesystem::path& path);
+
+// Reads an asset by its path inside the asset folder.
+using AssetReader = std::function<std::optional<std::string>(const std::filesystem::path&)>;
+// Replaces the reader every later readAsset uses; an empty one restores the file reader.
+void setAssetReader(AssetReader reader);
+
+// A whole file of the file system (settings and replay files the user names), or none.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+}  // namespace engine

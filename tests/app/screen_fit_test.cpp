@@ -1,0 +1,211 @@
+// Every screen on a tall phone, a small phone and a tablet: each control a player can press lies
+// whole on the screen (or inside the visible part of its scroll view) and is at least 44 CSS
+// pixels in its smaller dimension, and no text is drawn smaller than 12 CSS pixels. A CSS pixel
+// is a 160 dpi pixel, as on the phones the page runs on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/content/content.h"
+#include "platform/headless/headless_app.h"
+#include "platform/key_value_store.h"
+#include "platform/replay/ui_driver.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+
+namespace {
+
+using engine::Rect;
+
+struct Phone {
+    const char* name;
+    int width, height;
+    float dpi;
+};
+
+struct Screen {
+    const char* name;
+    const char* scene;
+    std::vector<const char*> taps;
+};
+
+const Phone kPhones[] = {{"Phone390x844", 390, 844, 160},
+                         {"Phone1080x2340", 1080, 2340, 420},
+                         {"Tablet1536x2048", 1536, 2048, 320}};
+
+const Screen kScreens[] = {{"Title", "Start", {}},
+                           {"Selection", "Select", {}},
+                           {"SelectionPageTwo", "Select", {"ButtonRight"}},
+                           {"Game", "Game", {}},
+                           {"Ingredients", "Game", {"f_button"}},
+                           {"Glass", "Game", {"g_butoon"}}};
+
+// A UI object's rectangle in screen pixels.
+Rect onScreen(const engine::SceneObject& o) {
+    const engine::Canvas* canvas = engine::Canvas::of(o);
+    const Rect r = o.getComponent<engine::RectTransform>()->displayRect();
+    const float s = canvas->scaleFactor();
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+// The visible area of the scroll view an object scrolls in, if any.
+const engine::SceneObject* scrollViewport(const engine::SceneObject& o) {
+    for (const engine::SceneObject* p = o.parent(); p; p = p->parent())
+        if (const auto* scroll = p->getComponent<engine::ScrollRect>())
+            return scroll->viewport ? &scroll->viewport->object() : p;
+    return nullptr;
+}
+
+// The mask that clips an object (a window onto pages), if any.
+const engine::SceneObject* clippingMask(const engine::SceneObject& o) {
+    for (const engine::SceneObject* p = o.parent(); p; p = p->parent())
+        if (p->getComponent<engine::RectMask>()) return p;
+    return nullptr;
+}
+
+bool overlaps(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+bool inside(Rect inner, Rect outer) {
+    constexpr float kSlack = 1;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+class ScreenFit : public testing::TestWithParam<std::tuple<Phone, Screen, const char*>> {};
+
+TEST_P(ScreenFit, ControlsAreWholeOnScreenAndLargeEnoughToTouch) {
+    const auto& [phone, screen, language] = GetParam();
+    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
+    engine::World& world = app.world();
+    world.device().screenWidth = phone.width;
+    world.device().screenHeight = phone.height;
+    world.device().dpi = phone.dpi;
+    world.setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::setLanguageSetting(language);
+    brimmora::content::registerAll(world);
+    app.start(screen.scene);
+    app.runFor(1.5);
+    for (const char* tap : screen.taps) {
+        ASSERT_TRUE(engine::tapByName(app, tap)) << tap;
+        app.runFor(1.5);
+    }
+    engine::layoutUI(world);
+
+    const float cssPerPixel = 160 / phone.dpi;
+    const Rect whole{0, 0, static_cast<float>(phone.width), static_cast<float>(phone.height)};
+    int controls = 0;
+    for (const engine::Button* b : world.findAll<engine::Button>()) {
+        if (!b->interactable || !b->isActiveAndEnabled() || !engine::Canvas::of(b->object()))
+            continue;
+        const Rect r = onScreen(b->object());
+        SCOPED_TRACE(b->name());
+        if (const engine::SceneObject* mask = clippingMask(b->object())) {
+            // A cell of the page not shown lies outside the window: nothing to press.
+            if (!overlaps(r, onScreen(*mask))) continue;
+            // A row that scrolls may show its last cell in part; a page window may not.
+            if (!scrollViewport(b->object())) {
+                EXPECT_TRUE(inside(r, onScreen(*mask))) << "cut by its window";
+            }
+            EXPECT_TRUE(inside(onScreen(*mask), whole)) << "its window leaves the screen";
+        }
+        ++controls;
+        EXPECT_GE(std::min(r.width, r.height) * cssPerPixel, 44.0f) << "too small to touch";
+        if (const engine::SceneObject* view = scrollViewport(b->object())) {
+            EXPECT_TRUE(inside(onScreen(*view), whole)) << "its scroll view leaves the screen";
+        } else if (!clippingMask(b->object())) {
+            EXPECT_TRUE(inside(r, whole)) << "not whole on the screen: " << r.x << ", " << r.y
+                                          << ", " << r.width << " x " << r.height;
+        }
+    }
+    EXPECT_GT(controls, 0);
+    for (const engine::Text* t : world.findAll<engine::Text>()) {
+        if (!t->isActiveAndEnabled() || t->text.empty() || t->color.a <= 0.01f) continue;
+        const float px = t->fontSize * engine::Canvas::of(t->object())->scaleFactor();
+        EXPECT_GE(px * cssPerPixel, 12.0f) << "text \"" << t->text << "\" of " << t->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
+                         testing::Combine(testing::ValuesIn(kPhones), testing::ValuesIn(kScreens),
+                                          testing::Values("English", "Chinese")),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" +
+                                    std::get<1>(param.param).name + "_" + std::get<2>(param.param);
+                         });
+
+// WCAG contrast of two opaque colours.
+double luminance(engine::Color c) {
+    auto lin = [](float v) {
+        return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double contrast(engine::Color a, engine::Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// `top` drawn over an opaque `below` at its alpha.
+engine::Color over(engine::Color top, engine::Color below) {
+    const float a = top.a;
+    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a),
+            top.b * a + below.b * (1 - a), 1};
+}
+
+// The shake hint's words against its pill, at the faintest of the pulse (white at alpha 0.2)
+// and at its brightest, over the empty glass's pale background; and the names of locked drinks
+// against their plates over the lock's shade.
+TEST(TextContrast, ShakeHintAndLockedNamesReadAtFourAndAHalfToOne) {
+    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f}};
+    engine::World& world = app.world();
+    world.setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::registerAll(world);
+    app.start("Game");
+    app.step(2);
+    const engine::SceneObject* hint = nullptr;
+    for (engine::Image* image : world.findAll<engine::Image>(true))
+        if (image->object().name() == "ShakeHint") hint = &image->object();
+    ASSERT_NE(hint, nullptr);
+    const engine::Color paleGlass{0.93f, 0.95f, 0.97f, 1};
+    const engine::Color pill = over(hint->getComponent<engine::Image>()->color, paleGlass);
+    const engine::SceneObject* shade = hint->findChild("ShakeHintShade");
+    ASSERT_NE(shade, nullptr);
+    const engine::Color shadeColor = shade->getComponent<engine::Text>()->color;
+    for (float alpha : {0.2f, 1.0f}) {
+        const engine::Color words = over(shadeColor, over({1, 1, 1, alpha}, pill));
+        EXPECT_GE(contrast(words, pill), 4.5) << "pulse alpha " << alpha;
+    }
+
+    app.start("Select");
+    app.step(2);
+    int names = 0;
+    for (engine::Text* text : world.findAll<engine::Text>(true)) {
+        if (text->object().name() != "Name") continue;
+        const engine::SceneObject* plate = text->object().parent();
+        ASSERT_NE(plate, nullptr);
+        const engine::SceneObject* lock = plate->parent()->findChild("Lock");
+        ASSERT_NE(lock, nullptr);
+        // The lock's shade over the cream card, the plate over that, the ink on the plate.
+        const engine::Color shaded = over({0.16f, 0.1f, 0.06f, 0.58f}, {1, 0.97f, 0.93f, 1});
+        const engine::Color plateColor = over(plate->getComponent<engine::Image>()->color, shaded);
+        EXPECT_GE(contrast(text->color, plateColor), 4.5) << text->text;
+        ++names;
+    }
+    EXPECT_GT(names, 0);
+}
+
+}  // namespace
