@@ -47,10 +47,17 @@ compare "$scratch/pictures" assets/sprites tools/make_drink_pictures.py
 compare "$scratch/decoration" assets/sprites tools/make_decoration_svgs.py
 compare "$scratch/sounds" assets/sounds synth_sounds
 
-# A drink picture without its drink is left over from a removed drink.
+# A drink picture without its drink is left over from a removed drink, and a sound the
+# synthesiser no longer writes from a removed or converted sound.
 for file in assets/sprites/min_[0-9]*.svg; do
     if [[ ! -f "$scratch/pictures/$(basename "$file")" ]]; then
         echo "check_assets: $file belongs to no drink of assets/drinks.json" >&2
+        status=1
+    fi
+done
+for file in assets/sounds/*; do
+    if [[ ! -f "$scratch/sounds/$(basename "$file")" ]]; then
+        echo "check_assets: $file is not made by synth_sounds" >&2
         status=1
     fi
 done

@@ -7,7 +7,7 @@ WORK holds crash.jsonl, a buying, unlocking play from 400 coins. Its full run te
 each key takes and when (the run is deterministic). The play is then killed with SIGKILL at KILLS
 random moments (from SEED), and after each kill the store must open without a corruption report
 and every key must hold a value written no earlier than the last one the trace had reached. Last,
-the play runs on a disk of 384 KiB (a tmpfs in a private mount namespace, skipped with a message
+the play runs on a disk of 256 KiB (a tmpfs in a private mount namespace, skipped with a message
 where none can be made) and the store must hold every last value its trace shows.
 Exit 3: the play spends no coins or writes no other key (the caller tries the next seed).
 """
@@ -109,12 +109,12 @@ print(f"crash test: {survived} of {kills} kills survived, every stored value no 
 
 
 def small_disk():
-    """The play on a 384 KiB disk: saving goes on, and the store ends with the traced values."""
+    """The play on a 256 KiB disk: saving goes on, and the store ends with the traced values."""
     disk = os.path.join(work, "small-disk")
     os.makedirs(disk, exist_ok=True)
     trace = os.path.join(work, "small-disk.jsonl")
     store = os.path.join(disk, "store.sqlite")
-    run = ('mount -t tmpfs -o size=384k tmpfs "$1" || exit 77; '
+    run = ('mount -t tmpfs -o size=256k tmpfs "$1" || exit 77; '
            '"$2" --headless --replay "$3" --seconds 300 --store "$1/store.sqlite" --trace "$4" '
            '2>/dev/null || exit 1; "$2" --store "$1/store.sqlite" --dump-store')
     r, why = None, "no unshare command"
@@ -144,7 +144,7 @@ def small_disk():
         sys.exit(f"crash test: on a small disk the store lost {len(wrong)} writes (traced, stored: "
                  f"{dict(list(wrong.items())[:4])}); "
                  f"toasts that progress cannot be saved: {toasts}")
-    print(f"crash test: on a 384 KiB disk the store holds all {len(last)} keys as last traced "
+    print(f"crash test: on a 256 KiB disk the store holds all {len(last)} keys as last traced "
           f"(Scores {last.get('Scores')})")
 
 

@@ -5,7 +5,7 @@
 # must open without a corruption report, and the coin balance and every key the game wrote must
 # hold a value written no earlier than the last one the run's trace had reached before the kill
 # (the run is deterministic, so a full run beforehand tells every value each key takes and when).
-# Then the play runs on a 384 KiB disk and must keep every value (tools/crash_test.py checks).
+# Then the play runs on a 256 KiB disk and must keep every value (tools/crash_test.py checks).
 # CRASH_SEED picks the play and the moments; it is printed so a failure can be repeated.
 set -euo pipefail
 cd "$(dirname "$0")/.."

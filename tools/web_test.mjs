@@ -263,13 +263,21 @@ async function mainSection() {
         return decodePng(bytes);
     };
     const firstFrame = async () => waitFor('first frame', () => evaluate('Module.brimmora && Module.brimmora.firstFrameMs >= 0 ? Module.brimmora.firstFrameMs : 0'), 60000);
-    // The portrait picture inside the page: the letterbox of the 1080 x 1920 reference screen.
-    const scale = Math.min(screen.width / 1080, screen.height / 1920);
-    const box = { width: Math.floor(1080 * scale), height: Math.floor(1920 * scale) };
-    box.x = Math.floor((screen.width - box.width) / 2);
-    box.y = Math.floor((screen.height - box.height) / 2);
+    // The portrait picture inside the page: the letterbox of the game's screen, which is the
+    // page's own shape when the game starts (the probe tells it; 1080 x 1920 until then).
+    const device = { width: 1080, height: 1920 };
+    let scale = 1;
+    const box = {};
+    const fitBox = () => {
+        scale = Math.min(screen.width / device.width, screen.height / device.height);
+        box.width = Math.floor(device.width * scale);
+        box.height = Math.floor(device.height * scale);
+        box.x = Math.floor((screen.width - box.width) / 2);
+        box.y = Math.floor((screen.height - box.height) / 2);
+    };
+    fitBox();
     const withQuery = (q) => url + (url.includes('?') ? '&' : '?') + q;
-    const toPage = (rx, ry) => ({ x: box.x + rx * scale, y: box.y + (1920 - ry) * scale });
+    const toPage = (rx, ry) => ({ x: box.x + rx * scale, y: box.y + (device.height - ry) * scale });
     const tap = async (p) => {
         await cmd('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
         await sleep(120);
@@ -323,6 +331,11 @@ async function mainSection() {
 
     // The title.
     const titled = await waitFor('title', async () => { const s = await probe(); return s.scene && s.scene !== 'Bootstrap' ? s : null; });
+    if (titled && titled.screen) {
+        device.width = titled.screen[0];
+        device.height = titled.screen[1];
+        fitBox();
+    }
     await sleep(1500);
     const title = await shot('title');
     const drawn = colourfulShare(title, box);
@@ -334,7 +347,7 @@ async function mainSection() {
     await cmd('Emulation.setDeviceMetricsOverride', { width: 600, height: 600, deviceScaleFactor: 1, mobile: true });
     await sleep(600);
     const square = await shot('square');
-    const barWidth = Math.floor((600 - 600 * 1080 / 1920) / 2);
+    const barWidth = Math.floor((600 - 600 * device.width / device.height) / 2);
     const leftBar = colourfulShare(square, { x: 0, y: 0, width: barWidth - 4, height: 600 });
     const middle = colourfulShare(square, { x: barWidth + 4, y: 0, width: 600 - 2 * barWidth - 8, height: 600 });
     check('a square window letterboxes the portrait picture', leftBar.share < 0.02 && middle.share > 0.9,

@@ -49,7 +49,8 @@ const Screen kScreens[] = {{"Title", "Start", {}},
                            {"SelectionPageTwo", "Select", {"ButtonRight"}},
                            {"Game", "Game", {}},
                            {"Ingredients", "Game", {"f_button"}},
-                           {"Glass", "Game", {"g_butoon"}}};
+                           {"Glass", "Game", {"g_butoon"}},
+                           {"FreeCoinsDialog", "Game", {"popupOpenInGame"}}};
 
 // A UI object's rectangle in screen pixels.
 Rect onScreen(const engine::SceneObject& o) {

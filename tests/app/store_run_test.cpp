@@ -39,17 +39,24 @@ std::map<std::string, std::string> dumped(const fs::path& store, const ScratchDi
 TEST(StoreRun, SecondGameOnAStoreIsRefusedWhileTheFirstKeepsEveryWrite) {
     ScratchDir dir("store_second");
     const fs::path store = dir / "progress.sqlite", trace = dir / "first.jsonl";
-    const fs::path coins = dir.write("coins.jsonl", "{\"t\":0,\"stored\":{\"Scores\":\"400\"}}\n");
+    // Five minutes of drinking a glass empty and refilling it, over and over: a write each time.
+    std::string cycles;
+    for (int i = 0; i < 30; ++i) {
+        auto at = [&](int second) { return "{\"t\":" + std::to_string(10 * i + second); };
+        cycles += at(1) + ",\"accel\":[-0.9848,0.1736,0]}\n" + at(6) + ",\"accel\":[0,-1,0]}\n" +
+                  at(7) + ",\"key\":\"F\"}\n";
+    }
+    const fs::path play = dir.write("play.jsonl", cycles);
     pid_t first = ::fork();
     ASSERT_NE(first, -1);
     if (first == 0) {
-        // A long buying play, so that it still runs while the second one tries.
+        // A long play, so that it still runs while the second one tries.
         int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, 1);
         ::dup2(quiet, 2);
-        ::execl(BRIMMORA_EXE, BRIMMORA_EXE, "--headless", "--random-play", "--seed", "3",
-                "--seconds", "600", "--replay", coins.c_str(), "--store", store.c_str(), "--trace",
-                trace.c_str(), static_cast<char*>(nullptr));
+        ::execl(BRIMMORA_EXE, BRIMMORA_EXE, "--headless", "--scene", "Game", "--seconds", "300",
+                "--replay", play.c_str(), "--store", store.c_str(), "--trace", trace.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     // The first holds the store once its trace has begun.

@@ -130,6 +130,10 @@ TEST_F(TitleTest, AdIconFollowsTheStoredChannelValueAtItsStart) {
     world.loadScene("Start");
     app.step(2);
     EXPECT_TRUE(panel("AdShowIcon").activeSelf());
+    // A tap on it opens the host's more-games page.
+    host().clear();
+    tap("AdShowIcon");
+    EXPECT_EQ(host().commands(), (std::vector<Command>{{"ADShowMoreExciting", ""}}));
 }
 
 TEST_F(TitleTest, ExitPanelOpensOnAnAnswerAndOnOppoLeavesTheExitToTheHost) {
@@ -195,6 +199,10 @@ TEST_F(TitleTest, RussianDeviceGetsTheRussianLicenceAndPolicyTexts) {
     EXPECT_EQ(ui->PoliceText->text, brimmora::StartUI::kPolicyRussian);
     EXPECT_EQ(ui->LicenseButton->object().findChild("Label")->getComponent<engine::Text>()->text,
               brimmora::StartUI::kLicenseRussian);
+    // The policy button that the channel shows later keeps its Russian label.
+    answer(R"({"ysclBtn":true})");
+    ASSERT_TRUE(ui->policyButton->object().activeSelf());
+    EXPECT_EQ(ui->PoliceText->text, brimmora::StartUI::kPolicyRussian);
 }
 
 TEST_F(TitleTest, LicenceButtonShowsTheCredits) {

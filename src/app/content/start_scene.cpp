@@ -64,7 +64,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     engine::SceneObject& views = uiNode(w, "AdShowView", canvas, kCentre, {0, -520}, {900, 520});
     auto& view = views.addComponent<AdShowView>();
 
-    engine::Button& policy = addTextButton(w, "policyButton", views, kCentre, {0, 170}, {560, 120},
+    engine::Button& policy = addTextButton(w, "policyButton", views, kCentre, {0, 170}, {560, 128},
                                            palette::kTeal, "Privacy Policy", "隐私政策", 50);
     auto& policyLabel = *policy.object().findChild("Label")->getComponent<engine::Text>();
     policy.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kPolicyRussian);
@@ -73,13 +73,13 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     bind(policy, view, &AdShowView::OnClickPolicyButton);
     view.policyButton = policy;
 
-    engine::Button& more = addTextButton(w, "moreButton", views, kCentre, {0, 30}, {560, 120},
+    engine::Button& more = addTextButton(w, "moreButton", views, kCentre, {0, 30}, {560, 128},
                                          palette::kTeal, "More Games", "更多游戏", 50);
     ui.moreGamesButton = more;
     bind(more, view, &AdShowView::OnClickMoreButton);
     view.moreButton = more;
 
-    engine::Button& logout = addTextButton(w, "resButton", views, kCentre, {0, -110}, {560, 120},
+    engine::Button& logout = addTextButton(w, "resButton", views, kCentre, {0, -110}, {560, 128},
                                            palette::kQuiet, "Log Out", "退出登录", 50);
     view.resButton = logout;
 
@@ -93,9 +93,11 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
         o->setActive(false);
 
     engine::SceneObject& icon =
-        uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {120, 120});
-    addPicture(icon, "ad_icon", {128, 128}, false);
+        uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {128, 128});
+    addPicture(icon, "ad_icon", {128, 128}, true);
     icon.addComponent<AdShowIcon>();
+    // The publisher's icon ad: a tap opens the host's more-games page.
+    bind(icon.addComponent<engine::Button>(), view, &AdShowView::OnClickMoreButton);
     w.createObject("AdShowNotBtnView").addComponent<AdShowNotBtnView>();
 
     // The exit panel, opened by the exit button; the panels come last, over everything.
@@ -195,7 +197,8 @@ void registerStartScene(engine::World& world) {
         ui.playButton = play;
 
         engine::Button& licence =
-            addTextButton(w, "LicenseButton", canvas, kBottom, {0, 140}, {520, 128},
+            // Wide enough for the Russian "Звуковая Лицензия" on one line.
+            addTextButton(w, "LicenseButton", canvas, kBottom, {0, 140}, {660, 128},
                           palette::kQuiet, "Sound License", "音效许可", 46);
         licence.object().findChild("Label")->addComponent<LocalizeText>(StartUI::kLicenseRussian);
         ui.LicenseButton = licence;

@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
     settings.probe = [] {
         nlohmann::json record;
         record["scene"] = world->sceneName();
+        record["screen"] = {world->device().screenWidth, world->device().screenHeight};
         brimmora::app::traceDrink(*world, record);
-        // The buttons a player can press, with their centres in reference-screen pixels, so
+        // The buttons a player can press, with their centres in the screen's pixels, so
         // that a test touches them where they are drawn.
         nlohmann::json buttons = nlohmann::json::object();
         for (const engine::Button* button : world->findAll<engine::Button>()) {

@@ -1,11 +1,11 @@
 #include "platform/audio/audio_clip.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/asset_folder.h"
+#include "platform/asset_reader.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -28,9 +28,11 @@ AudioClip makeAudioClip(std::string name, float lengthSeconds) {
 }
 
 float readOggLength(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return -1;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> bytes = readWholeFile(file);
+    return bytes ? oggLength(*bytes) : -1;
+}
+
+float oggLength(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     // The first page: a 27-byte header, its segment table, then the identification packet
     // ("\x01vorbis", version, channels, sample rate).
@@ -65,7 +67,9 @@ AudioClip loadAudioClip(const std::string& name) {
         return nullptr;
     }
     std::filesystem::path file = engine::assetFolder() / "sounds" / (name + ".ogg");
-    float length = readOggLength(file);
+    const std::optional<std::string> bytes =
+        readAsset(std::filesystem::path("sounds") / (name + ".ogg"));
+    const float length = bytes ? oggLength(*bytes) : -1;
     if (length < 0) {
         Log::error("Audio: cannot read clip '" + name + "' from " + file.string() +
                    " (missing, not an Ogg Vorbis file, or cut short); it stays silent");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,5 +28,7 @@ AudioClip loadAudioClip(const std::string& name);
 // The length in seconds of an Ogg Vorbis file (the last page's sample position over the
 // stream's sample rate), or a negative value when the file is not a readable Ogg Vorbis stream.
 float readOggLength(const std::filesystem::path& file);
+// The same for the bytes of an Ogg Vorbis file.
+float oggLength(std::string_view bytes);
 
 }  // namespace engine

@@ -71,7 +71,7 @@ HostCallResult StandInHost::call(const std::string& method, const std::string& a
 void StandInHost::update(float dt) {
     // A publisher's host sends its channel information on its own as the game starts, so the
     // title screen's first visit already knows what to show.
-    if (!channelAnnounced_) {
+    if (!channelAnnounced_ && world()) {
         channelAnnounced_ = true;
         reply("callChannel", channelSettingsJson(settings_.channelFile));
     }
