@@ -705,12 +705,14 @@ async function framerateSection() {
         await tab.close();
         return;
     }
-    const box = screenBox(metrics.width, metrics.height);
-    const scale = box.width / 1080;
+    // The game's screen is the page's shape (the probe says it); the picture fills the page.
+    const game = (await tab.probe()).screen || [1080, 1920];
+    const scale = Math.min(metrics.width / game[0], metrics.height / game[1]);
+    const box = { x: (metrics.width - game[0] * scale) / 2, y: (metrics.height - game[1] * scale) / 2 };
     const tap = async (name) => {
         const at = (await tab.probe()).buttons?.[name];
         if (!at) return false;
-        const p = { x: box.x + at[0] * scale, y: box.y + (1920 - at[1]) * scale };
+        const p = { x: box.x + at[0] * scale, y: box.y + (game[1] - at[1]) * scale };
         await tab.cmd('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
         await sleep(80);
         await tab.cmd('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -831,6 +833,17 @@ async function main() {
         if (only && only !== name) continue;
         // The main section is the first visit of a fresh profile: the others come after it.
         await run();
+        // One tab at a time plays: the first tab lets the game go for the next sections' tabs,
+        // whatever its section reached.
+        if (name === 'main') {
+            const { targetInfos } = await send('Target.getTargets');
+            const first = targetInfos.find((t) => t.type === 'page' && t.url !== 'about:blank');
+            if (first) {
+                const { sessionId } = await send('Target.attachToTarget', { targetId: first.targetId, flatten: true });
+                await send('Page.navigate', { url: 'about:blank' }, sessionId);
+            }
+            await sleep(300);
+        }
     }
 }
 
