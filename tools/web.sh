@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game for a browser into build/web/: index.html, brimmora.js, brimmora.wasm and
-# brimmora.data (the packed assets), with the page's manifest, icons and service worker, and brotli
+# brimmora.data (the packed assets), the page's manifest, icons and service worker, and brotli
 # and gzip copies of each file. With --serve [PORT] (default 8080) it then serves that folder on
-# the local network (tools/serve.py, the smallest copy the browser takes) and prints the address to open on a
-# phone (HTTPS, as phones give device motion to secure pages only; --http for plain HTTP);
-# --bind ADDRESS serves on one address only.
+# the local network (tools/serve.py: the smallest copy the browser takes) and prints the address
+# to open on a phone (HTTPS, as phones give device motion to secure pages only; --http for plain
+# HTTP); --bind ADDRESS serves on one address only.
 #
 # Needs Debian's emscripten package (tools/install-deps.sh test installs it); the libraries come
 # from tools/web_deps.sh, cached outside the clone.

@@ -10,7 +10,7 @@
 //
 //   node tools/web_test.mjs URL [--shots DIR] [--only SECTION]
 //
-// SECTION is one of: main, leave, storage, close, offline, framerate, server. The environment's
+// SECTION is one of: main, leave, storage, close, offline, framerate, server, loading. The environment's
 // BRIMMORA_CHROMIUM_FLAGS, when set, stands for --disable-gpu (to try Chromium's other GL paths).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -705,12 +705,14 @@ async function framerateSection() {
         await tab.close();
         return;
     }
-    const box = screenBox(metrics.width, metrics.height);
-    const scale = box.width / 1080;
+    // The game's screen is the page's shape (the probe says it); the picture fills the page.
+    const game = (await tab.probe()).screen || [1080, 1920];
+    const scale = Math.min(metrics.width / game[0], metrics.height / game[1]);
+    const box = { x: (metrics.width - game[0] * scale) / 2, y: (metrics.height - game[1] * scale) / 2 };
     const tap = async (name) => {
         const at = (await tab.probe()).buttons?.[name];
         if (!at) return false;
-        const p = { x: box.x + at[0] * scale, y: box.y + (1920 - at[1]) * scale };
+        const p = { x: box.x + at[0] * scale, y: box.y + (game[1] - at[1]) * scale };
         await tab.cmd('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
         await sleep(80);
         await tab.cmd('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -799,12 +801,49 @@ async function serverSection() {
         faults.length ? faults.join('; ') : 'the module ' + Math.round(size / 1024) + ' KB as brotli, gzip or as it is');
 }
 
+// The loading screen: one bar over every file the page fetches, in percent, on a slow network
+// (no caches, no service worker) so that it is seen moving.
+async function loadingSection() {
+    const tab = await openTab();
+    await tab.cmd('Network.enable');
+    await tab.cmd('Network.setCacheDisabled', { cacheDisabled: true });
+    await tab.cmd('Network.setBypassServiceWorker', { bypass: true });
+    await tab.cmd('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 600 * 1024, uploadThroughput: -1 });
+    await tab.navigate(url);
+    const seen = [];
+    for (const until = Date.now() + 30000; Date.now() < until;) {
+        const s = await tab.evaluate("(function () { var s = document.getElementById('status'), b = document.querySelector('#progress > div'); return s && b ? [s.hidden ? '' : s.textContent, b.style.width, typeof Module !== 'undefined' && Module.brimmora ? Module.brimmora.firstFrameMs : -1] : null; })()").catch(() => null);
+        if (s) {
+            const m = /(\d+) %/.exec(s[0]);
+            if (m && Number(m[1]) + '%' === s[1] && seen[seen.length - 1] !== Number(m[1])) seen.push(Number(m[1]));
+            if (s[2] >= 0) break;
+        }
+        await sleep(50);
+    }
+    const rising = seen.every((v, k) => k === 0 || v > seen[k - 1]);
+    check('the loading screen shows one rising bar in percent over every file', seen.length >= 3 && rising && seen[seen.length - 1] >= 90,
+        seen.length + ' steps seen, ' + (seen.length ? seen[0] + ' to ' + seen[seen.length - 1] + ' %' : 'none'));
+    await tab.cmd('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await tab.close();
+}
+
 async function main() {
-    const sections = { main: mainSection, leave: leaveSection, storage: storageSection, close: closeSection, offline: offlineSection, framerate: framerateSection, server: serverSection };
+    const sections = { main: mainSection, leave: leaveSection, storage: storageSection, close: closeSection, offline: offlineSection, framerate: framerateSection, server: serverSection, loading: loadingSection };
     for (const [name, run] of Object.entries(sections)) {
         if (only && only !== name) continue;
         // The main section is the first visit of a fresh profile: the others come after it.
         await run();
+        // One tab at a time plays: the first tab lets the game go for the next sections' tabs,
+        // whatever its section reached.
+        if (name === 'main') {
+            const { targetInfos } = await send('Target.getTargets');
+            const first = targetInfos.find((t) => t.type === 'page' && t.url !== 'about:blank');
+            if (first) {
+                const { sessionId } = await send('Target.attachToTarget', { targetId: first.targetId, flatten: true });
+                await send('Page.navigate', { url: 'about:blank' }, sessionId);
+            }
+            await sleep(300);
+        }
     }
 }
 
