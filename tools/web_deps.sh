@@ -184,32 +184,26 @@ if ! done_stamp sqlite; then
     stamp sqlite
 fi
 
-# JSON for Modern C++ is header-only: the host's copy (Debian's nlohmann-json3-dev) is copied so
-# that the browser build never puts the host's /usr/include on its path. Cheap, so every run.
-# The copies keep their times, so an unchanged header rebuilds nothing.
-if ! diff -rq /usr/include/nlohmann "$prefix/include/nlohmann" >/dev/null 2>&1; then
-    rm -rf "$prefix/include/nlohmann" && cp -a /usr/include/nlohmann "$prefix/include/"
-fi
-mkdir -p "$prefix/lib/cmake/nlohmann_json"
-cp -a /usr/share/cmake/nlohmann_json/nlohmann_jsonConfigVersion.cmake "$prefix/lib/cmake/nlohmann_json/"
-cat >"$prefix/lib/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" <<EOF
-if(NOT TARGET nlohmann_json::nlohmann_json)
-    add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-    set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "$prefix/include")
+# The header-only libraries (JSON for Modern C++, the command line's CLI11): the host's copies
+# (Debian's -dev packages) are copied so that the browser build never puts the host's
+# /usr/include on its path, each with a CMake package file of its own. Cheap, so every run; the
+# copies keep their times, so an unchanged header rebuilds nothing.
+# copy_headers <include folder> <CMake package> <imported target>
+copy_headers() {
+    local include=$1 package=$2 target=$3
+    if ! diff -rq "/usr/include/$include" "$prefix/include/$include" >/dev/null 2>&1; then
+        rm -rf "${prefix:?}/include/$include" && cp -a "/usr/include/$include" "$prefix/include/"
+    fi
+    mkdir -p "$prefix/lib/cmake/$package"
+    cp -a "/usr/share/cmake/$package/${package}ConfigVersion.cmake" "$prefix/lib/cmake/$package/"
+    cat >"$prefix/lib/cmake/$package/${package}Config.cmake" <<EOF
+if(NOT TARGET $target)
+    add_library($target INTERFACE IMPORTED)
+    set_target_properties($target PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "$prefix/include")
 endif()
 EOF
-
-# CLI11 (the command line's parser) is header-only too, and copied the same way.
-if ! diff -rq /usr/include/CLI "$prefix/include/CLI" >/dev/null 2>&1; then
-    rm -rf "$prefix/include/CLI" && cp -a /usr/include/CLI "$prefix/include/"
-fi
-mkdir -p "$prefix/lib/cmake/CLI11"
-cp -a /usr/share/cmake/CLI11/CLI11ConfigVersion.cmake "$prefix/lib/cmake/CLI11/"
-cat >"$prefix/lib/cmake/CLI11/CLI11Config.cmake" <<EOF
-if(NOT TARGET CLI11::CLI11)
-    add_library(CLI11::CLI11 INTERFACE IMPORTED)
-    set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "$prefix/include")
-endif()
-EOF
+}
+copy_headers nlohmann nlohmann_json nlohmann_json::nlohmann_json
+copy_headers CLI CLI11 CLI11::CLI11
 
 echo "$prefix"

@@ -90,6 +90,25 @@ function send(method, params = {}, sessionId = undefined) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Asks test() every 100 ms until it answers something, for ms at most; gives its last answer.
+async function waitFor(test, ms = 20000) {
+    const until = Date.now() + ms;
+    let last;
+    while (Date.now() < until) {
+        try { last = await test(); } catch (e) { last = undefined; }
+        if (last) return last;
+        await sleep(100);
+    }
+    return last;
+}
+
+// The value of an expression run in the page of a DevTools session.
+const evaluator = (cmd) => async (expression) => {
+    const r = await cmd('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+    if (r.exceptionDetails) throw new Error(expression + ': ' + (r.exceptionDetails.exception?.description ?? r.exceptionDetails.text));
+    return r.result.value;
+};
+
 let finished = false;
 function finish(code) {
     if (finished) return;
@@ -240,29 +259,15 @@ async function mainSection() {
     await cmd('Emulation.setDeviceMetricsOverride', { ...screen, deviceScaleFactor: 1, mobile: true });
     await cmd('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
 
-    const evaluate = async (expression) => {
-        const r = await cmd('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
-        if (r.exceptionDetails) throw new Error(expression + ': ' + (r.exceptionDetails.exception?.description ?? r.exceptionDetails.text));
-        return r.result.value;
-    };
+    const evaluate = evaluator(cmd);
     const probe = async () => JSON.parse(await evaluate("Module.ccall ? Module.ccall('brimmora_probe', 'string', [], []) : '{}'"));
-    const waitFor = async (what, test, ms = 20000) => {
-        const until = Date.now() + ms;
-        let last;
-        while (Date.now() < until) {
-            try { last = await test(); } catch (e) { last = undefined; }
-            if (last) return last;
-            await sleep(100);
-        }
-        return last;
-    };
     const shot = async (name) => {
         const { data } = await cmd('Page.captureScreenshot', { format: 'png' });
         const bytes = Buffer.from(data, 'base64');
         if (shots) writeFileSync(join(shots, name + '.png'), bytes);
         return decodePng(bytes);
     };
-    const firstFrame = async () => waitFor('first frame', () => evaluate('Module.brimmora && Module.brimmora.firstFrameMs >= 0 ? Module.brimmora.firstFrameMs : 0'), 60000);
+    const firstFrame = async () => waitFor(() => evaluate('Module.brimmora && Module.brimmora.firstFrameMs >= 0 ? Module.brimmora.firstFrameMs : 0'), 60000);
     // The portrait picture inside the page: the letterbox of the game's screen, which is the
     // page's own shape when the game starts (the probe tells it; 1080 x 1920 until then).
     const device = { width: 1080, height: 1920 };
@@ -321,7 +326,7 @@ async function mainSection() {
         const { targetId } = await send('Target.createTarget', { url });
         const second = (await send('Target.attachToTarget', { targetId, flatten: true })).sessionId;
         const inSecond = async (expression) => (await send('Runtime.evaluate', { expression, returnByValue: true }, second)).result.value;
-        const refused = await waitFor('second tab', () => inSecond(
+        const refused = await waitFor(() => inSecond(
             "window.Module && Module.brimmora && Module.brimmora.openElsewhere ? document.getElementById('status').textContent : ''"), 20000);
         const secondStarted = await inSecond('!!(window.Module && Module.brimmora && Module.brimmora.firstFrameMs >= 0)');
         await send('Target.closeTarget', { targetId });
@@ -330,7 +335,7 @@ async function mainSection() {
     }
 
     // The title.
-    const titled = await waitFor('title', async () => { const s = await probe(); return s.scene && s.scene !== 'Bootstrap' ? s : null; });
+    const titled = await waitFor(async () => { const s = await probe(); return s.scene && s.scene !== 'Bootstrap' ? s : null; });
     if (titled && titled.screen) {
         device.width = titled.screen[0];
         device.height = titled.screen[1];
@@ -361,7 +366,7 @@ async function mainSection() {
         const at = state.buttons && state.buttons[name];
         if (!at) return null;
         await tap(toPage(at[0], at[1]));
-        return waitFor(scene, async () => { const s = await probe(); return s.scene === scene ? s : null; }, 5000);
+        return waitFor(async () => { const s = await probe(); return s.scene === scene ? s : null; }, 5000);
     };
     const selecting = await tapButton('playButton', 'Select');
     await sleep(800);  // the selection screen lays out its drinks
@@ -373,7 +378,7 @@ async function mainSection() {
     // the page stays: the same page, not a new load of it.
     const pageMark = await evaluate('Module.brimmora.firstFrameMs');
     await evaluate('history.back(); true');
-    const backed = await waitFor('back', async () => { const s = await probe(); return s.scene !== 'Game' ? s : null; }, 5000);
+    const backed = await waitFor(async () => { const s = await probe(); return s.scene !== 'Game' ? s : null; }, 5000);
     const samePage = await evaluate('Module.brimmora.firstFrameMs') === pageMark;
     check("the browser's back button is the back key", backed && backed.scene === 'Start' && samePage,
         'scene ' + (backed ? backed.scene : 'Game') + (samePage ? ', same page' : ', the page was left'));
@@ -381,7 +386,7 @@ async function mainSection() {
     // The orange juice, whose colour the surface measure knows, opened straight from the page's
     // query (the game's command line).
     await cmd('Page.navigate', { url: withQuery('scene=Game&drink=2') });
-    if (!await firstFrame() || !await waitFor('game', async () => (await probe()).drink)) {
+    if (!await firstFrame() || !await waitFor(async () => (await probe()).drink)) {
         check('the game opens from the page query', false);
         return;
     }
@@ -415,7 +420,7 @@ async function mainSection() {
         if ((await probe()).coins > before) break;
     }
     for (let i = 0; i < 10; ++i) { await motion(0); await sleep(50); }
-    const earned = await waitFor('coins settled', async () => {
+    const earned = await waitFor(async () => {
         const a = (await probe()).coins;
         await sleep(400);
         const b = (await probe()).coins;
@@ -435,10 +440,10 @@ async function mainSection() {
     // browser's prompt, answered yes), then the front camera plays behind the drink.
     await cmd('Page.navigate', { url: withQuery('scene=Game&drink=2') });
     let background = null;
-    if (await firstFrame() && await waitFor('game', async () => (await probe()).drink)) {
+    if (await firstFrame() && await waitFor(async () => (await probe()).drink)) {
         await sleep(500);
         const pressed = await tapButton('UICameraButton', 'Game');
-        background = pressed && await waitFor('camera background', async () => {
+        background = pressed && await waitFor(async () => {
             const c = (await probe()).cameras || [];
             return c.find((t) => t.playing && t.pictures > 5) || null;
         }, 15000);
@@ -450,7 +455,7 @@ async function mainSection() {
     // The camera: the browser's (a stand-in device that Chromium makes, its permission prompt
     // answered yes) reaches the camera check screen picture by picture.
     await cmd('Page.navigate', { url: withQuery('scene=CameraCheck') });
-    const cameraOn = (await firstFrame()) && await waitFor('camera', async () => {
+    const cameraOn = (await firstFrame()) && await waitFor(async () => {
         const c = (await probe()).cameras || [];
         return c.length && c[0].playing && c[0].pictures > 5 ? c[0] : null;
     }, 15000);
@@ -468,7 +473,7 @@ async function mainSection() {
         }` });
     await cmd('Page.navigate', { url: withQuery('scene=Game&drink=2') });
     let without = null;
-    if (await firstFrame() && await waitFor('game', async () => (await probe()).drink)) {
+    if (await firstFrame() && await waitFor(async () => (await probe()).drink)) {
         await sleep(500);
         if (await tapButton('UICameraButton', 'Game')) {
             await sleep(1500);
@@ -480,7 +485,7 @@ async function mainSection() {
 
     // A bad query (the game's command line) is logged, and the game starts as without it.
     await cmd('Page.navigate', { url: withQuery('drink=many') });
-    const ignored = (await firstFrame()) && await waitFor('title', async () => {
+    const ignored = (await firstFrame()) && await waitFor(async () => {
         const s = await probe();
         return s.scene === 'Start' ? s : null;
     }, 15000);
@@ -515,21 +520,7 @@ async function openTab({ url: first = 'about:blank', metrics, beforeLoad } = {})
     await cmd('Emulation.setDeviceMetricsOverride', metrics || { width: 432, height: 768, deviceScaleFactor: 1, mobile: true });
     await cmd('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     if (beforeLoad) await cmd('Page.addScriptToEvaluateOnNewDocument', { source: beforeLoad });
-    const evaluate = async (expression) => {
-        const r = await cmd('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
-        if (r.exceptionDetails) throw new Error(expression + ': ' + (r.exceptionDetails.exception?.description ?? r.exceptionDetails.text));
-        return r.result.value;
-    };
-    const waitFor = async (test, ms = 20000) => {
-        const until = Date.now() + ms;
-        let last;
-        while (Date.now() < until) {
-            try { last = await test(); } catch (e) { last = undefined; }
-            if (last) return last;
-            await sleep(100);
-        }
-        return last;
-    };
+    const evaluate = evaluator(cmd);
     const probe = async () => JSON.parse(await evaluate("typeof Module !== 'undefined' && Module.ccall && Module.brimmora && Module.brimmora.firstFrameMs >= 0 ? Module.ccall('brimmora_probe', 'string', [], []) : '{}'"));
     const tab = {
         targetId, sessionId, cmd, evaluate, waitFor, probe, errors,
