@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
         nlohmann::json record;
         record["scene"] = world->sceneName();
         record["screen"] = {world->device().screenWidth, world->device().screenHeight};
+        record["pixelScale"] = engine::webCanvasScale();
         brimmora::app::traceDrink(*world, record);
         // The buttons a player can press, with their centres in the screen's pixels, so
         // that a test touches them where they are drawn.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -41,6 +42,8 @@ struct SdlWindowSettings {
     // Frames no faster than the display's refresh rate (60 Hz when it reports none), for
     // presents that do not wait for the display. A test driving the window turns it off.
     bool capFrameRate = true;
+    // More lines for the frame statistics overlay (F3), asked for whenever it is refreshed.
+    std::function<std::vector<std::string>()> statsLines;
 };
 
 // Attaches the SDL audio output and the desktop host to the world, starts it and runs frames

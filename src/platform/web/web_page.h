@@ -39,4 +39,7 @@ bool runWebPage(World& world, const WebPageSettings& settings);
 // A short vibration where the browser offers one (nothing elsewhere).
 void webVibrate(int milliseconds);
 
+// Device pixels per CSS pixel that the canvas draws at now (the page's cap of the device's own).
+float webCanvasScale();
+
 }  // namespace engine
