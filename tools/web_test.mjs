@@ -4,13 +4,17 @@
 // a changed coin balance; back on the title leaves the game (and a tab's first page shows its
 // title again); a page without IndexedDB (or any storage) draws its title; a tab closed right
 // after a payout keeps the coins; the page is installable and starts offline; the first visit's
-// transfer as served; the frame rate of a phone-sized screen at 3 device pixels per CSS pixel.
+// transfer as served; the frame rate of a phone-sized screen at 3 device pixels per CSS pixel;
+// pages without WebGL or any canvas, without device motion, held sideways; a second tab that
+// waits for the first; the canvas resolution both ways; leaving for the page cache and coming
+// back; new builds published under a running service worker.
 // Prints one line per check and "N passed, N failed" at the end; exits non-zero when a check
 // failed. Also reports the times to the first drawn frame (cold, cached, offline).
 //
 //   node tools/web_test.mjs URL [--shots DIR] [--only SECTION]
 //
-// SECTION is one of: main, leave, storage, close, offline, framerate, server, loading. The environment's
+// SECTION is one of: main, leave, storage, close, offline, framerate, server, loading, nowebgl,
+// secondtab, resolution, landscape, nomotion, return, update. The environment's
 // BRIMMORA_CHROMIUM_FLAGS, when set, stands for --disable-gpu (to try Chromium's other GL paths).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, mkdirSync, cpSync, readFileSync } from 'node:fs';
