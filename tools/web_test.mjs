@@ -1113,6 +1113,13 @@ async function returnSection() {
     const restoredBefore = await tab.evaluate('Module.brimmora.restored');
     await tab.navigate('about:blank');
     await sleep(500);
+    // Meanwhile the game is free for another tab (the left page may sit in the page cache).
+    const other = await openTab();
+    await other.navigate(url);
+    const otherStarted = (await other.firstFrame()) && await other.scene('Start');
+    check('a page left for another lets a new tab have the game', !!otherStarted, otherStarted ? 'the new tab shows the title' : 'the new tab did not start');
+    await other.close();
+    await tab.cmd('Page.bringToFront');
     await tab.back();
     const back = await tab.firstFrame();
     const restored = (await tab.evaluate('Module.brimmora.restored').catch(() => 0)) - restoredBefore;

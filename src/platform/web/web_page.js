@@ -334,7 +334,9 @@
             return false;
         }
     })();
+    var lastSnapshot = null;  // the quick copy as this page last wrote it
     state.keepSnapshot = function (json) {
+        lastSnapshot = json;
         if (!snapshotWorks) return;
         try {
             window.localStorage.setItem(kSnapshotKey, json);
@@ -414,12 +416,14 @@
         // A write in flight ends first (its transactions need the connection).
         if (state.saving) state.saveAgain = true;
         else letGoOfTheDatabase();
+        letGoOfTheLock();
     });
     window.addEventListener('pageshow', function (e) {
         if (!e.persisted) return;
         pageGone = false;
         state.restored++;
         console.log('page: back from the page cache; the game goes on');
+        takeTheLockAgain();
         if (state.saveAgain && !state.saving) {
             state.saveAgain = false;
             state.saveStore();
@@ -701,7 +705,29 @@
     // first one left and starts by itself once it has gone. Without the Web Locks API (an
     // insecure page) every tab plays.
     var kLock = 'brimmora-progress';
-    function heldUntilThePageGoes() { return new Promise(function () {}); }
+    // The lock is held until the page is left: a page kept in the back/forward cache lets
+    // another tab have the game meanwhile, and takes the lock again when it is shown.
+    var releaseLock = null;
+    function heldUntilThePageGoes() { return new Promise(function (resolve) { releaseLock = resolve; }); }
+    function letGoOfTheLock() {
+        if (releaseLock) releaseLock();
+        releaseLock = null;
+    }
+    // Shown again from the page cache: the game goes on if this page is still the one that
+    // played last; when another tab holds the game now, or saved progress meanwhile, the page
+    // starts again from the progress as it is (waiting its turn as a second tab does).
+    function takeTheLockAgain() {
+        if (!navigator.locks || releaseLock) return;
+        navigator.locks.request(kLock, { ifAvailable: true }, function (lock) {
+            var playedElsewhere = snapshotWorks && state.takeSnapshot() !== lastSnapshot;
+            if (!lock || playedElsewhere) {
+                console.log('page: the game was played elsewhere meanwhile; starting again from its progress');
+                location.reload();
+                return;
+            }
+            return heldUntilThePageGoes();
+        });
+    }
     function oneTabAtATime(start) {
         if (!navigator.locks) {
             console.warn('page: no Web Locks here, so a second tab is not stopped');
