@@ -1017,16 +1017,41 @@ async function landscapeSection() {
 // motion access, and a finger held at the right edge tilts the drink until it pours out and
 // pays; a quick shake of two fingers fills the empty glass again.
 async function noMotionSection() {
-    const tab = await openTab({ metrics: { ...kPhone, deviceScaleFactor: 1 }, beforeLoad: kWithoutMotion });
-    await tab.navigate(withQuery('scene=Game&drink=2'));
-    if (!((await tab.firstFrame()) && await tab.waitFor(async () => (await tab.probe()).drink))) {
-        check('without device motion the touch tilt pours and pays', false, 'no game');
+    const noticeShown = "(function () { var n = document.getElementById('notice'); return n && !n.hidden ? n.textContent : ''; })()";
+    const openGame = async (beforeLoad) => {
+        const tab = await openTab({ metrics: { ...kPhone, deviceScaleFactor: 1 }, beforeLoad });
+        await tab.navigate(withQuery('scene=Game&drink=2'));
+        const ok = (await tab.firstFrame()) && await tab.waitFor(async () => (await tab.probe()).drink);
+        if (ok) await sleep(500);
+        return ok ? tab : (await tab.close(), null);
+    };
+    // Motion refused (as iOS asks on the first tap), silent (no reading at all), or there (the
+    // page is sent readings): the first tap tells which, within 2 s.
+    const cases = [
+        { name: 'refused', script: "DeviceMotionEvent.requestPermission = () => Promise.resolve('denied');", says: true },
+        { name: 'silent', script: '', says: true },
+        { name: 'reading', script: "setInterval(() => window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: { x: 0, y: 9.8, z: 0 }, interval: 16 })), 50);", says: false },
+    ];
+    for (const c of cases) {
+        const tab = await openGame(c.script);
+        if (!tab) {
+            check('device motion ' + c.name + ': the page tells of the touch tilt only without motion', false, 'no game');
+            continue;
+        }
+        await tapPoint(tab, { x: kPhone.width / 2, y: kPhone.height / 2 });
+        const said = await tab.waitFor(() => tab.evaluate(noticeShown), 3500);
+        const judged = await tab.evaluate('Module.brimmora.motionState');
+        check('device motion ' + c.name + ': the page tells of the touch tilt only without motion', !!said === c.says && judged === c.name,
+            'judged ' + judged + ', ' + (said ? '"' + said.slice(0, 40) + '…"' : 'no notice'));
         await tab.close();
+    }
+    const tab = await openGame(kWithoutMotion);
+    if (!tab) {
+        check('without device motion the touch tilt pours and pays', false, 'no game');
         return;
     }
-    await sleep(500);
     await tapPoint(tab, { x: kPhone.width / 2, y: kPhone.height / 2 });
-    const said = await tab.waitFor(() => tab.evaluate("(function () { var n = document.getElementById('notice'); return n && !n.hidden ? n.textContent : ''; })()"), 5000);
+    const said = await tab.waitFor(() => tab.evaluate(noticeShown), 5000);
     check('without device motion the page says that tilting needs motion access', /motion access/.test(said || ''), '"' + (said || '') + '"');
     const before = (await tab.probe()).coins;
     const edge = { x: kPhone.width - 12, y: kPhone.height * 0.45 };
