@@ -31,6 +31,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/sdl/sdl_stats.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -142,6 +143,7 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     }
     s.ok = true;
     SDL_SetWindowMinimumSize(w.window, 180, 320);
+    sdlSetWindowIcon(w.window);
     sdlDrawInit(s.draw, w.renderer, settings.spriteFolder);
     s.draw.box.reference = deviceScreen(world.device());
     sdlDrawFit(s.draw);
