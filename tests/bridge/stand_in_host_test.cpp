@@ -15,6 +15,7 @@
 #include "platform/log.h"
 
 #include <nlohmann/json.hpp>
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class StandInHostTest : public ::testing::Test {
         return answer;
     }
 
-    fs::path dir = fs::temp_directory_path() / ("brimmora-host-test-" + std::to_string(::getpid()));
+    fs::path dir = testing_support::makeTempFolder("brimmora-host-test");
     engine::HeadlessApp app;
     StandInHost* host = nullptr;
     brimmora::ClientIdeMessage* receiver = nullptr;

@@ -312,6 +312,11 @@ bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
         stats->addDrawing(watch.lap());
         stats->renderer = "software";
     }
+    if (std::string missing = picture.missingAssets(); !missing.empty()) {
+        Log::error("screenshot: no picture written to " + png.string() +
+                   ": assets failed to load (" + missing + ")");
+        return false;
+    }
     return picture.save(png);
 }
 
