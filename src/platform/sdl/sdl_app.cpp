@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -279,9 +280,32 @@ bool SdlSession::step() {
 }
 
 int runSdlWindow(World& world, const SdlWindowSettings& settings) {
+    // Without a display SDL would settle on a driver that shows nothing, and the game would run
+    // unseen, holding its store, until killed. A driver named in SDL_VIDEODRIVER is taken as
+    // asked (a console's kmsdrm, the tests' offscreen).
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!driverAsked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        Log::error(
+            "window: no display to open it on (neither DISPLAY nor WAYLAND_DISPLAY is set; "
+            "--headless and --screenshot need none)");
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(std::string("window: SDL cannot start: ") + SDL_GetError());
+        Log::error(std::string("window: no display to open it on: ") + SDL_GetError());
+        return 1;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string chosen = driver ? driver : "";
+    if (!driverAsked && (chosen == "offscreen" || chosen == "dummy" || chosen.empty())) {
+        Log::error("window: no display to open it on (SDL found only the \"" + chosen +
+                   "\" video driver)");
+        SDL_Quit();
         return 1;
     }
     int exitCode = 0;
