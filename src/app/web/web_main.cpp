@@ -57,7 +57,6 @@ int main(int argc, char** argv) {
         brimmora::app::setUpWindowWorld(*world, *options, engine::kWebStoreFile);
     }
     engine::WebPageSettings settings;
-    settings.spriteFolder = (engine::assetFolder() / "sprites").string();
     settings.firstScene = options->scene;
     settings.screenFromPage = !options->screenGiven;
     settings.probe = [] {

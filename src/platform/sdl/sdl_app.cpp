@@ -142,7 +142,7 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     }
     s.ok = true;
     SDL_SetWindowMinimumSize(w.window, 180, 320);
-    sdlDrawInit(s.draw, w.renderer, settings.spriteFolder);
+    sdlDrawInit(s.draw, w.renderer);
     s.draw.box.reference = deviceScreen(world.device());
     sdlDrawFit(s.draw);
     describeDevice(world.device(), w, s.draw.box);
@@ -299,10 +299,9 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
     return exitCode;
 }
 
-bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
-                       const std::string& spriteFolder, FrameStats* stats) {
+bool saveSdlScreenshot(World& world, const std::filesystem::path& png, FrameStats* stats) {
     const Vec2 screen = deviceScreen(world.device());
-    SdlOffscreen picture(static_cast<int>(screen.x), static_cast<int>(screen.y), spriteFolder);
+    SdlOffscreen picture(static_cast<int>(screen.x), static_cast<int>(screen.y));
     if (!picture.ok()) return false;
     Stopwatch watch;
     picture.draw(world);

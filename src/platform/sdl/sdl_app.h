@@ -23,7 +23,6 @@ struct SdlWindowSettings {
     int height = 0;
     // Window width in screen points; 0: the device screen's shape at that height.
     int width = 0;
-    std::string spriteFolder;
     // The scene to start in; empty: the bootstrap scene.
     std::string firstScene;
     // Frame statistics shown from the start (F3 toggles them) and printed at the end.
@@ -77,7 +76,6 @@ class SdlSession {
 // Draws the world as it stands into a picture of the device's screen size with SDL's software
 // renderer on the offscreen video driver, and writes it as PNG. False (logged) on failure. With
 // `stats`, the drawing is timed into them and their renderer set.
-bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
-                       const std::string& spriteFolder, FrameStats* stats = nullptr);
+bool saveSdlScreenshot(World& world, const std::filesystem::path& png, FrameStats* stats = nullptr);
 
 }  // namespace engine

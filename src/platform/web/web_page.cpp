@@ -225,7 +225,6 @@ bool runWebPage(World& world, const WebPageSettings& settings) {
         return false;
     }
     SdlWindowSettings window;
-    window.spriteFolder = settings.spriteFolder;
     window.firstScene = settings.firstScene;
     window.makeHost = [](std::filesystem::path channelFile) -> std::unique_ptr<DesktopHost> {
         return std::make_unique<WebHost>(std::move(channelFile));

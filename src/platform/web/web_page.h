@@ -16,7 +16,6 @@ namespace engine {
 class World;
 
 struct WebPageSettings {
-    std::string spriteFolder;
     // The scene to start in; empty: the bootstrap scene.
     std::string firstScene;
     // What the page's test hook brimmora_probe() returns: a JSON text of the game's state.
