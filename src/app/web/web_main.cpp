@@ -17,13 +17,9 @@
 #include "game/drink.h"
 #include "names/scene_names.h"
 #include "platform/asset_folder.h"
-#include "platform/camera/cameras.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
-#include "platform/replay/ui_driver.h"
 #include "platform/scene_object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/web/web_page.h"
 #include "platform/world.h"
 #include "sound/preferences.h"
@@ -59,33 +55,7 @@ int main(int argc, char** argv) {
     engine::WebPageSettings settings;
     settings.firstScene = options->scene;
     settings.screenFromPage = !options->screenGiven;
-    settings.probe = [] {
-        nlohmann::json record;
-        record["scene"] = world->sceneName();
-        record["screen"] = {world->device().screenWidth, world->device().screenHeight};
-        brimmora::app::traceDrink(*world, record);
-        // The buttons a player can press, with their centres in the screen's pixels, so
-        // that a test touches them where they are drawn.
-        nlohmann::json buttons = nlohmann::json::object();
-        for (const engine::Button* button : world->findAll<engine::Button>()) {
-            if (!button->interactable || !button->isActiveAndEnabled() ||
-                !engine::Canvas::of(button->object()))
-                continue;
-            if (auto centre = engine::uiCenterOnScreen(*world, button->name()))
-                buttons[button->name()] = {centre->x, centre->y};
-        }
-        record["buttons"] = std::move(buttons);
-        // The camera pictures the game shows: whether each plays and how many pictures came.
-        nlohmann::json cameras = nlohmann::json::array();
-        for (const auto& texture : engine::Cameras::of(*world).textures())
-            cameras.push_back({{"device", texture->deviceName()},
-                               {"playing", texture->isPlaying()},
-                               {"width", texture->frame().width},
-                               {"height", texture->frame().height},
-                               {"pictures", texture->frame().serial}});
-        record["cameras"] = std::move(cameras);
-        return record.dump();
-    };
+    settings.probe = [] { return brimmora::app::probeRecord(*world).dump(); };
     // A short buzz on a payout and on a refill by a shake, while the player's vibration setting
     // is on (it has no switch in the game; an absent one is on).
     settings.everyFrame = [coins = brimmora::GlobalStats::Scores(), filling = true]() mutable {
