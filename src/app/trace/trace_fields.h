@@ -58,6 +58,10 @@ void traceRun(engine::World& world, nlohmann::json& record);
 // the splash drops in flight (feedback_trace.cpp).
 void traceFeedback(engine::World& world, nlohmann::json& record);
 
+// "haptics" on the records of frames that buzzed: the buzzes' lengths in milliseconds, in order
+// (haptics_trace.cpp).
+void traceHaptics(engine::World& world, nlohmann::json& record);
+
 // "glass" once the glass panel has filled its lists: the decorated glass's sprite, colour, placed
 // sticker and whether the colour picker is shown (glass_trace.cpp).
 void traceGlass(engine::World& world, nlohmann::json& record);

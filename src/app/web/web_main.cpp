@@ -13,16 +13,11 @@
 #include "app/app_options.h"
 #include "app/run_modes.h"
 #include "app/trace/trace_fields.h"
-#include "coins/global_stats.h"
-#include "game/drink.h"
-#include "names/scene_names.h"
 #include "platform/asset_folder.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
-#include "platform/scene_object.h"
 #include "platform/web/web_page.h"
 #include "platform/world.h"
-#include "sound/preferences.h"
 
 int main(int argc, char** argv) {
     using brimmora::app::Options;
@@ -56,20 +51,5 @@ int main(int argc, char** argv) {
     settings.firstScene = options->scene;
     settings.screenFromPage = !options->screenGiven;
     settings.probe = [] { return brimmora::app::probeRecord(*world).dump(); };
-    // A short buzz on a payout and on a refill by a shake, while the player's vibration setting
-    // is on (it has no switch in the game; an absent one is on).
-    settings.everyFrame = [coins = brimmora::GlobalStats::Scores(), filling = true]() mutable {
-        const double now = brimmora::GlobalStats::Scores();
-        const brimmora::Drink* drink = world->sceneName() == brimmora::scenes::kGame
-                                           ? world->findFirst<brimmora::Drink>()
-                                           : nullptr;
-        const bool refill = drink && drink->isFilling && !filling && drink->isShaked;
-        const bool payout = drink && now > coins;
-        coins = now;
-        filling = !drink || drink->isFilling;
-        if ((refill || payout) &&
-            world->store().getInt(brimmora::Preferences::kVibrationKey, 1) > 0)
-            engine::webVibrate(payout ? 40 : 60);
-    };
     return engine::runWebPage(*world, settings) ? 0 : 1;
 }

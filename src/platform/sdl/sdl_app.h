@@ -40,6 +40,9 @@ struct SdlWindowSettings {
     // Frames no faster than the display's refresh rate (60 Hz when it reports none), for
     // presents that do not wait for the display. A test driving the window turns it off.
     bool capFrameRate = true;
+    // The window's focus and minimising are the app's pause, background and resume
+    // (platform/lifecycle.h). A page reports its own visibility instead.
+    bool windowLifecycle = true;
 };
 
 // Attaches the SDL audio output and the desktop host to the world, starts it and runs frames

@@ -23,8 +23,6 @@ struct WebPageSettings {
     // The device's screen is the page's own shape in device pixels, with its safe-area insets;
     // false keeps the screen the world's device already has (a --screen in the query).
     bool screenFromPage = true;
-    // Called after every frame the game has run (the game's own reactions to what happened).
-    std::function<void()> everyFrame;
 };
 
 // Where the store file lives: a folder the page keeps in the browser's persistent storage (the
@@ -34,8 +32,5 @@ inline constexpr const char* kWebStoreFile = "/persist/store.sqlite";
 // Starts the world on the page's canvas and hands its frames to the browser. Returns at once
 // (false, logged, when SDL cannot start); the world must live as long as the page.
 bool runWebPage(World& world, const WebPageSettings& settings);
-
-// A short vibration where the browser offers one (nothing elsewhere).
-void webVibrate(int milliseconds);
 
 }  // namespace engine
