@@ -6,6 +6,7 @@
 #include "coins/global_stats.h"
 #include "coins/number_text.h"
 #include "game/drink.h"
+#include "game/haptic_cues.h"
 #include "platform/clock.h"
 #include "platform/render/camera.h"
 #include "platform/static_reset.h"
@@ -103,8 +104,10 @@ void CoinFeedback::update() {
         showPop(unnamed, counterPoint() + engine::Vec2{0, -90});
         bump_ = 1;
     }
-    if (payout)
+    if (payout) {
         if (SoundController* sound = SoundController::Instance.get()) sound->Play("coin_pop");
+        buzzForPayout(world());
+    }
     animate(engine::Time::deltaTime());
 }
 

@@ -94,8 +94,7 @@ struct Drawer {
 
 }  // namespace
 
-bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFolder,
-                 SDL_Surface* surface) {
+bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, SDL_Surface* surface) {
     d.renderer = renderer;
     SDL_RendererInfo info{};
     d.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -109,7 +108,7 @@ bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFo
         d.sprites.aShift = layout.aShift;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    sdlSpritesInit(d.sprites, renderer, spriteFolder);
+    sdlSpritesInit(d.sprites, renderer);
     bool fonts = sdlTextInit(d.text, renderer);
     sdlDrawFit(d);
     return fonts;

@@ -15,8 +15,14 @@ namespace {
 TTF_Font* font(SdlText& t, const std::string& file, int size) {
     auto key = std::make_pair(file, size);
     if (auto it = t.fonts.find(key); it != t.fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    if (!f) Log::warning("font " + file + ": " + TTF_GetError());
+    auto bytes = t.fontBytes.find(file);
+    if (bytes == t.fontBytes.end()) bytes = t.fontBytes.emplace(file, sdlFontBytes(file)).first;
+    const std::optional<std::string>& data = bytes->second;
+    // The bytes stay in fontBytes for as long as the font is open.
+    SDL_RWops* rw =
+        data ? SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())) : nullptr;
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    if (!f) Log::warning("font " + file + ": " + (data ? TTF_GetError() : "cannot be read"));
     t.fonts.emplace(key, f);
     return f;
 }
@@ -72,6 +78,7 @@ void sdlTextShutdown(SdlText& t) {
     for (auto& [key, f] : t.fonts)
         if (f) TTF_CloseFont(f);
     t.fonts.clear();
+    t.fontBytes.clear();
 }
 
 void sdlTextEndFrame(SdlText& t) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -27,6 +28,8 @@ struct SdlTextTexture {
 struct SdlText {
     SDL_Renderer* renderer = nullptr;
     std::string latinFile, latinBoldFile, cjkFile;
+    // Each font's bytes, read once: the open fonts of every size read from them.
+    std::map<std::string, std::optional<std::string>> fontBytes;
     // Open fonts by (file, pixel size).
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     // Rendered texts by (text, pixel size, bold, wrap width, line alignment).

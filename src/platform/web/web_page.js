@@ -270,9 +270,15 @@
         if (state.saving) state.saveAgain = true;
         else state.saveStore();
     };
-    window.addEventListener('pagehide', function () { state.flush(); });
+    // The page's visibility is the app's life: hidden, the game saves and holds its sounds (and
+    // asks for the flush above); shown again, its sounds go on.
+    function lifecycle(hidden) {
+        if (Module._brimmora_lifecycle) Module._brimmora_lifecycle(hidden ? 1 : 0);
+        else if (hidden) state.flush();
+    }
+    window.addEventListener('pagehide', function () { lifecycle(true); });
     document.addEventListener('visibilitychange', function () {
-        if (document.visibilityState === 'hidden') state.flush();
+        lifecycle(document.visibilityState === 'hidden');
     });
     // Storage the browser may clear under pressure unless the page asks to keep it.
     if (navigator.storage && navigator.storage.persist) {
