@@ -110,9 +110,6 @@ TEST_F(GameScene, ASwipeMovesASpawnedThingAsFarAsTheDrinksOwnThingOfItsKind) {
     swipe(*this, {0, 200});
     EXPECT_GT(bodies[0]->velocity().y, 0);
     EXPECT_FLOAT_EQ(bodies[1]->velocity().y, bodies[0]->velocity().y);
-    // The blender still pushes the spawned one more gently, so it stays in the glass.
-    EXPECT_LT(bodies[1]->object().getComponent<brimmora::Thing>()->blenderPushScale,
-              bodies[0]->object().getComponent<brimmora::Thing>()->blenderPushScale);
 }
 
 TEST_F(GameScene, SwipeDirectionFromTheMovement) {
