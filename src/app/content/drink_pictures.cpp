@@ -72,10 +72,10 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink) {
     addPicture(lock, "min_lock", {240, 300}, false).preserveAspect = false;
     cell.lockedImage = lock;
 
-    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 56}, {234, 100});
+    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 60}, {238, 112});
     addPicture(plate, "button_face", {256, 128}, false, {1, 0.97f, 0.92f, 0.94f}).preserveAspect =
         false;
-    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 0}, {222, 96});
+    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 4}, {222, 92});
     // Long names wrap onto a second line rather than shrink below a readable size.
     addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese,
              kNameSize, palette::kInk, true);
