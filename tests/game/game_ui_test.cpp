@@ -241,6 +241,21 @@ TEST_F(GameScene, DrinkLineShowsItsFramesInTurn) {
     EXPECT_EQ(shown, expected);
 }
 
+TEST_F(GameScene, TheGameSceneHasItsDrinkLineGlinting) {
+    startFilled(0);
+    const auto lines = world.findAll<brimmora::DrinkLineHandl>();
+    ASSERT_EQ(lines.size(), 1u);
+    const engine::SpriteRenderer* renderer = lines.front()->spRender.get();
+    ASSERT_NE(renderer, nullptr);
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 120; ++frame) {
+        app.step();
+        if (renderer->sprite) shown.insert(renderer->sprite->name);
+    }
+    EXPECT_EQ(shown.size(), lines.front()->SpList.size());
+    EXPECT_GE(shown.size(), 2u);
+}
+
 // A disable does not end the animation for good: enabled again, it goes on with the frame its
 // clock has reached, and it keeps changing frames until the component is destroyed.
 TEST_F(GameScene, DrinkLineGoesOnAfterADisable) {
