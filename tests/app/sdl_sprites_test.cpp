@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "platform/log.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -50,9 +51,8 @@ TEST(SdlSprites, EveryGameSpriteIsWholeAndSized) {
 }
 
 TEST(SdlSprites, FailuresAreLoggedWithTheFile) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("brimmora-sprites-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const testing_support::TempFolder scratch("brimmora-sprites");
+    const fs::path& folder = scratch.path();
     const std::string square = kSquare;
     std::ofstream(folder / "good.svg") << square;
     std::ofstream(folder / "cut.svg") << square.substr(0, 60);
