@@ -313,7 +313,7 @@ TEST(ScreenshotSelect, LockOverlaysDarkenExactlyTheLockedCellsOfTheFirstPage) {
     constexpr int kWindowCentreX = 540, kWindowCentreY = 1920 / 2 + 80;  // from the top
     for (int i = 0; i < 12; ++i) {
         const int column = i % 3, row = i / 3;
-        const int cx = kWindowCentreX + (column - 1) * 320 - 125;
+        const int cx = kWindowCentreX + (column - 1) * 264 - 100;
         const int cy = kWindowCentreY - static_cast<int>((1.5 - row) * 320);
         const bool locked = (i >= 3 && i <= 5) || (i >= 9 && i <= 11);
         const double b = brightness(cx, cy);
