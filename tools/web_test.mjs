@@ -493,7 +493,7 @@ async function mainSection() {
         const s = await probe();
         return s.scene === 'Start' ? s : null;
     }, 15000);
-    check('a bad page query is logged and ignored', ignored && consoleLines.some((l) => /query ignored: --drink must be/.test(l)),
+    check('a bad page query is logged and ignored', ignored && consoleLines.some((l) => /query ignored: --drink:? must be/.test(l)),
         'scene ' + (await probe()).scene);
 
     for (const line of consoleLines) if (/^(error|warning)/.test(line)) console.log('  console ' + line);
@@ -604,22 +604,24 @@ async function leaveSection() {
 }
 
 // Storage that cannot fail the start: without IndexedDB the title is drawn (and progress kept
-// in the quick copy); without any storage also, the title is drawn with one notice.
+// in the quick copy); without any storage also, the title is drawn with one notice, in the run's
+// language.
 async function storageSection() {
     const cases = [
         { name: 'without IndexedDB', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } });", notice: false },
         { name: 'without IndexedDB or local storage', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } }); Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });", notice: true },
         { name: 'whose IndexedDB fails to open', script: "IDBFactory.prototype.open = function () { throw new DOMException('refused', 'UnknownError'); };", notice: false },
+        { name: 'in Chinese without any storage', query: '?language=Chinese', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } }); Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });", notice: true, words: /不会保存进度/ },
     ];
     for (const c of cases) {
         const tab = await openTab({ beforeLoad: c.script });
-        await tab.navigate(url);
+        await tab.navigate(url + (c.query || ''));
         const started = (await tab.firstFrame()) && await tab.scene('Start');
         await sleep(1200);
         const t = started ? titleDrawn(await tab.shot('storage-' + c.name.replace(/\W+/g, '-'))) : { ok: false, detail: 'no title' };
         const notice = await tab.evaluate("(function () { var n = document.getElementById('notice'); return n && !n.hidden ? n.textContent : ''; })()").catch(() => '');
         check('a page ' + c.name + ' draws its title' + (c.notice ? ' and says progress is not kept' : ''),
-            t.ok && !!notice === c.notice && tab.errors.length === 0,
+            t.ok && !!notice === c.notice && (!c.words || c.words.test(notice)) && tab.errors.length === 0,
             t.detail + (notice ? ', notice "' + notice + '"' : ', no notice') + (tab.errors.length ? ', ' + tab.errors[0] : ''));
         await tab.close();
     }
@@ -985,10 +987,11 @@ async function resolutionSection() {
         await tab.close();
         return;
     }
-    const fps = await framesPerSecond(tab, 3000);
+    const f0 = await tab.evaluate('Module.brimmora.frames'), t0 = Date.now();
     const raised = await tab.waitFor(async () => { const s = await scaleNow(); return s > lowered ? s : null; }, 25000);
+    const fps = (await tab.evaluate('Module.brimmora.frames') - f0) * 1000 / (Date.now() - t0);
     const name = 'the canvas resolution steps down when slow and back up after 10 s of fast frames';
-    if (!raised && fps < 55) skip(name, 'this machine draws ' + fps.toFixed(1) + ' frames a second at ' + lowered + ', not fast enough to step up');
+    if (!raised && fps < 58) skip(name, 'this machine drew ' + fps.toFixed(1) + ' frames a second at ' + lowered + ', not steadily fast enough to step up');
     else check(name, raised === start, start + ' -> ' + lowered + ' -> ' + (raised || 'stayed') + ' device pixels per CSS pixel');
     await tab.close();
 }

@@ -33,7 +33,7 @@
     // the browser's first language asks for it, as the game chooses its own.
     var language = (function () {
         var asked = new URLSearchParams(location.search).get('language');
-        if (asked === 'Chinese' || asked === 'English') return asked;
+        if (asked !== null) return asked === 'Chinese' ? 'Chinese' : 'English';
         var first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
         return /^zh/i.test(first) ? 'Chinese' : 'English';
     })();
@@ -215,9 +215,9 @@
     // more than twice the pixels and nothing a player sees at arm's length), lowered by half a
     // pixel at a time while frames are slow (below 50 a second for 3 s in a row), down to 1, and
     // raised again by half a pixel after 10 s of comfortably fast frames (55 a second or more
-    // with the module's own work under half of a frame). A step that turned out slow waits
-    // twice as long each time before it is tried again, so the resolution settles instead of
-    // going up and down. The software renderer draws at 1 (its picture is the canvas's size).
+    // with the module's own work under half of a frame). A step given up as slow more than once
+    // waits twice as long each further time before it is tried again, so the resolution settles
+    // instead of going up and down. The software renderer draws at 1 (its picture is the canvas's size).
     // The SDL build reads it through emscripten_get_device_pixel_ratio (web_library.js) and
     // resizes the canvas on the resize event sent after a change.
     var kMaxRatio = 2, kMinRatio = 1, kStep = 0.5;
@@ -249,7 +249,7 @@
         }
         var up = Math.min(current + kStep, deviceRatio());
         if (!state.webgl || up <= current) return;
-        if (fastSeconds >= kFastSeconds * Math.pow(2, slowSteps[up] || 0)) {
+        if (fastSeconds >= kFastSeconds * Math.pow(2, Math.max(0, (slowSteps[up] || 0) - 1))) {
             fastSeconds = 0;
             setRatioCap(up, 'frames are fast (' + fps.toFixed(1) + ' a second)');
         }
@@ -391,16 +391,23 @@
         if (state.saving) state.saveAgain = true;
         else state.saveStore();
     };
+    // The page's visibility is the app's life: hidden, the game saves and holds its sounds (and
+    // asks for the flush above); shown again, its sounds go on.
+    function lifecycle(hidden) {
+        if (Module._brimmora_lifecycle) Module._brimmora_lifecycle(hidden ? 1 : 0);
+        else if (hidden) state.flush();
+    }
+    // A page already left told the game at its pagehide.
     document.addEventListener('visibilitychange', function () {
-        if (document.visibilityState === 'hidden' && !pageGone) state.flush();
+        if (!pageGone) lifecycle(document.visibilityState === 'hidden');
     });
 
-    // Leaving the page: the quick copy in the local storage is the synchronous save, already
-    // written at the last change. No IndexedDB write starts now, and the page lets go of its
-    // database connection: a page frozen in the browser's back/forward cache with a write in
-    // flight would hold up every later load of the page on that database (a save due meanwhile
-    // waits for the page to be shown again). Coming back from that cache, the game simply goes
-    // on where it was.
+    // Leaving the page: the quick copy in the local storage is the synchronous save, written
+    // by the game as it goes to the background. No IndexedDB write starts now, and the page lets
+    // go of its database connection: a page frozen in the browser's back/forward cache with a
+    // write in flight would hold up every later load of the page on that database (a save due
+    // meanwhile waits for the page to be shown again). Coming back from that cache, the game
+    // simply goes on where it was.
     var pageGone = false;
     function letGoOfTheDatabase() {
         try {
@@ -413,6 +420,7 @@
     }
     window.addEventListener('pagehide', function () {
         pageGone = true;
+        lifecycle(true);
         // A write in flight ends first (its transactions need the connection).
         if (state.saving) state.saveAgain = true;
         else letGoOfTheDatabase();
@@ -424,6 +432,7 @@
         state.restored++;
         console.log('page: back from the page cache; the game goes on');
         takeTheLockAgain();
+        if (document.visibilityState !== 'hidden') lifecycle(false);
         if (state.saveAgain && !state.saving) {
             state.saveAgain = false;
             state.saveStore();
