@@ -459,22 +459,37 @@
     // says it is ready, with a button that reloads into it (the progress stays: its keys are the
     // same in every build).
     var registration = null;
+    // A new build's worker takes over the open pages as soon as it has kept the build whole
+    // (sw.js claims them): for a page that had a worker already, that is the news.
+    var hadWorker = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+    function newBuildReady() {
+        if (state.update === 'ready') return;
+        state.update = 'ready';
+        console.log('page: a new build is ready; it starts with the next load');
+        showUpdateNote();
+    }
+    function followWorker(worker) {
+        state.update = 'checking';
+        worker.addEventListener('statechange', function () {
+            if (worker.state === 'activated') newBuildReady();
+            else if (worker.state === 'redundant' && state.update === 'checking') {
+                state.update = 'none';
+                console.log('page: a new build was found but could not be kept');
+            }
+        });
+    }
     function watchForNewBuilds(reg) {
         registration = reg;
+        // The first worker of a first visit is no new build.
+        if (!hadWorker) hadWorker = !!navigator.serviceWorker.controller;
         reg.addEventListener('updatefound', function () {
-            var worker = reg.installing;
-            // The first worker of a first visit is no new build.
-            if (!worker || !navigator.serviceWorker.controller) return;
-            state.update = 'checking';
-            worker.addEventListener('statechange', function () {
-                if (worker.state === 'activated') {
-                    state.update = 'ready';
-                    console.log('page: a new build is ready; it starts with the next load');
-                    showUpdateNote();
-                } else if (worker.state === 'redundant' && state.update === 'checking') {
-                    state.update = 'none';
-                }
-            });
+            if (reg.installing && navigator.serviceWorker.controller) followWorker(reg.installing);
+        });
+        // One the browser's own check found before this page was listening.
+        if (reg.installing && navigator.serviceWorker.controller) followWorker(reg.installing);
+        navigator.serviceWorker.addEventListener('controllerchange', function () {
+            if (hadWorker) newBuildReady();
+            hadWorker = true;
         });
         checkForNewBuild();
     }
