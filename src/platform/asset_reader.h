@@ -3,12 +3,17 @@
 // "sprites/coin.svg"). On the desktop and under the tests it is a file of assetFolder(); a
 // packaged platform (an APK's assets, a browser's packed file system) installs its own reader.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+// The largest asset file read; a bigger one, or one that is not a regular file (a FIFO, a
+// device, a folder, or a link to one), is refused with a log line naming it.
+constexpr std::uintmax_t kMaxAssetBytes = std::uintmax_t{64} << 20;
 
 // The whole asset, or none when it cannot be read. The caller logs what it misses.
 std::optional<std::string> readAsset(const std::filesystem::path& path);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +17,7 @@
 #include "platform/log.h"
 
 #include <nlohmann/json.hpp>
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ class StandInHostTest : public ::testing::Test {
         return answer;
     }
 
-    fs::path dir = fs::temp_directory_path() / ("brimmora-host-test-" + std::to_string(::getpid()));
+    fs::path dir = testing_support::makeTempFolder("brimmora-host-test");
     engine::HeadlessApp app;
     StandInHost* host = nullptr;
     brimmora::ClientIdeMessage* receiver = nullptr;
@@ -156,6 +158,20 @@ TEST_F(StandInHostTest, TheChannelInformationComesFromTheSettingsFile) {
     EXPECT_TRUE(app.world().device().quitRequested);
 }
 
+// The settings are read again for every request; a player sees each problem once a run.
+TEST_F(StandInHostTest, AProblemWithTheSettingsFileIsToldOnceARun) {
+    writeChannelFile(R"({"channelName":7,"extra":1})");
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(askChannel(), brimmora::ChannelObj{});
+    auto count = [&](std::string_view text) {
+        return std::count_if(log.lines.begin(), log.lines.end(), [&](const engine::LogLine& l) {
+            return l.level == engine::LogLevel::Warning && l.text.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("\"channelName\" must be a string"), 1);
+    EXPECT_EQ(count("unknown key \"extra\""), 1);
+}
+
 TEST(ChannelSettingsText, AnythingButTheKnownKeysWithTheirTypesGivesTheDefaults) {
     struct Case {
         const char* file;
@@ -176,6 +192,10 @@ TEST(ChannelSettingsText, AnythingButTheKnownKeysWithTheirTypesGivesTheDefaults)
         EXPECT_EQ(json["channelName"], c.channelName) << c.file;
         EXPECT_EQ(json["moreGames"], c.moreGames) << c.file;
     }
+    EXPECT_EQ(nlohmann::json::parse(engine::channelSettingsFromText(
+                  std::string("{\"channelName\":\"vivo\"}\0{", 24)))["channelName"],
+              "Null")
+        << "a NUL byte makes the file invalid";
     EXPECT_EQ(engine::channelSettingsJson(""), engine::defaultChannelSettingsJson());
     EXPECT_EQ(engine::channelSettingsJson("/nonexistent/brimmora/channel.json"),
               engine::defaultChannelSettingsJson());

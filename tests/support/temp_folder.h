@@ -1,30 +1,33 @@
 #pragma once
-// A folder of its own for a test's files (mkdtemp under the system's temporary folder), removed
-// with everything in it when the test ends.
+// A fresh folder of its own under the system's temporary folder (mkdtemp), removed with
+// everything in it when the owner goes: tests never share or reuse a fixed name there.
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
 namespace testing_support {
 
+// Makes the folder and returns its path; the caller removes it.
+inline std::filesystem::path makeTempFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder from " + pattern);
+    return pattern;
+}
+
 class TempFolder {
   public:
-    explicit TempFolder(const std::string& prefix = "brimmora") {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
+    explicit TempFolder(const std::string& prefix = "brimmora") : path_(makeTempFolder(prefix)) {}
     ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // Empty when the folder could not be made.
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& name) const {
         return path_ / name;

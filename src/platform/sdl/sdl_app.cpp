@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/sdl/sdl_rumble.h"
 #include "platform/sdl/sdl_stats.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -177,6 +179,7 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     }
     s.ok = true;
     SDL_SetWindowMinimumSize(w.window, 180, 320);
+    sdlSetWindowIcon(w.window);
     sdlDrawInit(s.draw, w.renderer);
     s.draw.box.reference = deviceScreen(world.device());
     sdlDrawFit(s.draw);
@@ -301,9 +304,32 @@ bool SdlSession::step() {
 }
 
 int runSdlWindow(World& world, const SdlWindowSettings& settings) {
+    // Without a display SDL would settle on a driver that shows nothing, and the game would run
+    // unseen, holding its store, until killed. A driver named in SDL_VIDEODRIVER is taken as
+    // asked (a console's kmsdrm, the tests' offscreen).
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!driverAsked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        Log::error(
+            "window: no display to open it on (neither DISPLAY nor WAYLAND_DISPLAY is set; "
+            "--headless and --screenshot need none)");
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(std::string("window: SDL cannot start: ") + SDL_GetError());
+        Log::error(std::string("window: no display to open it on: ") + SDL_GetError());
+        return 1;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string chosen = driver ? driver : "";
+    if (!driverAsked && (chosen == "offscreen" || chosen == "dummy" || chosen.empty())) {
+        Log::error("window: no display to open it on (SDL found only the \"" + chosen +
+                   "\" video driver)");
+        SDL_Quit();
         return 1;
     }
     int exitCode = 0;
@@ -332,6 +358,11 @@ bool saveSdlScreenshot(World& world, const std::filesystem::path& png, FrameStat
     if (stats) {
         stats->addDrawing(watch.lap());
         stats->renderer = "software";
+    }
+    if (std::string missing = picture.missingAssets(); !missing.empty()) {
+        Log::error("screenshot: no picture written to " + png.string() +
+                   ": assets failed to load (" + missing + ")");
+        return false;
     }
     return picture.save(png);
 }

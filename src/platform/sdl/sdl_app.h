@@ -77,7 +77,8 @@ class SdlSession {
 };
 
 // Draws the world as it stands into a picture of the device's screen size with SDL's software
-// renderer on the offscreen video driver, and writes it as PNG. False (logged) on failure. With
+// renderer on the offscreen video driver, and writes it as PNG. False (logged) on failure, and
+// without writing anything when a sprite or the font failed to load. With
 // `stats`, the drawing is timed into them and their renderer set.
 bool saveSdlScreenshot(World& world, const std::filesystem::path& png, FrameStats* stats = nullptr);
 

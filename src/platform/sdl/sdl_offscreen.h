@@ -24,6 +24,9 @@ class SdlOffscreen {
     bool ok() const;
     // Draws one frame of the world as it stands into the picture.
     void draw(World& world);
+    // What the drawn frames lacked: the sprites that could not be loaded (drawn as
+    // placeholders) and a missing font (texts left out). Empty when the picture is whole.
+    std::string missingAssets() const;
     // Writes the picture: PNG, or BMP for a ".bmp" name (which a check reads without a decoder).
     // False (logged) on failure.
     bool save(const std::filesystem::path& file) const;
