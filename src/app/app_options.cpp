@@ -25,7 +25,7 @@ std::optional<engine::LogLevel> logLevelNamed(const std::string& name) {
 }
 
 // The checks of option values, as CLI11 validators whose refusal is the game's own sentence
-// ("--tilt: must be between -180 and 180 degrees"). They leave no mark in the usage text.
+// ("--tilt must be between -180 and 180 degrees"). They leave no mark in the usage text.
 CLI::Validator check(std::function<std::string(std::string&)> why) {
     return CLI::Validator(std::move(why), "");
 }
@@ -259,6 +259,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         line.app.parse(reversed);
     } catch (const CLI::ArgumentMismatch& e) {
         error = optionNamed(e.what()) + " needs a value";
+        return std::nullopt;
+    } catch (const CLI::ValidationError& e) {
+        // "--tilt: must be ..." reads as the sentence "--tilt must be ...".
+        const std::string message = e.what();
+        const auto colon = message.find(": ");
+        if (colon == std::string::npos) return error = message, std::nullopt;
+        const std::string why = message.substr(colon + 2);
+        const bool sentence = why.rfind("must ", 0) == 0 || why.rfind("needs ", 0) == 0;
+        error = message.substr(0, colon) + (sentence ? " " : ": ") + why;
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         error = e.what();

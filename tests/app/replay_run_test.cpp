@@ -264,6 +264,8 @@ TEST(CommandLine, AUsageErrorIsOneLineThatPointsToHelp) {
         EXPECT_EQ(r.errors.find('\n'), r.errors.size() - 1) << r.errors;
         EXPECT_NE(r.errors.find("; see --help"), std::string::npos) << r.errors;
     }
+    EXPECT_EQ(runBrimmora({"--tilt", "nan", "--screenshot", "x.png"}, dir).errors,
+              "brimmora: --tilt must be between -180 and 180 degrees; see --help\n");
     ExeResult help = runBrimmora({"--help"}, dir);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("Every mode"), std::string::npos);
