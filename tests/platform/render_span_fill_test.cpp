@@ -172,6 +172,32 @@ TEST(SpanFill, BlendsOverWhatIsThereAndFollowsTheGradient) {
     for (int x = 1; x < 64; ++x) EXPECT_GE(g.at(x, 4).r, g.at(x - 1, 4).r) << x;
 }
 
+TEST(SpanFill, EveryPixelOfAGradientShowsTheLevelAtItsCentre) {
+    // Filled a row at a time, a pixel's colour is the one at its centre: the same as filling
+    // each column on its own. Steep and gentle, either way along, and running off both ends.
+    struct Case {
+        Vec2 a, b;
+        Color from, to;
+    };
+    const Color pale{0.80f, 0.88f, 0.97f, 0.90f}, paler{0.78f, 0.86f, 0.99f, 0.95f};
+    for (const Case& c :
+         {Case{{0, 0}, {97, 0}, Color::black(), Color::white()},
+          Case{{97, 0}, {0, 0}, Color::black(), Color::white()},
+          Case{{-40, 0}, {140, 3}, pale, paler}, Case{{150, 2}, {-60, 0}, pale, paler},
+          Case{{30, 0}, {60, 1}, {1, 0, 0, 1}, {0, 0, 1, 0.5f}}}) {
+        const auto paint = engine::LinearPaint::between(c.a, c.from, c.b, c.to);
+        Picture rows(97, 4, 0xFF204060u), columns(97, 4, 0xFF204060u);
+        engine::fillConvex(rows.target, rectangle(0, 0, 97, 4), paint);
+        for (int x = 0; x < 97; ++x)
+            engine::fillConvex(columns.target,
+                               rectangle(static_cast<float>(x), 0, static_cast<float>(x + 1), 4),
+                               paint);
+        for (int x = 0; x < 97; ++x)
+            ASSERT_EQ(rows.target.at(x, 2), columns.target.at(x, 2))
+                << x << " from (" << c.a.x << ", " << c.a.y << ")";
+    }
+}
+
 TEST(SpanFill, DiscsStayInsideTheirRadius) {
     Picture p(32, 32);
     engine::fillDisc(p.target, {16, 16}, 6, Color::white());

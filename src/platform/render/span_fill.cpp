@@ -137,6 +137,25 @@ std::array<Source, 256> gradientTable(const PixelTarget& t, const LinearPaint& p
     return table;
 }
 
+// For each level of a gradient table, the first and last level of the run of neighbours that
+// pack to the same pixel.
+struct SameColourRuns {
+    std::array<std::uint8_t, 256> first, last;
+};
+
+SameColourRuns sameColourRuns(const std::array<Source, 256>& table) {
+    SameColourRuns runs{};
+    for (std::size_t i = 0; i < 256; ++i)
+        runs.first[i] = i > 0 && table[i].packed == table[i - 1].packed
+                            ? runs.first[i - 1]
+                            : static_cast<std::uint8_t>(i);
+    for (std::size_t i = 256; i-- > 0;)
+        runs.last[i] = i < 255 && table[i].packed == table[i + 1].packed
+                           ? runs.last[i + 1]
+                           : static_cast<std::uint8_t>(i);
+    return runs;
+}
+
 inline std::size_t level(float s) {
     return static_cast<std::size_t>(std::clamp(s, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -280,6 +299,8 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
     const std::array<Source, 256> table = gradientTable(t, paint);
     const Source flatSource = table[0];
     const float gx = paint.gradient.x;
+    const float inverseGx = std::fabs(gx) > 1e-9f ? 1.0f / gx : 0.0f;
+    const SameColourRuns runs = sameColourRuns(table);
 
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
@@ -298,20 +319,30 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
         if (flat) {
             overRun(line + span.fullStart, span.fullEnd - span.fullStart, flatSource);
         } else {
-            // Runs of one gradient level: the level changes every 1/255 of the way.
-            float s = gx * (static_cast<float>(span.fullStart) + 0.5f) + s0;
+            // Runs of one colour: neighbouring levels of a gentle gradient often pack to the same
+            // pixel, so a run spans all of them. Each pixel shows the level at its own centre.
+            auto levelAt = [&](int x) { return level(gx * (static_cast<float>(x) + 0.5f) + s0); };
             for (int x = span.fullStart; x < span.fullEnd;) {
-                const std::size_t at = level(s);
+                const std::size_t at = levelAt(x);
+                const std::size_t lo = runs.first[at], hi = runs.last[at];
+                auto inRun = [&](int px) {
+                    const std::size_t l = levelAt(px);
+                    return l >= lo && l <= hi;
+                };
                 int runEnd = span.fullEnd;
-                const bool last = gx > 0 ? at == 255 : at == 0;
-                if (std::fabs(gx) > 1e-9f && !last) {
-                    const float next = (static_cast<float>(at) + (gx > 0 ? 0.5f : -0.5f)) / 255.0f;
-                    const float steps = std::ceil((next - s) / gx);
-                    runEnd = x + static_cast<int>(
-                                     std::clamp(steps, 1.0f, static_cast<float>(span.fullEnd - x)));
+                // Where the level leaves the run: first estimated, then settled pixel by pixel.
+                const float bound = gx > 0 ? (static_cast<float>(hi) + 0.5f) / 255.0f
+                                           : (static_cast<float>(lo) - 0.5f) / 255.0f;
+                const bool open = gx > 0 ? hi == 255 : lo == 0;
+                if (std::fabs(gx) > 1e-9f && !open) {
+                    const float estimate =
+                        std::clamp((bound - s0) * inverseGx - 0.5f, static_cast<float>(x + 1),
+                                   static_cast<float>(span.fullEnd));
+                    runEnd = static_cast<int>(estimate);
+                    while (runEnd > x + 1 && !inRun(runEnd - 1)) --runEnd;
+                    while (runEnd < span.fullEnd && inRun(runEnd)) ++runEnd;
                 }
                 overRun(line + x, runEnd - x, table[at]);
-                s += gx * static_cast<float>(runEnd - x);
                 x = runEnd;
             }
         }
