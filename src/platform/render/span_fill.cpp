@@ -211,6 +211,34 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n, int aShift) {
     }
 }
 
+// The premultiplied pixels of `n` gradient pixels from column `x` on, each the table's colour at
+// the level of its centre (s = gx * centre + s0), into `out`: four at a time where the processor
+// can, by the same arithmetic as one at a time.
+void gradientPixels(std::uint32_t* out, int x, int n, float gx, float s0,
+                    const std::array<std::uint32_t, 256>& packed) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
+    const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(255.0f);
+    const __m128 gradient = _mm_set1_ps(gx), offset = _mm_set1_ps(s0);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    for (; i + 4 <= n; i += 4) {
+        const __m128 centre =
+            _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x + i), lanes)), half);
+        const __m128 s = _mm_add_ps(_mm_mul_ps(gradient, centre), offset);
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(s, zero), one);
+        alignas(16) std::int32_t at[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                        _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, scale), half)));
+        out[i] = packed[static_cast<std::size_t>(at[0])];
+        out[i + 1] = packed[static_cast<std::size_t>(at[1])];
+        out[i + 2] = packed[static_cast<std::size_t>(at[2])];
+        out[i + 3] = packed[static_cast<std::size_t>(at[3])];
+    }
+#endif
+    for (; i < n; ++i) out[i] = packed[level(gx * (static_cast<float>(x + i) + 0.5f) + s0)];
+}
+
 }  // namespace
 
 std::uint32_t PixelTarget::pack(int r, int g, int b, int a) const {
@@ -301,6 +329,49 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
     const float gx = paint.gradient.x;
     const float inverseGx = std::fabs(gx) > 1e-9f ? 1.0f / gx : 0.0f;
     const SameColourRuns runs = sameColourRuns(table);
+    std::array<std::uint32_t, 256> packed{};
+    int colours = 1;
+    for (std::size_t i = 0; i < 256; ++i) {
+        packed[i] = table[i].packed;
+        if (i > 0 && packed[i] != packed[i - 1]) ++colours;
+    }
+    // Short runs of one colour cost more each than the pixels they cover: a steep gradient (or
+    // one of many colours) is coloured pixel by pixel into a row and blended in one pass.
+    const float pixelsPerRun = std::fabs(gx) > 1e-9f
+                                   ? 256.0f / (255.0f * std::fabs(gx) * static_cast<float>(colours))
+                                   : 1e9f;
+    const bool perPixel = !flat && pixelsPerRun < 24.0f;
+    std::vector<std::uint32_t> row;
+
+    // Fills [from, to) of a row in runs of one colour: neighbouring levels of a gentle gradient
+    // often pack to the same pixel, so a run spans all of them. Each pixel shows the level at
+    // its own centre.
+    auto colourRuns = [&](std::uint32_t* line, int from, int to, float s0) {
+        auto levelAt = [&](int x) { return level(gx * (static_cast<float>(x) + 0.5f) + s0); };
+        for (int x = from; x < to;) {
+            const std::size_t at = levelAt(x);
+            const std::size_t lo = runs.first[at], hi = runs.last[at];
+            auto inRun = [&](int px) {
+                const std::size_t l = levelAt(px);
+                return l >= lo && l <= hi;
+            };
+            int runEnd = to;
+            // Where the level leaves the run: first estimated, then settled pixel by pixel.
+            const float bound = gx > 0 ? (static_cast<float>(hi) + 0.5f) / 255.0f
+                                       : (static_cast<float>(lo) - 0.5f) / 255.0f;
+            const bool open = gx > 0 ? hi == 255 : lo == 0;
+            if (std::fabs(gx) > 1e-9f && !open) {
+                const float estimate =
+                    std::clamp((bound - s0) * inverseGx - 0.5f, static_cast<float>(x + 1),
+                               static_cast<float>(to));
+                runEnd = static_cast<int>(estimate);
+                while (runEnd > x + 1 && !inRun(runEnd - 1)) --runEnd;
+                while (runEnd < to && inRun(runEnd)) ++runEnd;
+            }
+            overRun(line + x, runEnd - x, table[at]);
+            x = runEnd;
+        }
+    };
 
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
@@ -319,31 +390,13 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
         if (flat) {
             overRun(line + span.fullStart, span.fullEnd - span.fullStart, flatSource);
         } else {
-            // Runs of one colour: neighbouring levels of a gentle gradient often pack to the same
-            // pixel, so a run spans all of them. Each pixel shows the level at its own centre.
-            auto levelAt = [&](int x) { return level(gx * (static_cast<float>(x) + 0.5f) + s0); };
-            for (int x = span.fullStart; x < span.fullEnd;) {
-                const std::size_t at = levelAt(x);
-                const std::size_t lo = runs.first[at], hi = runs.last[at];
-                auto inRun = [&](int px) {
-                    const std::size_t l = levelAt(px);
-                    return l >= lo && l <= hi;
-                };
-                int runEnd = span.fullEnd;
-                // Where the level leaves the run: first estimated, then settled pixel by pixel.
-                const float bound = gx > 0 ? (static_cast<float>(hi) + 0.5f) / 255.0f
-                                           : (static_cast<float>(lo) - 0.5f) / 255.0f;
-                const bool open = gx > 0 ? hi == 255 : lo == 0;
-                if (std::fabs(gx) > 1e-9f && !open) {
-                    const float estimate =
-                        std::clamp((bound - s0) * inverseGx - 0.5f, static_cast<float>(x + 1),
-                                   static_cast<float>(span.fullEnd));
-                    runEnd = static_cast<int>(estimate);
-                    while (runEnd > x + 1 && !inRun(runEnd - 1)) --runEnd;
-                    while (runEnd < span.fullEnd && inRun(runEnd)) ++runEnd;
-                }
-                overRun(line + x, runEnd - x, table[at]);
-                x = runEnd;
+            if (perPixel) {
+                const int n = span.fullEnd - span.fullStart;
+                row.resize(static_cast<std::size_t>(std::max(n, 0)));
+                gradientPixels(row.data(), span.fullStart, n, gx, s0, packed);
+                blendRow(line + span.fullStart, row.data(), n, t.aShift);
+            } else {
+                colourRuns(line, span.fullStart, span.fullEnd, s0);
             }
         }
         for (int x = span.fullEnd; x < span.end; ++x) edgePixel(x);
