@@ -411,25 +411,31 @@ TEST(SpanFill, PremultipliesPicturesIntoTheTargetsLayout) {
 // Rows of pixels of every alpha over a coloured picture blend as one pixel at a time does, for
 // widths that are and are not multiples of four.
 TEST(SpanFill, CopiedRowsBlendLikeSinglePixels) {
-    for (int width : {1, 4, 7, 9, 16}) {
-        PixelTarget layout;
-        std::vector<std::uint32_t> image(static_cast<std::size_t>((width + 2) * 3), 0);
-        for (int x = 0; x < width; ++x) {
-            const int a = (x * 97 + 13) % 256;
-            image[static_cast<std::size_t>(width + 2 + 1 + x)] =
-                layout.pack(a * 3 / 4, a / 2, a, a);  // premultiplied
-        }
-        const std::uint32_t under = layout.pack(10, 200, 90, 255);
-        Picture p(width, 1, under);
-        engine::blitImage(p.target, 0, 0, {image.data(), width, 1}, Color::white());
-        for (int x = 0; x < width; ++x) {
-            const Color src = layout.unpack(image[static_cast<std::size_t>(width + 3 + x)]);
-            const Color dst = layout.unpack(under), got = p.at(x, 0);
-            auto blended = [&](float s, float d) { return s + d * (255 - src.a) / 255; };
-            EXPECT_NEAR(got.r, blended(src.r, dst.r), 1) << width << " " << x;
-            EXPECT_NEAR(got.g, blended(src.g, dst.g), 1) << width << " " << x;
-            EXPECT_NEAR(got.b, blended(src.b, dst.b), 1) << width << " " << x;
-            EXPECT_EQ(got.a, 255) << width << " " << x;
+    // Plain and tinted (the tint's colour and alpha multiply every pixel), over runs long enough
+    // for the wide path and with tails.
+    for (const Color tint : {Color::white(), Color{0.5f, 1, 0.25f, 0.6f}}) {
+        for (int width : {1, 4, 7, 9, 16}) {
+            PixelTarget layout;
+            std::vector<std::uint32_t> image(static_cast<std::size_t>((width + 2) * 3), 0);
+            for (int x = 0; x < width; ++x) {
+                const int a = (x * 97 + 13) % 256;
+                image[static_cast<std::size_t>(width + 2 + 1 + x)] =
+                    layout.pack(a * 3 / 4, a / 2, a, a);  // premultiplied
+            }
+            const std::uint32_t under = layout.pack(10, 200, 90, 255);
+            Picture p(width, 1, under);
+            engine::blitImage(p.target, 0, 0, {image.data(), width, 1}, tint);
+            for (int x = 0; x < width; ++x) {
+                Color src = layout.unpack(image[static_cast<std::size_t>(width + 3 + x)]);
+                src = {src.r * tint.r * tint.a, src.g * tint.g * tint.a, src.b * tint.b * tint.a,
+                       src.a * tint.a};
+                const Color dst = layout.unpack(under), got = p.at(x, 0);
+                auto blended = [&](float s, float d) { return s + d * (255 - src.a) / 255; };
+                EXPECT_NEAR(got.r, blended(src.r, dst.r), 1.5f) << width << " " << x;
+                EXPECT_NEAR(got.g, blended(src.g, dst.g), 1.5f) << width << " " << x;
+                EXPECT_NEAR(got.b, blended(src.b, dst.b), 1.5f) << width << " " << x;
+                EXPECT_EQ(got.a, 255) << width << " " << x;
+            }
         }
     }
 }

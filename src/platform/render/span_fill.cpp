@@ -179,6 +179,36 @@ struct Tint {
         return channel(t.rShift, r * a / 255) | channel(t.gShift, g * a / 255) |
                channel(t.bShift, b * a / 255) | channel(t.aShift, a);
     }
+    // `n` pixels of `src` tinted into `out`, four at a time where the processor can, with the
+    // same rounding as one at a time.
+    void applyRow(const PixelTarget& t, const std::uint32_t* src, std::uint32_t* out, int n) const {
+        int i = 0;
+#if defined(__SSE2__)
+        std::uint16_t f[4] = {};
+        f[t.rShift / 8 & 3] = static_cast<std::uint16_t>(r * a / 255);
+        f[t.gShift / 8 & 3] = static_cast<std::uint16_t>(g * a / 255);
+        f[t.bShift / 8 & 3] = static_cast<std::uint16_t>(b * a / 255);
+        f[t.aShift / 8 & 3] = static_cast<std::uint16_t>(a);
+        auto lane = [&](int k) { return static_cast<short>(f[k]); };
+        const __m128i factors =
+            _mm_set_epi16(lane(3), lane(2), lane(1), lane(0), lane(3), lane(2), lane(1), lane(0));
+        const __m128i zero = _mm_setzero_si128(), rounding = _mm_set1_epi16(127),
+                      oneLane = _mm_set1_epi16(1);
+        // (c * f + 127) / 255 in each 16-bit lane: x / 255 is (x + 1 + x / 256) / 256 there.
+        auto scaled = [&](__m128i c) {
+            const __m128i x = _mm_add_epi16(_mm_mullo_epi16(c, factors), rounding);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, oneLane), _mm_srli_epi16(x, 8)),
+                                  8);
+        };
+        for (; i + 4 <= n; i += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i tinted = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(p, zero)),
+                                                    scaled(_mm_unpackhi_epi8(p, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), tinted);
+        }
+#endif
+        for (; i < n; ++i) out[i] = apply(t, src[i]);
+    }
 };
 
 // `n` premultiplied pixels from `src` blended over `dst`, four at a time where the processor can.
@@ -817,8 +847,8 @@ void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Col
     for (int r = y0; r < y1; ++r) {
         const std::uint32_t* src = image.pixels + (r - y + 1) * pitch + (x0 - x + 1);
         if (!tinted.white) {
-            row.assign(src, src + (x1 - x0));
-            for (std::uint32_t& p : row) p = tinted.apply(t, p);
+            row.resize(static_cast<std::size_t>(x1 - x0));
+            tinted.applyRow(t, src, row.data(), x1 - x0);
             src = row.data();
         }
         blendRow(&t.at(x0, r), src, x1 - x0, t.aShift);
