@@ -137,9 +137,17 @@ void sdlDrawFrame(SdlDraw& d, World& world, const DrawData& data) {
     SDL_RenderSetClipRect(r, nullptr);
     const SDL_Color bar = sdlColor(d.barColor);
     SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
-    SDL_RenderClear(r);
-
     const SDL_Rect viewport = toSdlRect(d, {0, 0, d.box.reference.x, d.box.reference.y});
+    // A frame that starts by clearing the whole screen needs only the bars around it cleared: a
+    // pass less over every pixel.
+    const bool clearsFirst = !data.commands().empty() &&
+                             std::holds_alternative<DrawClear>(data.commands().front().shape) &&
+                             data.commands().front().clip == data.screen();
+    if (clearsFirst)
+        sdlFillOutside(r, viewport);
+    else
+        SDL_RenderClear(r);
+
     Drawer drawer{d, world, viewport};
     bool clipSet = false;
     Rect clip;
