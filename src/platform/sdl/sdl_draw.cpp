@@ -88,6 +88,12 @@ struct Drawer {
         const Rect at{r.x + (r.width - w) * fx, r.y + (r.height - h) * fy, w, h};
         std::array<Vec2, 4> corners = cornersOf(at);
         for (Vec2& c : corners) c = d.box.toDrawable(c);
+        // In software the rendering is copied pixel for pixel, placed on whole pixels.
+        if (!t->pixels.empty())
+            if (LockedPixels pixels(d); pixels.surface)
+                return blitImage(pixels.target, static_cast<int>(std::lround(corners[3].x)),
+                                 static_cast<int>(std::lround(corners[3].y)),
+                                 {t->pixels.data(), t->width, t->height}, run.color);
         sdlDrawQuad(d.renderer, t->texture, corners, kWholePicture, run.color);
     }
 };
@@ -107,6 +113,11 @@ bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFo
         d.sprites.gShift = layout.gShift;
         d.sprites.bShift = layout.bShift;
         d.sprites.aShift = layout.aShift;
+        d.text.keepPixels = true;
+        d.text.rShift = layout.rShift;
+        d.text.gShift = layout.gShift;
+        d.text.bShift = layout.bShift;
+        d.text.aShift = layout.aShift;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     sdlSpritesInit(d.sprites, renderer, spriteFolder);
