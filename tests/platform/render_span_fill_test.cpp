@@ -383,11 +383,11 @@ TEST(SpanFill, PremultipliesPicturesIntoTheTargetsLayout) {
     const int w = 9, h = 2;
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < w * h; ++i) {
-        const bool translucent = i == 6 || i == 13;
+        // Opaque, translucent and clear pixels side by side.
+        const int alpha = i % 3 == 0 ? 255 : (i * 53) % 256;
         rgba.insert(rgba.end(),
                     {static_cast<std::uint8_t>(20 * i), static_cast<std::uint8_t>(200 - 7 * i),
-                     static_cast<std::uint8_t>(3 * i + 1),
-                     static_cast<std::uint8_t>(translucent ? 128 : 255)});
+                     static_cast<std::uint8_t>(3 * i + 1), static_cast<std::uint8_t>(alpha)});
     }
     for (int order = 0; order < 2; ++order) {
         PixelTarget layout;

@@ -806,20 +806,32 @@ void premultipliedImage(const std::uint8_t* rgba, int width, int height, int str
         std::uint32_t* out = bordered.data() + (static_cast<std::size_t>(y) + 1) * pitch + 1;
         int x = 0;
 #if defined(__SSE2__)
-        // Four opaque pixels at a time (a camera's are all opaque): each byte moved to its place.
-        const __m128i byte = _mm_set1_epi32(0xFF),
-                      opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        // Four pixels at a time: each channel times its alpha in 16-bit lanes, rounded as one at
+        // a time ((c * a + 127) / 255, and x / 255 is (x + 1 + x / 256) / 256 there), then each
+        // byte moved to its place.
+        const __m128i zero = _mm_setzero_si128(), rounding = _mm_set1_epi16(127),
+                      oneLane = _mm_set1_epi16(1), byte = _mm_set1_epi32(0xFF),
+                      alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        auto premultiplied = [&](__m128i c) {
+            // Each pixel's alpha in its four lanes; the alpha lane keeps its own value.
+            __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xFF), 0xFF);
+            a = _mm_or_si128(_mm_andnot_si128(alphaLanes, a),
+                             _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+            const __m128i m = _mm_add_epi16(_mm_mullo_epi16(c, a), rounding);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, oneLane), _mm_srli_epi16(m, 8)),
+                                  8);
+        };
         auto moved = [&](__m128i v, int from, int to) {
             const __m128i c = _mm_and_si128(_mm_srli_epi32(v, from), byte);
             return _mm_sll_epi32(c, _mm_cvtsi32_si128(to));
         };
         for (; x + 4 <= width; x += 4, p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, opaque), opaque)) != 0xFFFF)
-                break;
+            const __m128i pre = _mm_packus_epi16(premultiplied(_mm_unpacklo_epi8(v, zero)),
+                                                 premultiplied(_mm_unpackhi_epi8(v, zero)));
             const __m128i packed = _mm_or_si128(
-                _mm_or_si128(moved(v, 0, layout.rShift), moved(v, 8, layout.gShift)),
-                _mm_or_si128(moved(v, 16, layout.bShift), moved(v, 24, layout.aShift)));
+                _mm_or_si128(moved(pre, 0, layout.rShift), moved(pre, 8, layout.gShift)),
+                _mm_or_si128(moved(pre, 16, layout.bShift), moved(pre, 24, layout.aShift)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), packed);
         }
 #endif

@@ -11,12 +11,14 @@
 #include "platform/asset_reader.h"
 #include "platform/log.h"
 #include "platform/render/span_fill.h"
+#include "platform/sdl/sdl_raster_cache.h"
 
 namespace engine {
 
 void sdlSpritesInit(SdlSprites& s, SDL_Renderer* renderer, std::string folder) {
     s.renderer = renderer;
     s.folder = std::move(folder);
+    s.cacheFolder = sdlSpriteCacheFolder();
 }
 
 void sdlSpritesShutdown(SdlSprites& s) {
@@ -95,7 +97,9 @@ const std::string* svgSource(SdlSprites& s, const std::string& name) {
 
 // Keeps a premultiplied copy of a rasterised sprite in the layout of the picture drawn into.
 void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return;
     if (SDL_LockSurface(rgba) == 0) {
         SdlSpritePixels kept;
@@ -112,17 +116,52 @@ void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL
         SDL_UnlockSurface(rgba);
         s.pixels.emplace(key, std::move(kept));
     }
-    SDL_FreeSurface(rgba);
+    if (rgba != surface) SDL_FreeSurface(rgba);
+}
+
+// Rasterises a sprite at the bucket and keeps what drawing needs: its pixels where they are kept
+// (a software renderer, which draws them itself) and a texture when `texture` asks for one (made
+// from the picture kept on disk when a software renderer first needs one). False (logged, and
+// the sprite counted missing) when it cannot be.
+bool loadSprite(SdlSprites& s, const std::string& name, int bucket, bool texture) {
+    auto fail = [&](const std::string& why) {
+        s.missing.insert(name);
+        Log::warning("sprite \"" + name + "\": " + why + "; drawing a placeholder");
+        return false;
+    };
+    if (!sdlValidSpriteName(name)) return fail("not a valid sprite name");
+    const std::string file = s.folder + "/" + name + ".svg";
+    const std::string* svg = svgSource(s, name);
+    if (!svg) return fail("no file " + file);
+    // The rasteriser draws what it could parse of a cut-short file without a word.
+    if (std::string problem = sdlSvgProblem(*svg); !problem.empty())
+        return fail(file + " " + problem);
+    SDL_Surface* surface = sdlRasteriseSvg(s.cacheFolder, *svg, bucket);
+    if (!surface) return fail("cannot rasterise " + file + ": " + SDL_GetError());
+    const auto key = std::make_pair(name, bucket);
+    if (s.keepPixels && !s.pixels.contains(key)) keepSpritePixels(s, key, surface);
+    if (!texture) {
+        SDL_FreeSurface(surface);
+        return true;
+    }
+    SDL_Texture* made = SDL_CreateTextureFromSurface(s.renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!made) return fail(std::string("cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    s.textures.emplace(key, made);
+    return true;
 }
 
 }  // namespace
 
 const SdlSpritePixels* sdlSpritePixels(SdlSprites& s, const std::string& name, float pixelWidth) {
-    if (!s.keepPixels || !sdlSprite(s, name, pixelWidth)) return nullptr;
-    auto it = s.pixels.find(std::make_pair(name, sdlSpriteBucket(pixelWidth)));
+    if (!s.keepPixels || s.missing.contains(name)) return nullptr;
+    const auto key = std::make_pair(name, sdlSpriteBucket(pixelWidth));
+    auto it = s.pixels.find(key);
+    if (it == s.pixels.end() && loadSprite(s, name, key.second, false)) it = s.pixels.find(key);
     return it == s.pixels.end() ? nullptr : &it->second;
 }
-
 const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& name, int width,
                                             int height) {
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
@@ -164,34 +203,10 @@ void sdlSpritesEndFrame(SdlSprites& s) {
 
 SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth) {
     if (s.missing.contains(name)) return nullptr;
-    int bucket = sdlSpriteBucket(pixelWidth);
-    auto key = std::make_pair(name, bucket);
+    const auto key = std::make_pair(name, sdlSpriteBucket(pixelWidth));
     if (auto it = s.textures.find(key); it != s.textures.end()) return it->second;
-
-    auto fail = [&](const std::string& why) -> SDL_Texture* {
-        s.missing.insert(name);
-        Log::warning("sprite \"" + name + "\": " + why + "; drawing a placeholder");
-        return nullptr;
-    };
-    if (!sdlValidSpriteName(name)) return fail("not a valid sprite name");
-    const std::string file = s.folder + "/" + name + ".svg";
-    const std::string* svg = svgSource(s, name);
-    if (!svg) return fail("no file " + file);
-    // The rasteriser draws what it could parse of a cut-short file without a word.
-    if (std::string problem = sdlSvgProblem(*svg); !problem.empty())
-        return fail(file + " " + problem);
-    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, 0) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) return fail("cannot rasterise " + file + ": " + SDL_GetError());
-    if (s.keepPixels) keepSpritePixels(s, key, surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(s.renderer, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) return fail(std::string("cannot make a texture: ") + SDL_GetError());
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    s.textures.emplace(key, texture);
-    return texture;
+    if (!loadSprite(s, name, key.second, true)) return nullptr;
+    auto it = s.textures.find(key);
+    return it == s.textures.end() ? nullptr : it->second;
 }
-
 }  // namespace engine

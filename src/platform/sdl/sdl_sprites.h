@@ -7,6 +7,7 @@
 #include "platform/sdl/layer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -31,6 +32,8 @@ struct SdlSpritePixels {
 struct SdlSprites {
     SDL_Renderer* renderer = nullptr;
     std::string folder;  // assets/sprites
+    // Where rasterised pictures are kept between runs (sdl_raster_cache.h); empty: nowhere.
+    std::filesystem::path cacheFolder;
     std::map<std::pair<std::string, int>, SDL_Texture*> textures;
     std::map<std::string, std::string> svgText;  // file contents by name
     std::set<std::string> missing;
