@@ -301,11 +301,13 @@ void sceneSwitch(benchmark::State& state, bool keepDiskCache) {
     app->runFor(1.0);
     const char* from =
         scene == brimmora::scenes::kStart ? brimmora::scenes::kGame : brimmora::scenes::kStart;
-    // A run before, which leaves its pictures on disk.
+    // A run before, which showed the scene for a moment and left its pictures on disk.
     if (SdlOffscreen earlier(1080, 1920, spriteFolder()); earlier.ok()) {
         app->world().loadScene(scene);
-        app->step(2);
-        earlier.draw(app->world());
+        for (int frame = 0; frame < 30; ++frame) {
+            app->step();
+            earlier.draw(app->world());
+        }
     }
     for (auto _ : state) {
         state.PauseTiming();

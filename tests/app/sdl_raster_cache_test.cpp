@@ -3,6 +3,7 @@
 #ifdef BRIMMORA_SDL_TESTS
 
 #include "platform/sdl/sdl_raster_cache.h"
+#include "platform/sdl/sdl_sprites.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -84,6 +85,42 @@ TEST(SdlRasterCache, KeptPicturesReadBackAsRasterised) {
         EXPECT_EQ(bytesOf(sdlRasteriseSvg(folder.path, kCircle, 40)), fresh) << damaged.size();
         EXPECT_EQ(readAll(files[0]), kept) << damaged.size();
     }
+}
+
+TEST(SdlRasterCache, ASizeDrawnForAWhileIsKeptForTheNextRun) {
+    Folder sprites, cache;
+    ASSERT_FALSE(sprites.path.empty() || cache.path.empty());
+    std::ofstream(sprites.path / "dot.svg") << kCircle;
+    auto drawer = [&] {
+        SdlSprites s;
+        sdlSpritesInit(s, nullptr, sprites.path.string());
+        s.cacheFolder = cache.path;
+        s.keepPixels = true;
+        return s;
+    };
+    auto keptFiles = [&] { return std::distance(fs::directory_iterator(cache.path), {}); };
+    SdlSprites first = drawer();
+    // A size drawn for a frame or two (an animation's step) stays in memory only.
+    ASSERT_NE(sdlSpritePixelsSized(first, "dot", 38, 19), nullptr);
+    sdlSpritesEndFrame(first);
+    const auto rasterOnly = keptFiles();
+    std::vector<std::uint32_t> made;
+    for (int frame = 0; frame < 12; ++frame) {
+        const SdlSpritePixels* p = sdlSpritePixelsSized(first, "dot", 36, 18);
+        ASSERT_NE(p, nullptr);
+        made = p->pixels;
+        sdlSpritesEndFrame(first);
+    }
+    EXPECT_EQ(keptFiles(), rasterOnly + 1);
+    sdlSpritesShutdown(first);
+
+    SdlSprites next = drawer();
+    const SdlSpritePixels* read = sdlSpritePixelsSized(next, "dot", 36, 18);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->onDisk);
+    EXPECT_EQ(read->pixels, made);
+    EXPECT_TRUE(next.pixels.empty());  // nothing rasterised for it
+    sdlSpritesShutdown(next);
 }
 
 TEST(SdlRasterCache, AnUnwritableFolderStillRasterises) {

@@ -30,8 +30,8 @@ constexpr std::uint64_t kMostPixels = 4096ull * 8192ull;
 struct Header {
     char magic[8];
     std::uint32_t format, renderer;
-    std::uint64_t hash;
-    std::uint32_t requested, width, height, words;
+    std::uint64_t hash, variant;
+    std::uint32_t width, height, words, spare;
     std::uint64_t checksum;
 };
 
@@ -47,10 +47,10 @@ std::uint64_t checksumOf(const std::uint32_t* words, std::size_t n) {
     return h;
 }
 
-fs::path fileFor(const fs::path& folder, std::uint64_t hash, int width) {
+fs::path fileFor(const fs::path& folder, std::uint64_t hash, std::uint64_t variant) {
     char name[48];
-    std::snprintf(name, sizeof name, "%016llx-%d.sprite", static_cast<unsigned long long>(hash),
-                  width);
+    std::snprintf(name, sizeof name, "%016llx-%016llx.sprite",
+                  static_cast<unsigned long long>(hash), static_cast<unsigned long long>(variant));
     return folder / name;
 }
 
@@ -100,21 +100,23 @@ bool decode(const std::uint32_t* words, std::size_t count, std::uint32_t* pixels
     return at == n;
 }
 
-SDL_Surface* readKept(const fs::path& file, std::uint64_t hash, int requested) {
+// The pixels kept in `file` for the key, decoded into `pixels` (resized), with their size; false
+// (logged unless there is no such file) when the file holds no such picture.
+bool readKept(const fs::path& file, std::uint64_t hash, std::uint64_t variant, int& width,
+              int& height, std::vector<std::uint32_t>& pixels) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    if (!in) return false;
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     Header h{};
-    auto refuse = [&](const char* why) -> SDL_Surface* {
-        Log::info("sprite cache: " + file.string() + " " + why + "; rasterising it again");
-        return nullptr;
+    auto refuse = [&](const char* why) {
+        Log::info("sprite cache: " + file.string() + " " + why + "; making it again");
+        return false;
     };
     if (bytes.size() < sizeof h) return refuse("is cut short");
     std::memcpy(&h, bytes.data(), sizeof h);
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.format != kFormat)
         return refuse("is not a kept sprite");
-    if (h.renderer != rendererVersion() || h.hash != hash ||
-        h.requested != static_cast<std::uint32_t>(requested))
+    if (h.renderer != rendererVersion() || h.hash != hash || h.variant != variant)
         return refuse("was made for another picture or rasteriser");
     const std::uint64_t pixelCount = static_cast<std::uint64_t>(h.width) * h.height;
     if (h.width == 0 || h.height == 0 || pixelCount > kMostPixels ||
@@ -123,35 +125,29 @@ SDL_Surface* readKept(const fs::path& file, std::uint64_t hash, int requested) {
     std::vector<std::uint32_t> words(h.words);
     std::memcpy(words.data(), bytes.data() + sizeof h, words.size() * 4);
     if (checksumOf(words.data(), words.size()) != h.checksum) return refuse("is corrupt");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(h.width), static_cast<int>(h.height), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    bool whole = false;
-    if (surface->pitch == static_cast<int>(h.width) * 4) {
-        whole = decode(words.data(), words.size(), static_cast<std::uint32_t*>(surface->pixels),
-                       static_cast<std::size_t>(pixelCount));
-    }
-    if (!whole) {
-        SDL_FreeSurface(surface);
+    pixels.resize(static_cast<std::size_t>(pixelCount));
+    if (!decode(words.data(), words.size(), pixels.data(), pixels.size())) {
+        pixels.clear();
         return refuse("is corrupt");
     }
-    return surface;
+    width = static_cast<int>(h.width);
+    height = static_cast<int>(h.height);
+    return true;
 }
 
-void keep(const fs::path& folder, const fs::path& file, std::uint64_t hash, int requested,
-          const SDL_Surface* surface) {
-    const auto pixelCount = static_cast<std::size_t>(surface->w) * surface->h;
-    if (pixelCount > kMostPixels || surface->pitch != surface->w * 4) return;
-    const std::vector<std::uint32_t> words =
-        encode(static_cast<const std::uint32_t*>(surface->pixels), pixelCount);
+void keep(const fs::path& folder, const fs::path& file, std::uint64_t hash, std::uint64_t variant,
+          int width, int height, const std::uint32_t* pixels) {
+    const auto pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (width <= 0 || height <= 0 || pixelCount > kMostPixels) return;
+    const std::vector<std::uint32_t> words = encode(pixels, pixelCount);
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.format = kFormat;
     h.renderer = rendererVersion();
     h.hash = hash;
-    h.requested = static_cast<std::uint32_t>(requested);
-    h.width = static_cast<std::uint32_t>(surface->w);
-    h.height = static_cast<std::uint32_t>(surface->h);
+    h.variant = variant;
+    h.width = static_cast<std::uint32_t>(width);
+    h.height = static_cast<std::uint32_t>(height);
     h.words = static_cast<std::uint32_t>(words.size());
     h.checksum = checksumOf(words.data(), words.size());
     std::error_code ec;
@@ -177,6 +173,11 @@ void keep(const fs::path& folder, const fs::path& file, std::uint64_t hash, int 
     }
 }
 
+// The variant of a picture rasterised straight from the SVG at a width.
+std::uint64_t rasterVariant(int width) {
+    return sdlContentHash("rgba " + std::to_string(width));
+}
+
 }  // namespace
 
 fs::path sdlSpriteCacheFolder() {
@@ -199,10 +200,21 @@ std::uint64_t sdlContentHash(std::string_view bytes) {
 }
 
 SDL_Surface* sdlRasteriseSvg(const fs::path& folder, std::string_view svg, int width) {
-    const std::uint64_t hash = sdlContentHash(svg);
-    const fs::path file = folder.empty() ? fs::path() : fileFor(folder, hash, width);
-    if (!file.empty())
-        if (SDL_Surface* kept = readKept(file, hash, width)) return kept;
+    const std::uint64_t hash = sdlContentHash(svg), variant = rasterVariant(width);
+    const fs::path file = folder.empty() ? fs::path() : fileFor(folder, hash, variant);
+    if (!file.empty()) {
+        int w = 0, h = 0;
+        std::vector<std::uint32_t> pixels;
+        if (readKept(file, hash, variant, w, h, pixels)) {
+            SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!kept) return nullptr;
+            for (int y = 0; y < h; ++y)
+                std::memcpy(static_cast<std::uint8_t*>(kept->pixels) + y * kept->pitch,
+                            pixels.data() + static_cast<std::size_t>(y) * w,
+                            static_cast<std::size_t>(w) * 4);
+            return kept;
+        }
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -210,11 +222,31 @@ SDL_Surface* sdlRasteriseSvg(const fs::path& folder, std::string_view svg, int w
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);
     if (!rgba) return nullptr;
-    if (!file.empty() && (!SDL_MUSTLOCK(rgba) || SDL_LockSurface(rgba) == 0)) {
-        keep(folder, file, hash, width, rgba);
+    if (!file.empty() && rgba->pitch == rgba->w * 4 &&
+        (!SDL_MUSTLOCK(rgba) || SDL_LockSurface(rgba) == 0)) {
+        keep(folder, file, hash, variant, rgba->w, rgba->h,
+             static_cast<const std::uint32_t*>(rgba->pixels));
         if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     }
     return rgba;
+}
+
+bool sdlReadKeptPixels(const fs::path& folder, std::string_view svg, std::string_view variant,
+                       int width, int height, std::vector<std::uint32_t>& pixels) {
+    if (folder.empty()) return false;
+    const std::uint64_t hash = sdlContentHash(svg), v = sdlContentHash(variant);
+    int w = 0, h = 0;
+    if (!readKept(fileFor(folder, hash, v), hash, v, w, h, pixels)) return false;
+    if (w == width && h == height) return true;
+    pixels.clear();
+    return false;
+}
+
+void sdlKeepPixels(const fs::path& folder, std::string_view svg, std::string_view variant,
+                   int width, int height, const std::vector<std::uint32_t>& pixels) {
+    if (folder.empty() || pixels.size() != static_cast<std::size_t>(width) * height) return;
+    const std::uint64_t hash = sdlContentHash(svg), v = sdlContentHash(variant);
+    keep(folder, fileFor(folder, hash, v), hash, v, width, height, pixels.data());
 }
 
 }  // namespace engine

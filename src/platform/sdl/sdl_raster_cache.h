@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -26,5 +27,16 @@ std::uint64_t sdlContentHash(std::string_view bytes);
 // RGBA bytes the caller frees; from `folder` when an earlier run left it there, else rasterised
 // and written there. nullptr when it cannot be rasterised (SDL_GetError says why).
 SDL_Surface* sdlRasteriseSvg(const std::filesystem::path& folder, std::string_view svg, int width);
+
+// Pixels made from the SVG some other way, `variant` naming how (a size and a channel layout,
+// say): `width` x `height` 32-bit pixels read from `folder` into `pixels`, or false when none of
+// that size are kept there.
+bool sdlReadKeptPixels(const std::filesystem::path& folder, std::string_view svg,
+                       std::string_view variant, int width, int height,
+                       std::vector<std::uint32_t>& pixels);
+// Keeps such pixels in `folder` (quietly nothing where it cannot).
+void sdlKeepPixels(const std::filesystem::path& folder, std::string_view svg,
+                   std::string_view variant, int width, int height,
+                   const std::vector<std::uint32_t>& pixels);
 
 }  // namespace engine

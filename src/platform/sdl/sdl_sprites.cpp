@@ -95,6 +95,13 @@ const std::string* svgSource(SdlSprites& s, const std::string& name) {
     return &s.svgText.emplace(name, std::move(*text)).first->second;
 }
 
+// How a picture scaled to an exact size is named on disk: the size and the channel layout.
+std::string sizedVariant(const SdlSprites& s, int width, int height) {
+    return "sized " + std::to_string(width) + "x" + std::to_string(height) + " bordered in " +
+           std::to_string(s.rShift) + "," + std::to_string(s.gShift) + "," +
+           std::to_string(s.bShift) + "," + std::to_string(s.aShift);
+}
+
 // Keeps a premultiplied copy of a rasterised sprite in the layout of the picture drawn into.
 void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL_Surface* surface) {
     SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
@@ -170,12 +177,22 @@ const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& na
         it->second.used = true;
         return &it->second;
     }
-    const SdlSpritePixels* source = sdlSpritePixels(s, name, static_cast<float>(width));
-    if (!source) return nullptr;
-    // Sampled once onto a transparent picture of the size, inside the same kind of border.
+    if (!s.keepPixels || s.missing.contains(name)) return nullptr;
+    // An earlier run may have left the picture of this size on disk.
+    const std::string* svg = sdlValidSpriteName(name) ? svgSource(s, name) : nullptr;
+    const std::string variant = sizedVariant(s, width, height);
     SdlSpritePixels scaled;
     scaled.width = width;
     scaled.height = height;
+    scaled.used = true;
+    if (svg && sdlSvgProblem(*svg).empty() &&
+        sdlReadKeptPixels(s.cacheFolder, *svg, variant, width + 2, height + 2, scaled.pixels)) {
+        scaled.onDisk = true;
+        return &s.sized.emplace(std::move(key), std::move(scaled)).first->second;
+    }
+    const SdlSpritePixels* source = sdlSpritePixels(s, name, static_cast<float>(width));
+    if (!source) return nullptr;
+    // Sampled once onto a transparent picture of the size, inside the same kind of border.
     scaled.pixels.assign(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2),
                          0);
     scaled.used = true;
@@ -198,7 +215,17 @@ const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& na
 
 void sdlSpritesEndFrame(SdlSprites& s) {
     std::erase_if(s.sized, [](const auto& entry) { return !entry.second.used; });
-    for (auto& [key, picture] : s.sized) picture.used = false;
+    // A size drawn for a while (not one step of an animation) is kept on disk for later runs.
+    constexpr int kFramesBeforeKept = 10;
+    for (auto& [key, picture] : s.sized) {
+        picture.used = false;
+        if (picture.onDisk || ++picture.framesDrawn < kFramesBeforeKept) continue;
+        picture.onDisk = true;
+        const auto& [name, width, height] = key;
+        if (const std::string* svg = svgSource(s, name))
+            sdlKeepPixels(s.cacheFolder, *svg, sizedVariant(s, width, height), width + 2,
+                          height + 2, picture.pixels);
+    }
 }
 
 SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth) {

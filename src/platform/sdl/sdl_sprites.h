@@ -26,7 +26,9 @@ namespace engine {
 struct SdlSpritePixels {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
-    bool used = false;  // drawn since the last end of frame (pictures at an exact size)
+    bool used = false;    // drawn since the last end of frame (pictures at an exact size)
+    int framesDrawn = 0;  // frames in a row drawn at this size
+    bool onDisk = false;  // kept on disk for later runs (or read from there)
 };
 
 struct SdlSprites {
