@@ -35,10 +35,6 @@ namespace {
 
 constexpr std::size_t kThings = 10;
 
-std::string spriteFolder() {
-    return std::string(BRIMMORA_ASSET_DIR) + "/sprites";
-}
-
 // A world of the game's content on a screen of the benchmark's size, not started yet.
 std::unique_ptr<HeadlessApp> gameApp(int width, int height, HeadlessSettings settings = {}) {
     auto app = std::make_unique<HeadlessApp>(settings);
@@ -76,7 +72,7 @@ std::unique_ptr<HeadlessApp> gameWithTenThings(int drink, HeadlessSettings setti
 // The picture of the benchmark's screen size, or nullptr (the benchmark skipped).
 std::unique_ptr<SdlOffscreen> pictureFor(benchmark::State& state) {
     auto picture = std::make_unique<SdlOffscreen>(static_cast<int>(state.range(0)),
-                                                  static_cast<int>(state.range(1)), spriteFolder());
+                                                  static_cast<int>(state.range(1)));
     if (!picture->ok()) {
         state.SkipWithError("no offscreen software renderer");
         return nullptr;
@@ -86,7 +82,7 @@ std::unique_ptr<SdlOffscreen> pictureFor(benchmark::State& state) {
 
 void BM_DrawGameFrame(benchmark::State& state) {
     auto app = gameWithTenThings(static_cast<int>(state.range(0)));
-    SdlOffscreen picture(1080, 1920, spriteFolder());
+    SdlOffscreen picture(1080, 1920);
     if (!picture.ok()) {
         state.SkipWithError("no offscreen software renderer");
         return;
@@ -121,7 +117,7 @@ void BM_DrawGameFrameWithCamera(benchmark::State& state) {
         return;
     }
     app->step();
-    SdlOffscreen picture(1080, 1920, spriteFolder());
+    SdlOffscreen picture(1080, 1920);
     if (!picture.ok()) {
         state.SkipWithError("no offscreen software renderer");
         return;
@@ -302,7 +298,7 @@ void sceneSwitch(benchmark::State& state, bool keepDiskCache) {
     const char* from =
         scene == brimmora::scenes::kStart ? brimmora::scenes::kGame : brimmora::scenes::kStart;
     // A run before, which showed the scene for a moment and left its pictures on disk.
-    if (SdlOffscreen earlier(1080, 1920, spriteFolder()); earlier.ok()) {
+    if (SdlOffscreen earlier(1080, 1920); earlier.ok()) {
         app->world().loadScene(scene);
         for (int frame = 0; frame < 30; ++frame) {
             app->step();
@@ -317,7 +313,7 @@ void sceneSwitch(benchmark::State& state, bool keepDiskCache) {
             std::error_code ignored;
             std::filesystem::remove_all(cache.path / "brimmora", ignored);
         }
-        auto picture = std::make_unique<SdlOffscreen>(1080, 1920, spriteFolder());
+        auto picture = std::make_unique<SdlOffscreen>(1080, 1920);
         if (!picture->ok()) return state.SkipWithError("no offscreen software renderer");
         state.ResumeTiming();
         app->world().loadScene(scene);

@@ -3,6 +3,7 @@
 #ifdef BRIMMORA_SDL_TESTS
 
 #include "platform/sdl/sdl_raster_cache.h"
+#include "platform/asset_reader.h"
 #include "platform/sdl/sdl_sprites.h"
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,12 +90,15 @@ TEST(SdlRasterCache, KeptPicturesReadBackAsRasterised) {
 }
 
 TEST(SdlRasterCache, ASizeDrawnForAWhileIsKeptForTheNextRun) {
-    Folder sprites, cache;
-    ASSERT_FALSE(sprites.path.empty() || cache.path.empty());
-    std::ofstream(sprites.path / "dot.svg") << kCircle;
+    Folder cache;
+    ASSERT_FALSE(cache.path.empty());
+    setAssetReader([](const fs::path& path) -> std::optional<std::string> {
+        if (path == fs::path("sprites/dot.svg")) return kCircle;
+        return std::nullopt;
+    });
     auto drawer = [&] {
         SdlSprites s;
-        sdlSpritesInit(s, nullptr, sprites.path.string());
+        sdlSpritesInit(s, nullptr);
         s.cacheFolder = cache.path;
         s.keepPixels = true;
         return s;
@@ -121,6 +126,7 @@ TEST(SdlRasterCache, ASizeDrawnForAWhileIsKeptForTheNextRun) {
     EXPECT_EQ(read->pixels, made);
     EXPECT_TRUE(next.pixels.empty());  // nothing rasterised for it
     sdlSpritesShutdown(next);
+    setAssetReader({});
 }
 
 TEST(SdlRasterCache, AnUnwritableFolderStillRasterises) {
