@@ -697,6 +697,7 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
     const bool linesShared = std::fabs(crossStep) < 1.0f;
 #endif
 
+    std::vector<std::uint32_t> row;
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
         const Vec2 tex = texelAt(static_cast<float>(span.start) + 0.5f, span.y);
@@ -723,9 +724,9 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
                 line[x] = alpha == 255 ? p : p + scaleBytes(line[x], 255 - alpha);
             }
         };
+        const int a = std::max(span.start, span.fullStart), b = std::min(span.end, span.fullEnd);
 #if defined(__SSE2__)
         // The wholly covered middle of an upright or quarter-turned untinted picture.
-        const int a = std::max(span.start, span.fullStart), b = std::min(span.end, span.fullEnd);
         if (tinted.white && b - a >= 8 && (stepX == 0 || stepY == 0) &&
             inside(along(a, tx0, stepX), along(a, ty0, stepY)) &&
             inside(along(b - 1, tx0, stepX), along(b - 1, ty0, stepY))) {
@@ -740,6 +741,20 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
             return;
         }
 #endif
+        // The wholly covered middle of any other: sampled into a row, then tinted and blended
+        // four pixels at a time.
+        if (b - a >= 4) {
+            pixels(span.start, a);
+            const int n = b - a;
+            row.resize(static_cast<std::size_t>(n));
+            std::int32_t tx = along(a, tx0, stepX), ty = along(a, ty0, stepY);
+            for (int i = 0; i < n; ++i, tx += stepX, ty += stepY)
+                row[static_cast<std::size_t>(i)] = sample(tx, ty);
+            if (!tinted.white) tinted.applyRow(t, row.data(), row.data(), n);
+            blendRow(line + a, row.data(), n, t.aShift);
+            pixels(b, span.end);
+            return;
+        }
         pixels(span.start, span.end);
     });
     return true;
