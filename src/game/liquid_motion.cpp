@@ -78,9 +78,13 @@ void LiquidMotion::stir(int springs, float speed, float from, float to) {
         ripple(rippleStartX_ + span * random_.range(from, to), random_.range(-1.0f, 1.0f) * speed);
 }
 
-void LiquidMotion::blendTowards(engine::Color color) {
+void LiquidMotion::blendTowards(engine::Color color, float seconds) {
     tintColor_ = color;
-    tintWanted_ = true;
+    keepBlending(seconds);
+}
+
+void LiquidMotion::keepBlending(float seconds) {
+    tintLeft_ = std::max(tintLeft_, seconds);
 }
 
 void LiquidMotion::update() {
@@ -175,11 +179,12 @@ void LiquidMotion::stepRipples(const Drink& drink, float dt, float angleAccelera
 
 void LiquidMotion::stepTint(float dt) {
     // Towards the fruit in a couple of seconds of blending, back in a few after.
-    const float target = tintWanted_ ? 0.6f : 0.0f;
-    const float rate = tintWanted_ ? 0.3f : 0.15f;
+    const bool wanted = tintLeft_ > 0;
+    const float target = wanted ? 0.6f : 0.0f;
+    const float rate = wanted ? 0.3f : 0.15f;
     tint_ =
         tint_ < target ? std::min(target, tint_ + rate * dt) : std::max(target, tint_ - rate * dt);
-    tintWanted_ = false;
+    tintLeft_ = std::max(0.0f, tintLeft_ - dt);
 }
 
 void LiquidMotion::watchThings(const Drink& drink) {

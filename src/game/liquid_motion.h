@@ -52,9 +52,11 @@ class LiquidMotion : public engine::Component {
     // The ripples' heights above the leaning surface (world units), one a spring, and the world x
     // of the first spring and between two; empty while still.
     const std::vector<float>& ripples() const { return rippleHeight_; }
-    // Tints the drink towards `color` (the blender calls this every frame while it runs); the tint
-    // fades again once the calls stop.
-    void blendTowards(engine::Color color);
+    // Tints the drink towards `color` for the next `seconds` (the blender calls this while it
+    // runs); the tint fades again once that time is up.
+    void blendTowards(engine::Color color, float seconds);
+    // Goes on tinting towards the colour last given for the next `seconds`.
+    void keepBlending(float seconds);
     // How far the drink is tinted now (0: its own colours).
     float blendTint() const { return tint_; }
     // Drops thrown up where something entered the liquid at a world point, `speed` (world units
@@ -100,7 +102,8 @@ class LiquidMotion : public engine::Component {
     float rippleStartX_ = 0, rippleSpacing_ = 0;
     engine::Color tintColor_;
     float tint_ = 0;
-    bool tintWanted_ = false, colorsKept_ = false;
+    float tintLeft_ = 0;
+    bool colorsKept_ = false;
     engine::Color bodyColor_, deepColor_, surfaceColor_;
     bool wasFilling_ = false;
     bool streamShown_ = false;
