@@ -1,6 +1,6 @@
 // The cost of drawing one frame of the game scene at the reference size with SDL's software
-// renderer: the liquid body with its surface (and bubbles or foam), ten floating things and the
-// display on top.
+// renderer: the liquid body with its surface (and bubbles or foam, or ripples), ten floating things
+// and the display on top.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 
 #include "app/content/content.h"
 #include "game/game.h"
+#include "game/liquid_motion.h"
 #include "game/thing.h"
 #include "platform/camera/cameras.h"
 #include "platform/headless/headless_app.h"
@@ -91,6 +92,30 @@ void BM_DrawGameFrameWithCamera(benchmark::State& state) {
     for (auto _ : state) picture.draw(world);
 }
 BENCHMARK(BM_DrawGameFrameWithCamera)->Arg(0)->Arg(90)->Unit(benchmark::kMillisecond);
+
+// The same frame with the surface rippling (a shake's worth of pushes, a quarter second on) and
+// sloshing, leaning by the argument's degrees: the curved surface's pieces.
+void BM_DrawGameFrameRippling(benchmark::State& state) {
+    auto app = gameWithTenThings(3);
+    World& world = app->world();
+    auto* motion = world.findFirst<brimmora::LiquidMotion>();
+    if (!motion) {
+        state.SkipWithError("no liquid motion");
+        return;
+    }
+    for (float x = -2.5f; x <= 2.5f; x += 0.8f) motion->ripple(x, x > 0 ? 1.6f : -1.6f);
+    motion->kick(0.01f * static_cast<float>(state.range(0)));
+    app->runFor(0.25);
+    SdlOffscreen picture(1080, 1920, std::string(BRIMMORA_ASSET_DIR) + "/sprites");
+    if (!picture.ok()) {
+        state.SkipWithError("no offscreen software renderer");
+        return;
+    }
+    picture.draw(world);
+    for (auto _ : state) picture.draw(world);
+    state.counters["ripples"] = static_cast<double>(motion->ripples().size());
+}
+BENCHMARK(BM_DrawGameFrameRippling)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

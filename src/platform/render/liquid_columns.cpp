@@ -13,6 +13,28 @@ Vec2 linear(const Affine2& m, Vec2 v) {
     return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y};
 }
 
+// Drops the edges where the curve runs straight (every edge between two kept ones lies within a
+// third of a pixel of the chord between them): the same picture from fewer pieces.
+std::vector<Vec2> mergeStraightRuns(const std::vector<Vec2>& curve) {
+    constexpr float kTolerance = 0.3f;
+    if (curve.size() <= 2) return curve;
+    std::vector<Vec2> kept{curve.front()};
+    std::size_t from = 0;
+    for (std::size_t to = 2; to < curve.size(); ++to) {
+        const Vec2 a = curve[from], b = curve[to];
+        const float rise = (b.y - a.y) / (b.x - a.x);
+        bool straight = true;
+        for (std::size_t k = from + 1; k < to && straight; ++k)
+            straight = std::fabs(curve[k].y - (a.y + rise * (curve[k].x - a.x))) <= kTolerance;
+        if (!straight) {
+            kept.push_back(curve[to - 1]);
+            from = to - 1;
+        }
+    }
+    kept.push_back(curve.back());
+    return kept;
+}
+
 }  // namespace
 
 SurfaceColumns surfaceColumns(const LiquidRenderer& l, const Affine2& m, Rect screen) {
@@ -55,6 +77,7 @@ SurfaceColumns surfaceColumns(const LiquidRenderer& l, const Affine2& m, Rect sc
         curve.push_back({a, onLine.y + lift.y + back * da.y});
         if (a >= a1) break;
     }
+    curve = mergeStraightRuns(curve);
     float cut = toward < 0 ? 1e30f : -1e30f;
     for (Vec2 c : curve) cut = toward < 0 ? std::min(cut, c.y) : std::max(cut, c.y);
     cut = toward < 0 ? std::floor(cut) : std::ceil(cut);

@@ -77,8 +77,11 @@ void drawLiquid(DrawData& data, const LiquidRenderer& l, const Affine2& m, doubl
             ? DrawGradient{m.apply({x0.x, top}), m.apply({x0.x, bottom}), l.bodyColor, l.deepColor}
             : DrawGradient::flat(l.bodyColor);
     // A rippling surface is drawn curved, in columns; a still one is the polygon's straight top.
+    float ripple = 0;
+    for (float h : l.ripple) ripple = std::max(ripple, std::fabs(h));
+    // Ripples under half a pixel high are not worth the pieces.
     const SurfaceColumns columns =
-        l.ripple.empty() ? SurfaceColumns{} : surfaceColumns(l, m, data.screen());
+        ripple * ppu < 0.5f ? SurfaceColumns{} : surfaceColumns(l, m, data.screen());
     if (!columns.body.empty()) {
         for (const std::vector<Vec2>& piece : columns.body) data.fill(piece, paint);
     } else {
