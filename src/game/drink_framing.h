@@ -16,7 +16,7 @@ class DrinkFraming : public engine::Component {
   public:
     // Where the empty line and a full glass's surface stand on the screen, as shares of its
     // height from the bottom edge.
-    static constexpr float kEmptyLine = 0.1f, kFullLine = 0.836f;
+    static constexpr float kEmptyLine = 0.1f, kFullLine = 0.81f;
     float emptyLine = kEmptyLine;
     float fullLine = kFullLine;
 

@@ -11,11 +11,17 @@
 #include <vector>
 
 #include "app/content/content.h"
+#include "game/drink.h"
+#include "game/game.h"
+#include "game/thing.h"
 #include "platform/headless/headless_app.h"
 #include "platform/key_value_store.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/replay/ui_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_mask.h"
@@ -208,5 +214,84 @@ TEST(TextContrast, ShakeHintAndLockedNamesReadAtFourAndAHalfToOne) {
     }
     EXPECT_GT(names, 0);
 }
+
+}  // namespace
+
+namespace {
+
+class TopRow : public testing::TestWithParam<Phone> {};
+
+// Ten things floating in a full glass: every control of the top row sits on the plate that hides
+// what floats up under it, no thing at rest reaches into a control, and a tap at a control's
+// centre reaches that control.
+TEST_P(TopRow, StaysClearOverTenThingsAndTakesItsTaps) {
+    const Phone phone = GetParam();
+    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
+    engine::World& world = app.world();
+    world.device().screenWidth = phone.width;
+    world.device().screenHeight = phone.height;
+    world.device().dpi = phone.dpi;
+    world.setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::setLanguageSetting("English");
+    brimmora::Game::itemIndex = 3;
+    brimmora::content::registerAll(world);
+    app.start("Game");
+    app.runFor(3);
+    ASSERT_TRUE(engine::tapByName(app, "f_button"));
+    app.runFor(0.5);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(
+            engine::tapByName(app, i % 2 ? "Ingredient_ice(Clone)" : "Ingredient_lemon(Clone)"));
+        app.runFor(0.3);
+    }
+    ASSERT_TRUE(engine::tapByName(app, "f_button"));
+    app.runFor(4);
+    ASSERT_EQ(world.findAll<brimmora::Thing>().size(), 10u);
+    engine::layoutUI(world);
+
+    const engine::SceneObject* plate = world.findObject("TopPlate");
+    ASSERT_NE(plate, nullptr);
+    const Rect plateRect = onScreen(*plate);
+    // The plate's frost is whole over its upper 0.74 and at least 0.96 opaque there.
+    const Rect frosted{plateRect.x, plateRect.y + plateRect.height * 0.26f, plateRect.width,
+                       plateRect.height * 0.74f};
+    EXPECT_GE(plate->getComponent<engine::Image>()->color.a, 1.0f);
+
+    const engine::Camera* cam = brimmora::Game::Instance->drink->cam.get();
+    ASSERT_NE(cam, nullptr);
+    std::vector<Rect> things;
+    for (const brimmora::Thing* thing : world.findAll<brimmora::Thing>()) {
+        const auto* sprite = thing->object().getComponent<engine::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        const engine::Bounds b = sprite->bounds();
+        const engine::Vec2 lo =
+            cam->worldToScreen({b.center.x - b.extents.x, b.center.y - b.extents.y});
+        const engine::Vec2 hi =
+            cam->worldToScreen({b.center.x + b.extents.x, b.center.y + b.extents.y});
+        things.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x),
+                          std::fabs(hi.y - lo.y)});
+    }
+    int row = 0;
+    auto& events = world.service<engine::EventSystem>();
+    for (const engine::Button* b : world.findAll<engine::Button>()) {
+        if (!b->interactable || !b->isActiveAndEnabled() || !engine::Canvas::of(b->object()))
+            continue;
+        const Rect r = onScreen(b->object());
+        if (r.y + r.height / 2 < static_cast<float>(phone.height) * 0.85f) continue;
+        ++row;
+        SCOPED_TRACE(b->name());
+        EXPECT_TRUE(inside(r, frosted)) << "on the plate";
+        for (const Rect& t : things) EXPECT_FALSE(overlaps(r, t)) << "a thing reaches into it";
+        const engine::SceneObject* hit = events.raycast(world, r.center());
+        bool reached = false;
+        for (const engine::SceneObject* o = hit; o && !reached; o = o->parent())
+            reached = o == &b->object();
+        EXPECT_TRUE(reached) << "the tap goes to " << (hit ? hit->name() : "nothing");
+    }
+    EXPECT_GE(row, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TopRow, testing::Values(kPhones[0], kPhones[1]),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -170,9 +170,9 @@ class ScreenshotFill : public testing::TestWithParam<double> {};
 
 // Where a surface `full` of the vessel high stands on screen, as a share of its height from the
 // bottom edge: the drink camera frames the vessel so that its empty line (0.05) stands at 0.1 of
-// the screen and a full glass's surface (0.8) at 0.836.
+// the screen and a full glass's surface (0.8) at 0.81.
 double screenLevel(double full) {
-    return 0.1 + (full - 0.05) * (0.836 - 0.1) / (0.8 - 0.05);
+    return 0.1 + (full - 0.05) * (0.81 - 0.1) / (0.8 - 0.05);
 }
 
 // Upright, the liquid fills the vessel up to relativeSpace of its height, as the camera frames it.
