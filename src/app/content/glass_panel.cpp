@@ -104,6 +104,7 @@ void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
     engine::SceneObject& price = child(w, "Price", lock);
     rectOf(price).place({0.5f, 0}, {22, 26}, {70, 44});
     engine::Text& text = addText(price, "", 34, kPrice, engine::TextAlign::MiddleLeft);
+    outlineOn(text, kPricePill);
     price.addComponent<LockedCoastText>();
     engine::SceneObject& coin = child(w, "Coin", lock);
     rectOf(coin).place({0.5f, 0}, {-34, 26}, {34, 34});
