@@ -59,7 +59,7 @@ void buildDrink(engine::SceneObject& root, const DrinkRecipe& recipe, const Drin
     // level surface leans against the tilt. It draws over the main camera.
     auto& cam = child(root, "DrinkCamera").addComponent<engine::Camera>();
     cam.depth = 1;
-    cam.backgroundColor = {0.93f, 0.95f, 0.97f, 1};
+    cam.backgroundColor = kEmptyGlassColor;
     drink.cam = cam;
 
     drink.pointLeftBottom = child(root, "LeftBottom");
