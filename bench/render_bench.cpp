@@ -48,7 +48,7 @@ std::unique_ptr<HeadlessApp> gameWithTenThings(int drink, HeadlessSettings setti
 
 void BM_DrawGameFrame(benchmark::State& state) {
     auto app = gameWithTenThings(static_cast<int>(state.range(0)));
-    SdlOffscreen picture(1080, 1920, std::string(BRIMMORA_ASSET_DIR) + "/sprites");
+    SdlOffscreen picture(1080, 1920);
     if (!picture.ok()) {
         state.SkipWithError("no offscreen software renderer");
         return;
@@ -83,7 +83,7 @@ void BM_DrawGameFrameWithCamera(benchmark::State& state) {
         return;
     }
     app->step();
-    SdlOffscreen picture(1080, 1920, std::string(BRIMMORA_ASSET_DIR) + "/sprites");
+    SdlOffscreen picture(1080, 1920);
     if (!picture.ok()) {
         state.SkipWithError("no offscreen software renderer");
         return;
@@ -106,7 +106,7 @@ void BM_DrawGameFrameRippling(benchmark::State& state) {
     for (float x = -2.5f; x <= 2.5f; x += 0.8f) motion->ripple(x, x > 0 ? 1.6f : -1.6f);
     motion->kick(0.01f * static_cast<float>(state.range(0)));
     app->runFor(0.25);
-    SdlOffscreen picture(1080, 1920, std::string(BRIMMORA_ASSET_DIR) + "/sprites");
+    SdlOffscreen picture(1080, 1920);
     if (!picture.ok()) {
         state.SkipWithError("no offscreen software renderer");
         return;

@@ -143,9 +143,7 @@ engine::Routine MixerHandler::push() {
         float count = 0;
         for (Thing* thing : world().findAll<Thing>()) {
             if (auto* body = thing->object().getComponent<engine::Rigidbody2D>())
-                body->addForce(
-                    engine::Vec2{right ? kPushX : -kPushX, kPushY} * thing->blenderPushScale,
-                    engine::ForceMode::Force);
+                body->addForce({right ? kPushX : -kPushX, kPushY}, engine::ForceMode::Force);
             if (thing->isTubule || thing->isDestroyed) continue;
             const engine::Color c = thing->DestroyColor;
             fruit = {fruit.r + c.r, fruit.g + c.g, fruit.b + c.b, 1};

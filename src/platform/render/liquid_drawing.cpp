@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/camera.h"
 #include "platform/render/draw_data.h"
 #include "platform/render/liquid_columns.h"
 #include "platform/render/liquid_geometry.h"
@@ -118,6 +119,10 @@ void drawLiquid(DrawData& data, const LiquidRenderer& l, const Affine2& m, doubl
     }
     for (const SurfaceBandLook& b : look.line) band(b);
     fillMotion(data, l, m);
+}
+
+void LiquidRenderer::draw(DrawData& data, const Camera& camera, double time) const {
+    drawLiquid(data, *this, camera.worldToScreenMap(), time);
 }
 
 }  // namespace engine

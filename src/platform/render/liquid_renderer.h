@@ -9,13 +9,13 @@
 
 #include <vector>
 
-#include "platform/component.h"
 #include "platform/math.h"
+#include "platform/render/renderer.h"
 #include "platform/scene_object.h"
 
 namespace engine {
 
-class LiquidRenderer : public Component {
+class LiquidRenderer : public Renderer {
   public:
     // The liquid body: a convex polygon in world coordinates, either winding.
     std::vector<Vec2> polygon;
@@ -38,8 +38,6 @@ class LiquidRenderer : public Component {
     bool foam = false;
     float foamHeight = 0.35f;
     Color foamColor{1.0f, 0.98f, 0.92f, 0.95f};
-
-    int sortingOrder = 0;
 
     // Motion drawn over the level, which itself stays where it is set: the surface leans by
     // `surfaceSlope` (rise per world unit to the right) about the middle of its level line while
@@ -72,6 +70,9 @@ class LiquidRenderer : public Component {
     float surfaceAt(float x) const;
     // The vessel the body was last cut from (world coordinates, convex).
     const std::vector<Vec2>& vessel() const { return vessel_; }
+    bool hasDrawing() const override { return polygon.size() >= 3; }
+    // The liquid as drawing commands (liquid_drawing.h) through the camera.
+    void draw(DrawData& data, const Camera& camera, double time) const override;
     // Area of the body in world units squared.
     float area() const;
     // Lowest and highest y of the body (0, 0 when empty).
