@@ -105,15 +105,17 @@ int playReplay(ReplayTarget& app, const ReplayScript& script, const ReplayRun& r
     // replaced, in order, under "overwritten".
     std::map<std::string, std::string> stored;
     std::map<std::string, std::vector<std::string>> overwritten;
-    world.store().setWriteObserver([&](const std::string& key, const std::string& value) {
-        auto [it, added] = stored.try_emplace(key, value);
-        if (!added) {
-            overwritten[key].push_back(it->second);
-            it->second = value;
-        }
-    });
+    if (run.traced)
+        world.store().setWriteObserver([&](const std::string& key, const std::string& value) {
+            auto [it, added] = stored.try_emplace(key, value);
+            if (!added) {
+                overwritten[key].push_back(it->second);
+                it->second = value;
+            }
+        });
     std::vector<std::string> logLines;
-    int sink = Log::addSink([&](const LogLine& line) { logLines.push_back(line.text); });
+    const int sink =
+        run.traced ? Log::addSink([&](const LogLine& line) { logLines.push_back(line.text); }) : -1;
 
     // The script's frame lengths first, then the app's for what is left of run.seconds.
     const std::vector<float> lengths = script.frameSeconds();
@@ -142,6 +144,7 @@ int playReplay(ReplayTarget& app, const ReplayScript& script, const ReplayRun& r
         }
     };
     auto writeRecord = [&] {
+        if (!run.traced) return;
         nlohmann::json record;
         record["frame"] = world.clock().frameCount();
         record["t"] = world.clock().time();
@@ -194,8 +197,10 @@ int playReplay(ReplayTarget& app, const ReplayScript& script, const ReplayRun& r
         if (run.afterFrame) run.afterFrame(world);
         writeRecord();
     }
-    Log::removeSink(sink);
-    world.store().setWriteObserver(nullptr);
+    if (run.traced) {
+        Log::removeSink(sink);
+        world.store().setWriteObserver(nullptr);
+    }
     trace.flush();
     return ran;
 }

@@ -37,6 +37,9 @@ struct ReplayRun {
         drive;
     // After each frame, before its trace line.
     std::function<void(World& world)> afterFrame;
+    // Whether trace lines are made at all: a run without a trace skips the whole record (the
+    // probe included) and writes nothing to the stream.
+    bool traced = true;
 };
 
 // The frames a run of `seconds` takes at the frame length: the last one reaches or passes it.
