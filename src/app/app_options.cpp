@@ -124,8 +124,8 @@ struct CommandLine {
         option("--frame-dt", o.frameDt, "SECONDS", kHeadless,
                "the length of every frame (default 1/60)")
             ->check(between(1e-4, 1.0 / 3.0, "must be between 0.0001 and 0.333 seconds"));
-        CLI::Option* replay = option("--replay", o.replay, "IN.jsonl", kHeadless,
-                                     "play this replay script (also --screenshot)");
+        option("--replay", o.replay, "IN.jsonl", kHeadless,
+               "play this replay script (also --screenshot)");
         option("--trace", o.trace, "OUT.jsonl", kHeadless,
                "write a trace line per frame (also --screenshot)");
         flag("--random-play", o.randomPlay, kHeadless,
@@ -137,8 +137,8 @@ struct CommandLine {
         option("--tilt", o.tilt, "DEGREES", kScreenshot, "the phone's tilt (-180 to 180)")
             ->check(between(-180, 180, "must be between -180 and 180 degrees"));
         headlessFlag->excludes(screenshot);
-        // A recording holds what the player or the random play did, not a replay's events.
-        record->excludes(replay)->excludes(screenshot);
+        // A screenshot's run is a replay's, with nothing of its own to record.
+        record->excludes(screenshot);
 
         option("--scene", o.scene, "NAME", kEvery,
                "the first scene (default: the game's first scene)")

@@ -255,8 +255,7 @@ TEST(CommandLine, AUsageErrorIsOneLineThatPointsToHelp) {
                                                {"--screen", "4000x9000"},
                                                {"--headless", "--screenshot", "x.png"},
                                                {"--random-play", "--seconds", "1"},
-                                               {"--headless", "--random-play", "--seconds", "1",
-                                                "--replay", "in.jsonl", "--record", "out.jsonl"},
+                                               {"--record", "out.jsonl", "--screenshot", "x.png"},
                                                {"--dump-store"}}) {
         ExeResult r = runBrimmora(args, dir);
         EXPECT_EQ(r.exitCode, 2) << args.front();
