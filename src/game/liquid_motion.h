@@ -29,10 +29,10 @@ class LiquidMotion : public engine::Component {
     float sloshDamping = 0.3f;
     // Ripples: the springs' count across the surface, the speed waves run along it (world units
     // per second), each spring's own frequency (Hz) and the damping (per second).
-    static constexpr int kRippleSprings = 64;
-    float rippleSpeed = 1.8f;
-    float rippleFrequency = 1.3f;
-    float rippleDamping = 4.5f;
+    static constexpr int kRippleSprings = 80;
+    float rippleSpeed = 1.4f;
+    float rippleFrequency = 1.0f;
+    float rippleDamping = 3.6f;
 
     // The surface's current wave amplitude: how far its ends stand from the level across the
     // screen's width, as a fraction of that width.
