@@ -2,7 +2,9 @@
 // device: each control a player can press lies whole on the screen (or inside the visible part of
 // its scroll view) and is at least 44 CSS pixels in its smaller dimension, and every text, as it
 // is laid out to be drawn, stays inside its parent's box (its button, pill or cell) at 12 CSS
-// pixels or more. A CSS pixel is a 160 dpi pixel, as on the phones the page runs on.
+// pixels or more. The game's top row stays clear over ten floating things, and every text and
+// round icon reads against what is drawn behind it. A CSS pixel is a 160 dpi pixel, as on the
+// phones the page runs on.
 
 #include <gtest/gtest.h>
 
