@@ -494,8 +494,9 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
 }
 
 // The round icon buttons, whose white or light glyph stands on a coloured face.
-const char* const kIconButtons[] = {"Back",     "soumdMuteButton", "UICameraButton", "f_button",
-                                    "g_butoon", "mixerButton",     "ExitButton",     "close_"};
+const char* const kIconButtons[] = {"Back",       "soumdMuteButton", "UICameraButton", "f_button",
+                                    "g_butoon",   "mixerButton",     "ExitButton",     "close_",
+                                    "ButtonLeft", "ButtonRight"};
 
 // The glyph of an icon against its face, at least 3:1: the face is the commonest colour in the
 // icon's middle, the glyph the twenty-fifth of the middle that stands out from it the most.
