@@ -118,14 +118,15 @@ TEST(FeedbackTrace, APurchaseShowsItsPriceNegativeAtTheCounter) {
 }
 
 TEST(FeedbackTrace, ATiltChangeSloshesTheSurfaceStillAgainWithinSeconds) {
-    // Filled and settled by 3.5 s, then leaned a little (no pour) and left alone.
-    const auto records = trace(R"js({"t":3.5,"accel":[-0.34,-0.94,0]})js", 9);
+    // Filled by 2.6 s and settled within four seconds, then leaned a little (no pour) at 7 s and
+    // left alone.
+    const auto records = trace(R"js({"t":7,"accel":[-0.34,-0.94,0]})js", 12.5);
     double before = 0, after = 0;
     for (const json& r : records) {
         const double t = r["t"].get<double>(), waves = r["feedback"]["waves"].get<double>();
-        if (t > 3.3 && t < 3.5) before = std::max(before, waves);
-        if (t > 3.5 && t < 4.5) after = std::max(after, waves);
-        if (t > 3.6) {
+        if (t > 6.6 && t < 7) before = std::max(before, waves);
+        if (t > 7 && t < 8) after = std::max(after, waves);
+        if (t > 7.1) {
             EXPECT_FALSE(r["feedback"]["stream"].get<bool>()) << r;
         }
     }
