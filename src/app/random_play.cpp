@@ -12,6 +12,7 @@
 #include "names/scene_names.h"
 #include "platform/headless/recording_host.h"
 #include "platform/log.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -23,6 +24,10 @@ namespace {
 
 using engine::ReplayEvent;
 using Kind = engine::ReplayEvent::Kind;
+
+// Random play shares no picture: a share saves a file in the player's pictures folder, named by
+// the moment it ran, which a replay of the play could not trace the same.
+constexpr const char* kNeverPressed = "shareButton";
 
 // Every price of the price table: what one purchase may take.
 std::vector<double> prices() {
@@ -124,7 +129,8 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
         std::vector<std::pair<std::string, int>> buttons;
         std::map<std::string, int> seen;
         for (const engine::Button* b : world.findAll<engine::Button>())
-            if (b->interactable && b->isActiveAndEnabled() && engine::Canvas::of(b->object()))
+            if (b->interactable && b->isActiveAndEnabled() && engine::Canvas::of(b->object()) &&
+                b->name() != kNeverPressed)
                 buttons.emplace_back(b->name(), seen[b->name()]++);
         if (!buttons.empty()) {
             const auto& [name, index] = buttons[static_cast<std::size_t>(pick(buttons.size()))];
@@ -140,6 +146,15 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
         dragFrames_ = random_.range(1, 31);
         finger_ = {static_cast<float>(uniform(0, screen.x)),
                    static_cast<float>(uniform(0, screen.y))};
+        // A drag never starts on the button taps leave alone (it would end as its click).
+        if (auto centre = world.sceneName() == scenes::kGame
+                              ? engine::uiCenterOnScreen(world, kNeverPressed)
+                              : std::nullopt) {
+            const float reach = 110 * screen.x / 1080;
+            if (engine::distance(finger_, *centre) < reach)
+                finger_.y =
+                    centre->y > screen.y / 2 ? centre->y - 2 * reach : centre->y + 2 * reach;
+        }
         ReplayEvent& e = event(Kind::Touch);
         e.phase = engine::TouchPhase::Began;
         e.position = finger_;

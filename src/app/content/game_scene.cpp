@@ -3,11 +3,13 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
+#include "decoration/drink_share.h"
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/gamedate.h"
 #include "game/swipe_manager.h"
 #include "localization/language.h"
+#include "localization/localization.h"
 #include "names/scene_names.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -41,6 +43,21 @@ void addWorld(engine::World& w) {
     engine::SceneObject& gameObject = w.createObject("Game");
     gameObject.addComponent<Game>().bgRenderer = background;
     gameObject.addComponent<Gamedate>();
+}
+
+// The share button in the top row, its word on a small dark pill under it.
+void addShareButton(engine::World& w, engine::SceneObject& canvasObject) {
+    engine::Button& button =
+        addIconButton(w, "shareButton", canvasObject, {0, 1}, {560, -100}, "button_share");
+    addPressPop(button.object());
+    engine::SceneObject& label =
+        uiNode(w, "ShareLabel", button.object(), {0.5f, 0}, {0, -6}, {170, 54});
+    addPicture(label, "button_face", {256, 128}, false, kHintPill).preserveAspect = false;
+    const Localization::StrFormat& words = Localization::inst().LocalizationDict.at("share");
+    addWords(label, words.EngBody, words.RuBody, 36, {1, 0.96f, 0.88f, 1}, true);
+    auto& share = canvasObject.addComponent<DrinkShare>();
+    share.shareButton = button;
+    if (engine::SceneObject* glass = w.findObject("glassImage")) share.glassImage = *glass;
 }
 
 engine::SceneObject& addHud(engine::World& w) {
@@ -87,6 +104,7 @@ engine::SceneObject& addHud(engine::World& w) {
 
     addCameraBackground(w, canvasObject);
     addMuteButton(w, canvasObject, {0, 1}, {260, -100});
+    addShareButton(w, canvasObject);
     return canvasObject;
 }
 

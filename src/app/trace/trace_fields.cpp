@@ -15,6 +15,7 @@ constexpr std::array kFields = std::to_array<TraceField>({
     traceButtons,
     traceDialog,
     traceToasts,
+    traceShare,
     traceGlass,
     traceCamera,
     traceIngredients,

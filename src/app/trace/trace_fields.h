@@ -37,6 +37,9 @@ void traceButtons(engine::World& world, nlohmann::json& record);
 void traceDialog(engine::World& world, nlohmann::json& record);
 // "toasts" asked for since the previous record (toasts_trace.cpp).
 void traceToasts(engine::World& world, nlohmann::json& record);
+// "share" on the record of a frame that saved a shared picture: the file and its size
+// (share_trace.cpp).
+void traceShare(engine::World& world, nlohmann::json& record);
 // "camera" on every record where a WebCamera exists: whether a camera plays, the turn of its
 // rectangle, its raw image's UV rectangle and its fitter's aspect ratio (camera_trace.cpp).
 void traceCamera(engine::World& world, nlohmann::json& record);

@@ -9,6 +9,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/liquid_drawing.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_drawing.h"
@@ -40,13 +41,18 @@ void drawSprite(DrawData& data, const Camera& camera, const SpriteRenderer& s) {
 }  // namespace
 
 DrawData drawFrame(World& world) {
+    return drawFrame(world, {});
+}
+
+DrawData drawFrame(World& world, const std::function<bool(const Graphic&)>& keepUi) {
     const DeviceInfo& device = world.device();
     DrawData data(
         {static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight)});
     const double time = world.clock().time();
     const std::vector<DrawItem> items = collectDrawItems(world);
     layoutUI(world);
-    const std::vector<UiDrawItem> ui = collectUiDrawList(world);
+    std::vector<UiDrawItem> ui = collectUiDrawList(world);
+    if (keepUi) std::erase_if(ui, [&](const UiDrawItem& item) { return !keepUi(*item.graphic); });
     // Every camera draws the whole screen, so one that clears hides all drawn before it.
     std::vector<const Camera*> cameras = camerasInDrawOrder(world);
     auto lastClear = std::find_if(cameras.rbegin(), cameras.rend(),

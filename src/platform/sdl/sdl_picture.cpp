@@ -1,0 +1,63 @@
+#include "platform/sdl/sdl_picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <ctime>
+
+#include "platform/log.h"
+#include "platform/render/draw_data.h"
+#include "platform/sdl/pictures_folder.h"
+#include "platform/sdl/sdl_draw.h"
+
+namespace engine {
+
+bool sdlSavePicture(World& world, const DrawData& picture, const std::string& spriteFolder,
+                    const std::filesystem::path& png) {
+    const int width = static_cast<int>(std::lround(picture.screen().width));
+    const int height = static_cast<int>(std::lround(picture.screen().height));
+    SDL_Surface* surface =
+        width > 0 && height > 0
+            ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+            : nullptr;
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    bool saved = false;
+    if (renderer) {
+        SdlDraw draw;
+        sdlDrawInit(draw, renderer, spriteFolder, surface);
+        sdlDrawFrame(draw, world, picture);
+        SDL_RenderPresent(renderer);
+        sdlDrawShutdown(draw);
+        SDL_DestroyRenderer(renderer);
+        saved = IMG_SavePNG(surface, png.string().c_str()) == 0;
+    }
+    if (!saved)
+        Log::error("picture: cannot make " + png.string() + ": " + std::string(SDL_GetError()));
+    if (surface) SDL_FreeSurface(surface);
+    return saved;
+}
+
+PictureShare sdlPictureFileShare(World& world, std::string spriteFolder) {
+    return
+        [&world, sprites = std::move(spriteFolder)](const DrawData& picture, const std::string&) {
+            PictureShareResult result;
+            result.width = static_cast<int>(std::lround(picture.screen().width));
+            result.height = static_cast<int>(std::lround(picture.screen().height));
+            const std::filesystem::path folder = picturesFolder() / "Brimmora";
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            const std::filesystem::path file = timedPictureName(folder, std::time(nullptr));
+            if (ec || !sdlSavePicture(world, picture, sprites, file)) {
+                if (ec) Log::error("picture: cannot make " + folder.string() + ": " + ec.message());
+                result.message = "The picture could not be saved";
+                return result;
+            }
+            result.shared = true;
+            result.png = file.string();
+            result.message = "Picture saved to " + file.string();
+            return result;
+        };
+}
+
+}  // namespace engine
