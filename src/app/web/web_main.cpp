@@ -18,6 +18,7 @@
 #include "names/scene_names.h"
 #include "platform/asset_folder.h"
 #include "platform/camera/cameras.h"
+#include "platform/host/stand_in_native.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/replay/ui_driver.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_picture_share.h"
 #include "platform/world.h"
 #include "sound/preferences.h"
 
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     }
     engine::WebPageSettings settings;
     settings.spriteFolder = (engine::assetFolder() / "sprites").string();
+    engine::StandInNative::of(*world).setPictureShare(
+        engine::webPictureShare(*world, settings.spriteFolder));
     settings.firstScene = options->scene;
     settings.screenFromPage = !options->screenGiven;
     settings.probe = [] {
