@@ -8,6 +8,7 @@
 #include "economy/popup_init_text.h"
 #include "game/drink_pages.h"
 #include "game/game.h"
+#include "game/tilt_hint.h"
 #include "menus/select_item_button.h"
 #include "names/scene_names.h"
 #include "platform/input.h"
@@ -149,6 +150,7 @@ void SelectUI::UnlockItem(int itemIndex) {
 void SelectUI::playDrink(int index) {
     AdShow::AdLoad();
     Game::itemIndex = index;
+    TiltHint::fromSelection = true;
     playClick();
     world().loadScene(scenes::kGame);
     AdShow::AdLoadEnd();

@@ -8,6 +8,7 @@
 #include "game/game_ui.h"
 #include "game/gamedate.h"
 #include "game/swipe_manager.h"
+#include "game/tilt_hint.h"
 #include "localization/language.h"
 #include "localization/localization.h"
 #include "names/scene_names.h"
@@ -43,6 +44,21 @@ void addWorld(engine::World& w) {
     engine::SceneObject& gameObject = w.createObject("Game");
     gameObject.addComponent<Game>().bgRenderer = background;
     gameObject.addComponent<Gamedate>();
+}
+
+// The first-play hint: a phone tilting over "Tilt to drink" on a dark pill, above the middle.
+void addTiltHint(engine::World& w, engine::SceneObject& canvasObject) {
+    engine::SceneObject& hint =
+        uiNode(w, "TiltHint", canvasObject, {0.5f, 0.5f}, {0, 300}, {660, 480});
+    addPicture(hint, "button_face", {256, 128}, false, kHintPill).preserveAspect = false;
+    engine::SceneObject& phone = uiNode(w, "TiltHintPhone", hint, {0.5f, 1}, {0, -170}, {300, 300});
+    auto& tilt = canvasObject.addComponent<TiltHint>();
+    tilt.hint = hint;
+    tilt.phone = addPicture(phone, "tilt_hint_2", {240, 240}, false);
+    for (int i = 0; i < 5; ++i)
+        tilt.frames.push_back(engine::makeSprite("tilt_hint_" + std::to_string(i), {240, 240}));
+    engine::SceneObject& words = uiNode(w, "TiltHintText", hint, {0.5f, 0}, {0, 105}, {600, 110});
+    addWords(words, "Tilt to drink", "倾斜饮用", 72, {1, 0.96f, 0.88f, 1}, true);
 }
 
 // The share button in the top row, its word on a small dark pill under it.
@@ -97,6 +113,8 @@ engine::SceneObject& addHud(engine::World& w) {
     addPicture(hintIcon, "shake_hint", {200, 240}, false);
     hint.setActive(false);
     ui.shakeText = hintText;
+
+    addTiltHint(w, canvasObject);
 
     engine::SceneObject& back = uiNode(w, "Back", canvasObject, {0, 1}, {110, -100}, {128, 128});
     addPicture(back, "button_back", {128, 128}, true);

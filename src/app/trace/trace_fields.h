@@ -55,6 +55,9 @@ void traceRun(engine::World& world, nlohmann::json& record);
 // the splash drops in flight (feedback_trace.cpp).
 void traceFeedback(engine::World& world, nlohmann::json& record);
 
+// "hint": "tilt" on the records where the first-play tilt hint shows (hint_trace.cpp).
+void traceHint(engine::World& world, nlohmann::json& record);
+
 // "glass" once the glass panel has filled its lists: the decorated glass's sprite, colour, placed
 // sticker and whether the colour picker is shown (glass_trace.cpp).
 void traceGlass(engine::World& world, nlohmann::json& record);
