@@ -6,6 +6,7 @@
 #include "coins/global_stats.h"
 #include "coins/number_text.h"
 #include "economy/popup_init_text.h"
+#include "game/coin_feedback.h"
 #include "game/drink_pages.h"
 #include "game/game.h"
 #include "game/tilt_hint.h"
@@ -145,6 +146,8 @@ void SelectUI::UnlockItem(int itemIndex) {
     if (auto* overlay = cell->lockedImage.get()) overlay->setActive(false);
     if (auto* button = cell->button.get()) button->onClick.clear();
     attachPlay(*cell, itemIndex);
+    if (CoinFeedback* feedback = CoinFeedback::Instance.get())
+        if (auto* rect = cell->tform.get()) feedback->burstOn(*rect);
 }
 
 void SelectUI::playDrink(int index) {

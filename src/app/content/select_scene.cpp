@@ -99,6 +99,7 @@ void registerSelectScene(engine::World& world) {
         auto& ui = canvas.addComponent<SelectUI>();
         addTopBar(w, canvas, ui);
         addPages(w, canvas, ui);
+        addCoinFeedback(w, "Coin");
     });
 }
 
