@@ -70,8 +70,8 @@ TEST(ShareReplay, SavesTheDrinkAsAPortraitPngAndTracesIt) {
         EXPECT_EQ(pngSize(pngs[i]), std::make_pair(1080u, 1350u));
         // The player is told where it went; nothing is stored and the coins stay.
         ASSERT_TRUE(shared.record.contains("toasts"));
-        EXPECT_NE(shared.record["toasts"][0]["text"].get<std::string>().find(png.string()),
-                  std::string::npos);
+        const std::string told = shared.record["toasts"][0]["text"];
+        EXPECT_EQ(told, "Saved in " + png.parent_path().string() + "\n" + png.filename().string());
         EXPECT_FALSE(shared.record.contains("stored")) << shared.record["stored"];
         EXPECT_EQ(shared.record["coins"], shared.before["coins"]);
         int shares = 0;

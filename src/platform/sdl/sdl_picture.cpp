@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/log.h"
@@ -38,6 +39,21 @@ bool sdlSavePicture(World& world, const DrawData& picture, const std::string& sp
     return saved;
 }
 
+namespace {
+
+// A folder as a player reads it: under the home folder as "~/...".
+std::string shortFolder(const std::filesystem::path& folder) {
+    const char* home = std::getenv("HOME");
+    const std::string text = folder.string();
+    if (home && *home) {
+        const std::string prefix = std::string(home) + "/";
+        if (text.rfind(prefix, 0) == 0) return "~/" + text.substr(prefix.size());
+    }
+    return text;
+}
+
+}  // namespace
+
 PictureShare sdlPictureFileShare(World& world, std::string spriteFolder) {
     return
         [&world, sprites = std::move(spriteFolder)](const DrawData& picture, const std::string&) {
@@ -55,7 +71,7 @@ PictureShare sdlPictureFileShare(World& world, std::string spriteFolder) {
             }
             result.shared = true;
             result.png = file.string();
-            result.message = "Picture saved to " + file.string();
+            result.message = "Saved in " + shortFolder(folder) + "\n" + file.filename().string();
             return result;
         };
 }
