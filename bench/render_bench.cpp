@@ -4,9 +4,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/content/content.h"
+#include "decoration/drink_share.h"
 #include "game/game.h"
 #include "game/thing.h"
 #include "platform/camera/cameras.h"
@@ -15,6 +20,7 @@
 #include "platform/key_value_store.h"
 #include "platform/replay/ui_driver.h"
 #include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_picture.h"
 #include "platform/template.h"
 
 using namespace engine;
@@ -133,5 +139,24 @@ void BM_SoftwareFloor(benchmark::State& state) {
     SDL_Quit();
 }
 BENCHMARK(BM_SoftwareFloor)->Unit(benchmark::kMillisecond);
+
+// A shared drink's whole cost as the share button pays it: the 1080 x 1350 picture's commands
+// drawn from the scene, rasterised by the software renderer and written as PNG.
+void BM_ShareDrinkPicture(benchmark::State& state) {
+    auto app = gameWithTenThings(1);
+    brimmora::DrinkShare* share = app->world().findFirst<brimmora::DrinkShare>();
+    char folder[] = "/tmp/brimmora_share_bench_XXXXXX";
+    if (!share || !::mkdtemp(folder)) {
+        state.SkipWithError("no share button or no scratch folder");
+        return;
+    }
+    const std::string png = std::string(folder) + "/drink.png";
+    const std::string sprites = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
+    for (auto _ : state)
+        if (!sdlSavePicture(app->world(), share->drawPicture(), sprites, png))
+            state.SkipWithError("the picture was not saved");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ShareDrinkPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,9 @@
 //   native support       A NativeSupport (host/native_support.h): toasts, dialogs, sharing,
 //                        notifications; Native::of(world).setSupport(). The default stand-in
 //                        keeps what it shows for the backend to draw.
+//   picture share        A PictureShare (host/picture_share.h): how a picture the game drew (a
+//                        shared drink) leaves the game, a PNG file or the browser's share;
+//                        StandInNative::of(world).setPictureShare(); none: it cannot share.
 //   camera               makeCameraBackend (camera/camera_backend.h): exactly one definition is
 //                        linked into each program; it lists devices and opens streams.
 //   device information   world.device() (device_info.h): the system language, the screen size and
@@ -44,6 +47,7 @@
 #include "platform/host/host.h"
 #include "platform/host/host_activity.h"
 #include "platform/host/native_support.h"
+#include "platform/host/picture_share.h"
 #include "platform/input.h"
 #include "platform/key_value_store.h"
 #include "platform/render/draw_list.h"
