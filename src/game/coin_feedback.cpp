@@ -131,7 +131,7 @@ void CoinFeedback::update() {
     payouts_.clear();
     // A purchase or a reward: at the counter.
     if (std::fabs(unnamed) > 1e-9) {
-        showPop(unnamed, counterPoint() + engine::Vec2{0, -90});
+        showPop(unnamed, counterPoint() + counterPopOffset);
         bump_ = 1;
     }
     if (payout)

@@ -29,6 +29,8 @@ class CoinFeedback : public engine::Component {
     // The counter (the coin picture and the balance text): it bumps, and flying coins reach its
     // picture. Set in the scene.
     engine::Handle<engine::SceneObject> counterIcon, counterText;
+    // Where a change at the counter shows, from the counter's picture (canvas pixels).
+    engine::Vec2 counterPopOffset{0, -90};
     // The blender's panel, where its payouts show. Set in the scene.
     engine::Handle<engine::RectTransform> blenderPanel;
 

@@ -14,7 +14,7 @@ constexpr int kCoinFeedbackOrder = 10;
 
 }  // namespace
 
-void addCoinFeedback(engine::World& w, const char* counterIcon) {
+CoinFeedback& addCoinFeedback(engine::World& w, const char* counterIcon) {
     engine::SceneObject& root = w.createObject("CoinFeedback");
     root.addComponent<engine::Canvas>().sortingOrder = kCoinFeedbackOrder;
     root.addComponent<engine::RectTransform>();
@@ -23,6 +23,7 @@ void addCoinFeedback(engine::World& w, const char* counterIcon) {
     if (engine::SceneObject* text = w.findObject("ScoresText")) feedback.counterText = *text;
     if (MixerHandler* blender = w.findFirst<MixerHandler>())
         feedback.blenderPanel = blender->mixerTransform;
+    return feedback;
 }
 
 }  // namespace brimmora::content
