@@ -53,7 +53,7 @@ std::unique_ptr<HeadlessApp> gameWithTenThings(int drink, HeadlessSettings setti
 
 void BM_DrawGameFrame(benchmark::State& state) {
     auto app = gameWithTenThings(static_cast<int>(state.range(0)));
-    SdlOffscreen picture(1080, 1920, std::string(BRIMMORA_ASSET_DIR) + "/sprites");
+    SdlOffscreen picture(1080, 1920);
     if (!picture.ok()) {
         state.SkipWithError("no offscreen software renderer");
         return;
@@ -88,7 +88,7 @@ void BM_DrawGameFrameWithCamera(benchmark::State& state) {
         return;
     }
     app->step();
-    SdlOffscreen picture(1080, 1920, std::string(BRIMMORA_ASSET_DIR) + "/sprites");
+    SdlOffscreen picture(1080, 1920);
     if (!picture.ok()) {
         state.SkipWithError("no offscreen software renderer");
         return;
@@ -151,9 +151,8 @@ void BM_ShareDrinkPicture(benchmark::State& state) {
         return;
     }
     const std::string png = std::string(folder) + "/drink.png";
-    const std::string sprites = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
     for (auto _ : state)
-        if (!sdlSavePicture(app->world(), share->drawPicture(), sprites, png))
+        if (!sdlSavePicture(app->world(), share->drawPicture(), png))
             state.SkipWithError("the picture was not saved");
     std::filesystem::remove_all(folder);
 }

@@ -8,7 +8,6 @@
 #include "app/run_modes.h"
 #include "app/run_store.h"
 #include "app/trace/trace_fields.h"
-#include "platform/asset_folder.h"
 #include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
 #include "platform/host/stand_in_native.h"
@@ -42,8 +41,7 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o, int* exitCod
     app->world().setStore(std::move(opened.store));
     // A shared picture is saved where the desktop saves it, so a run can be checked by it.
     engine::StandInNative::of(app->world())
-        .setPictureShare(engine::sdlPictureFileShare(app->world(),
-                                                     (engine::assetFolder() / "sprites").string()));
+        .setPictureShare(engine::sdlPictureFileShare(app->world()));
     content::setLanguageSetting(o.language);
     content::registerAll(app->world());
     if (o.drink && !selectDrink(app->world(), *o.drink)) return nullptr;

@@ -54,8 +54,7 @@ int runWindow(const Options& options) {
     }
     engine::World world;
     if (!setUpWindowWorld(world, options, std::move(opened.store))) return 2;
-    engine::StandInNative::of(world).setPictureShare(
-        engine::sdlPictureFileShare(world, (engine::assetFolder() / "sprites").string()));
+    engine::StandInNative::of(world).setPictureShare(engine::sdlPictureFileShare(world));
     std::ofstream recording;
     engine::ReplayRecorder recorder(recording);
     engine::RecordingStart start{options.seed, options.scene, options.drink};
@@ -70,7 +69,6 @@ int runWindow(const Options& options) {
         settings.recordingStart = &start;
     }
     settings.height = options.windowHeight;
-    settings.spriteFolder = (engine::assetFolder() / "sprites").string();
     settings.firstScene = options.scene;
     settings.stats = options.stats;
     const int code = engine::runSdlWindow(world, settings);

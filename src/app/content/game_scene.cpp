@@ -4,10 +4,12 @@
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
 #include "decoration/drink_share.h"
+#include "game/drink_line_handl.h"
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/gamedate.h"
 #include "game/swipe_manager.h"
+#include "game/thing_builder.h"
 #include "game/tilt_hint.h"
 #include "localization/language.h"
 #include "localization/localization.h"
@@ -44,6 +46,18 @@ void addWorld(engine::World& w) {
     engine::SceneObject& gameObject = w.createObject("Game");
     gameObject.addComponent<Game>().bgRenderer = background;
     gameObject.addComponent<Gamedate>();
+
+    // A glint that comes and goes in the glass, left of its middle (inside the view at every
+    // shape), over the drink and what floats in it.
+    engine::SceneObject& line = w.createObject("DrinkLine");
+    line.setLocalPosition({-1.55f, 0.4f, 0});
+    auto& glint = line.addComponent<engine::SpriteRenderer>();
+    glint.sortingOrder = kThingSortingOrder + 2;
+    auto& frames = line.addComponent<DrinkLineHandl>();
+    for (const char* name : {"drink_line_0", "drink_line_1", "drink_line_2", "drink_line_3"})
+        frames.SpList.push_back(engine::makeSprite(name, {0.16f, 6.4f}));
+    frames.stepSecond = 0.35f;
+    frames.spRender = glint;
 }
 
 // The first-play hint: a phone tilting over "Tilt to drink" on a dark pill, above the middle.
@@ -63,11 +77,15 @@ void addTiltHint(engine::World& w, engine::SceneObject& canvasObject) {
 
 // The share button in the top row, its word on a small dark pill under it.
 void addShareButton(engine::World& w, engine::SceneObject& canvasObject) {
-    engine::Button& button =
-        addIconButton(w, "shareButton", canvasObject, {0, 1}, {560, -100}, "button_share");
-    addPressPop(button.object());
-    engine::SceneObject& label =
-        uiNode(w, "ShareLabel", button.object(), {0.5f, 0}, {0, -6}, {170, 54});
+    // The whole control takes the tap: the round icon and its word under it.
+    engine::SceneObject& o =
+        uiNode(w, "shareButton", canvasObject, {0, 1}, {560, -118}, {170, 164});
+    addPicture(o, nullptr, {}, true, engine::Color::clear());
+    engine::Button& button = o.addComponent<engine::Button>();
+    addPressPop(o);
+    engine::SceneObject& icon = uiNode(w, "ShareIcon", o, {0.5f, 1}, {0, -64}, {128, 128});
+    addPicture(icon, "button_share", {128, 128}, false);
+    engine::SceneObject& label = uiNode(w, "ShareLabel", o, {0.5f, 0}, {0, 27}, {170, 54});
     addPicture(label, "button_face", {256, 128}, false, kHintPill).preserveAspect = false;
     const Localization::StrFormat& words = Localization::inst().LocalizationDict.at("share");
     addWords(label, words.EngBody, words.RuBody, 36, {1, 0.96f, 0.88f, 1}, true);

@@ -21,6 +21,7 @@ constexpr std::array kFields = std::to_array<TraceField>({
     traceIngredients,
     traceRun,
     traceFeedback,
+    traceHaptics,
     traceHint,
 });
 

@@ -2,7 +2,7 @@
 // The platform's share of a picture the game drew for the player (a decorated drink): the
 // desktop saves it as a PNG in the pictures folder, the browser hands the PNG to the Web Share
 // API or downloads it. A backend gives one to the stand-in native support:
-//   StandInNative::of(world).setPictureShare(sdlPictureFileShare(spriteFolder));
+//   StandInNative::of(world).setPictureShare(sdlPictureFileShare(world));
 
 #include <functional>
 #include <string>

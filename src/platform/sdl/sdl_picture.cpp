@@ -14,8 +14,7 @@
 
 namespace engine {
 
-bool sdlSavePicture(World& world, const DrawData& picture, const std::string& spriteFolder,
-                    const std::filesystem::path& png) {
+bool sdlSavePicture(World& world, const DrawData& picture, const std::filesystem::path& png) {
     const int width = static_cast<int>(std::lround(picture.screen().width));
     const int height = static_cast<int>(std::lround(picture.screen().height));
     SDL_Surface* surface =
@@ -26,7 +25,7 @@ bool sdlSavePicture(World& world, const DrawData& picture, const std::string& sp
     bool saved = false;
     if (renderer) {
         SdlDraw draw;
-        sdlDrawInit(draw, renderer, spriteFolder, surface);
+        sdlDrawInit(draw, renderer, surface);
         sdlDrawFrame(draw, world, picture);
         SDL_RenderPresent(renderer);
         sdlDrawShutdown(draw);
@@ -54,26 +53,25 @@ std::string shortFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-PictureShare sdlPictureFileShare(World& world, std::string spriteFolder) {
-    return
-        [&world, sprites = std::move(spriteFolder)](const DrawData& picture, const std::string&) {
-            PictureShareResult result;
-            result.width = static_cast<int>(std::lround(picture.screen().width));
-            result.height = static_cast<int>(std::lround(picture.screen().height));
-            const std::filesystem::path folder = picturesFolder() / "Brimmora";
-            std::error_code ec;
-            std::filesystem::create_directories(folder, ec);
-            const std::filesystem::path file = timedPictureName(folder, std::time(nullptr));
-            if (ec || !sdlSavePicture(world, picture, sprites, file)) {
-                if (ec) Log::error("picture: cannot make " + folder.string() + ": " + ec.message());
-                result.message = "The picture could not be saved";
-                return result;
-            }
-            result.shared = true;
-            result.png = file.string();
-            result.message = "Saved in " + shortFolder(folder) + "\n" + file.filename().string();
+PictureShare sdlPictureFileShare(World& world) {
+    return [&world](const DrawData& picture, const std::string&) {
+        PictureShareResult result;
+        result.width = static_cast<int>(std::lround(picture.screen().width));
+        result.height = static_cast<int>(std::lround(picture.screen().height));
+        const std::filesystem::path folder = picturesFolder() / "Brimmora";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::filesystem::path file = timedPictureName(folder, std::time(nullptr));
+        if (ec || !sdlSavePicture(world, picture, file)) {
+            if (ec) Log::error("picture: cannot make " + folder.string() + ": " + ec.message());
+            result.message = "The picture could not be saved";
             return result;
-        };
+        }
+        result.shared = true;
+        result.png = file.string();
+        result.message = "Saved in " + shortFolder(folder) + "\n" + file.filename().string();
+        return result;
+    };
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "platform/sdl/layer.h"
 
 #include <filesystem>
-#include <string>
 
 #include "platform/host/picture_share.h"
 
@@ -17,11 +16,10 @@ class World;
 
 // Draws `picture` and writes it as PNG. False (logged) on failure. The world gives the camera
 // pictures that "camera:" textures show.
-bool sdlSavePicture(World& world, const DrawData& picture, const std::string& spriteFolder,
-                    const std::filesystem::path& png);
+bool sdlSavePicture(World& world, const DrawData& picture, const std::filesystem::path& png);
 
 // The desktop's share: the PNG saved in the pictures folder (pictures_folder.h) under
 // Brimmora/brimmora-YYYYMMDD-HHMMSS.png, and a toast naming where it went.
-PictureShare sdlPictureFileShare(World& world, std::string spriteFolder);
+PictureShare sdlPictureFileShare(World& world);
 
 }  // namespace engine

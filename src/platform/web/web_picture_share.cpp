@@ -55,16 +55,15 @@ std::string timedName() {
 
 }  // namespace
 
-PictureShare webPictureShare(World& world, std::string spriteFolder) {
-    return [&world, sprites = std::move(spriteFolder)](const DrawData& picture,
-                                                       const std::string& title) {
+PictureShare webPictureShare(World& world) {
+    return [&world](const DrawData& picture, const std::string& title) {
         PictureShareResult result;
         result.width = static_cast<int>(std::lround(picture.screen().width));
         result.height = static_cast<int>(std::lround(picture.screen().height));
         const std::string path = "/tmp/brimmora-share.png";
         std::error_code ec;
         std::filesystem::create_directories("/tmp", ec);
-        const int how = sdlSavePicture(world, picture, sprites, path)
+        const int how = sdlSavePicture(world, picture, path)
                             ? webSharePng(path.c_str(), timedName().c_str(), title.c_str())
                             : 0;
         result.shared = how != 0;

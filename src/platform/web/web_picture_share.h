@@ -5,14 +5,12 @@
 
 #include "platform/web/layer.h"
 
-#include <string>
-
 #include "platform/host/picture_share.h"
 
 namespace engine {
 
 class World;
 
-PictureShare webPictureShare(World& world, std::string spriteFolder);
+PictureShare webPictureShare(World& world);
 
 }  // namespace engine
