@@ -18,15 +18,16 @@ struct Shared {
     std::vector<nlohmann::json> all;
 };
 
-Shared shareDrink(const ScratchDir& dir, int drink, const std::string& pictures) {
+Shared shareDrink(const ScratchDir& dir, int drink, const std::string& pictures,
+                  const std::string& language = "English") {
     const fs::path replay = dir.write("share.jsonl", R"({"t":1,"tap":"shareButton"})"
                                                      "\n");
     const fs::path trace = dir / ("trace" + std::to_string(drink) + ".jsonl");
-    ExeResult run =
-        runProgram(BRIMMORA_EXE,
-                   {"--headless", "--scene", "Game", "--drink", std::to_string(drink), "--seconds",
-                    "1.3", "--replay", replay.string(), "--trace", trace.string()},
-                   dir, {"XDG_PICTURES_DIR=" + pictures});
+    ExeResult run = runProgram(
+        BRIMMORA_EXE,
+        {"--headless", "--scene", "Game", "--drink", std::to_string(drink), "--seconds", "1.3",
+         "--replay", replay.string(), "--trace", trace.string(), "--language", language},
+        dir, {"XDG_PICTURES_DIR=" + pictures});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     Shared shared;
     shared.all = readTrace(trace);
@@ -88,6 +89,10 @@ TEST(ShareReplay, APicturesFolderThatCannotBeMadeIsToldNotTraced) {
     ASSERT_TRUE(shared.record.contains("toasts"));
     EXPECT_FALSE(shared.record.contains("share"));
     EXPECT_EQ(shared.record["toasts"][0]["text"], "The picture could not be saved");
+    // In the run's language.
+    shared = shareDrink(dir, 2, (file / "pictures").string(), "Chinese");
+    ASSERT_TRUE(shared.record.contains("toasts"));
+    EXPECT_EQ(shared.record["toasts"][0]["text"], "无法保存图片");
 }
 
 }  // namespace

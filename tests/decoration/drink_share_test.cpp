@@ -28,7 +28,7 @@ TEST(DrinkShare, OneTapSharesOnePictureOfTheDrinkWithoutControls) {
     engine::StandInNative::of(app.world())
         .setPictureShare([&](const engine::DrawData& picture, const std::string&) {
             pictures.push_back(picture);
-            return engine::PictureShareResult{true, "", 1080, 1350, ""};
+            return engine::PictureShareResult{true, "", 1080, 1350, "", ""};
         });
     app.start("Game");
     app.runFor(1.0);

@@ -15,7 +15,9 @@ struct PictureShareResult {
     bool shared = false;  // the picture went out (saved, offered to a share sheet, downloaded)
     std::string png;      // the file written, where the platform keeps one
     int width = 0, height = 0;
-    std::string message;  // what the player is told (a toast), or nothing
+    // What the player is told (a toast), or nothing: a notice in English, which the stand-in
+    // words in the game's language, then a detail as it is (where the file went).
+    std::string message, detail;
 };
 
 // Draws `picture` at its own size and shares it under `title`.

@@ -52,7 +52,10 @@ void StandInNative::SharePicture(const DrawData& picture, const std::string& tit
         Log::info("native: shared a " + std::to_string(result.width) + " x " +
                   std::to_string(result.height) + " picture" +
                   (result.png.empty() ? std::string() : " saved as " + result.png));
-    if (!result.message.empty()) show(result.message, false);
+    if (!result.message.empty())
+        show((wording ? wording(result.message) : result.message) +
+                 (result.detail.empty() ? "" : " " + result.detail),
+             false);
     shared_.push_back(std::move(result));
 }
 

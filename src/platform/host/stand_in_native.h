@@ -7,6 +7,7 @@
 //   - a shared picture through the backend's PictureShare (none: a log line), with its toast.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,9 @@ class StandInNative : public NativeSupport {
     const Alert* alert() const { return alertOpen_ ? &alert_ : nullptr; }
     // The alert's button (or, when cancelable, a tap beside it).
     void dismissAlert() { alertOpen_ = false; }
+    // The words of the notices it shows itself (a shared picture's), from English; unset, as
+    // they are.
+    std::function<std::string(const std::string&)> wording;
     // How this platform shares a picture (none: it cannot).
     void setPictureShare(PictureShare share) { pictureShare_ = std::move(share); }
     // Every picture shared, oldest first.

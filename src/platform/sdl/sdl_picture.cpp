@@ -69,7 +69,8 @@ PictureShare sdlPictureFileShare(World& world) {
         }
         result.shared = true;
         result.png = file.string();
-        result.message = "Saved in " + shortFolder(folder) + "\n" + file.filename().string();
+        result.message = "Saved in";
+        result.detail = shortFolder(folder) + "\n" + file.filename().string();
         return result;
     };
 }
