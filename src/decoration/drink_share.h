@@ -5,6 +5,7 @@
 // facade. Coins and stored values stay as they are.
 
 #include <functional>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -23,6 +24,8 @@ class DrinkShare : public engine::Component {
     engine::Handle<engine::Button> shareButton;
     // The decorated glass (its picture and the placed sticker): the only UI the picture shows.
     engine::Handle<engine::SceneObject> glassImage;
+    // The drink's name, under the game's, in English and Chinese (empty: the English one).
+    std::string drinkName, drinkNameChinese;
 
     // The picture of the drink as it stands.
     engine::DrawData drawPicture();

@@ -1,6 +1,6 @@
 // The share button with the game's content: one tap hands one portrait picture to the platform's
-// share, drawn without any control (only the game's name as text, no button or coin picture),
-// with the drink in it; the coins and the store stay as they were.
+// share, drawn without any control (only the game's and the drink's names as text, no button or
+// coin picture), with the drink in it; the coins and the store stay as they were.
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(DrinkShare, OneTapSharesOnePictureOfTheDrinkWithoutControls) {
         fills += std::holds_alternative<engine::DrawFill>(c.shape) ||
                  std::holds_alternative<engine::DrawMesh>(c.shape);
     }
-    EXPECT_EQ(texts, std::vector<std::string>{"Brimmora"});
+    EXPECT_EQ(texts, (std::vector<std::string>{"Brimmora", "Orange juice"}));
     for (const std::string& t : textures)
         EXPECT_TRUE(t.rfind("button_", 0) != 0 && t != "coin" && t != "dock") << t;
     EXPECT_GT(fills, 2) << "the backdrop alone, no drink";

@@ -4,6 +4,7 @@
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
 #include "decoration/drink_share.h"
+#include "game/drink_catalogue.h"
 #include "game/drink_line_handl.h"
 #include "game/game.h"
 #include "game/game_ui.h"
@@ -92,6 +93,11 @@ void addShareButton(engine::World& w, engine::SceneObject& canvasObject) {
     auto& share = canvasObject.addComponent<DrinkShare>();
     share.shareButton = button;
     if (engine::SceneObject* glass = w.findObject("glassImage")) share.glassImage = *glass;
+    for (const DrinkRecipe& recipe : drinkCatalogue().drinks)
+        if (recipe.index == Game::itemIndex) {
+            share.drinkName = recipe.name;
+            share.drinkNameChinese = recipe.nameChinese;
+        }
 }
 
 engine::SceneObject& addHud(engine::World& w) {
