@@ -68,6 +68,7 @@ void SettingsPanel::show(Switch& s, bool on) {
     if (engine::Text* state = s.state.get()) {
         const bool chinese = LanguageManager::mLanguage == Language::Chinese;
         state->text = on ? (chinese ? "开" : "On") : (chinese ? "关" : "Off");
+        state->outlineColor = on ? onOutline : offOutline;
     }
 }
 

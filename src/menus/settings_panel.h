@@ -27,7 +27,8 @@ class SettingsPanel : public engine::Component {
     engine::Handle<engine::SceneObject> panel;
     Switch sound, vibration;
     engine::Handle<soumdMuteButton> muteButton;
-    engine::Color onColor, offColor;
+    // The switch's face when on and off, and its word's outline on each.
+    engine::Color onColor, offColor, onOutline, offOutline;
 
     void ShowPanel();
     void HidePanel();

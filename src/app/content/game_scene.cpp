@@ -34,6 +34,10 @@ namespace {
 using engine::Vec2;
 
 const engine::Color kHudText{0.22f, 0.16f, 0.12f, 1};
+// The plate along the top: its frost is whole over its upper 0.74, where the row's controls sit
+// (their centres 100 canvas pixels down, 128 high), and fades out below.
+constexpr const char* kTopPlate = "TopPlate";
+constexpr float kTopPlateHeight = 240;
 // The shake hint in the game's style: a dark brown pill. Its white text pulses from faint to
 // full (GameUI); a cream copy of the words lies over it at partial cover, so even the faintest
 // pulse reads at well over 4.5:1 against the pill.
@@ -78,15 +82,16 @@ void addTiltHint(engine::World& w, engine::SceneObject& canvasObject) {
 
 // The share button in the top row, its word on a small dark pill under it.
 void addShareButton(engine::World& w, engine::SceneObject& canvasObject) {
-    // The whole control takes the tap: the round icon and its word under it.
+    // The whole control takes the tap: the round icon and its word over the icon's foot, all on
+    // the frosted part of the plate like the row's other controls.
     engine::SceneObject& o =
-        uiNode(w, "shareButton", canvasObject, {0, 1}, {560, -118}, {170, 164});
+        uiNode(w, "shareButton", canvasObject, {0, 1}, {560, -100}, {170, 150});
     addPicture(o, nullptr, {}, true, engine::Color::clear());
     engine::Button& button = o.addComponent<engine::Button>();
     addPressPop(o);
-    engine::SceneObject& icon = uiNode(w, "ShareIcon", o, {0.5f, 1}, {0, -64}, {128, 128});
+    engine::SceneObject& icon = uiNode(w, "ShareIcon", o, {0.5f, 1}, {0, -59}, {118, 118});
     addPicture(icon, "button_share", {128, 128}, false);
-    engine::SceneObject& label = uiNode(w, "ShareLabel", o, {0.5f, 0}, {0, 27}, {170, 54});
+    engine::SceneObject& label = uiNode(w, "ShareLabel", o, {0.5f, 0}, {0, 22}, {170, 44});
     addPicture(label, "button_face", {256, 128}, false, kHintPill).preserveAspect = false;
     const Localization::StrFormat& words = Localization::inst().LocalizationDict.at("share");
     addWords(label, words.EngBody, words.RuBody, 36, {1, 0.96f, 0.88f, 1}, true);
@@ -115,6 +120,16 @@ engine::SceneObject& addHud(engine::World& w) {
     pointer.released.subscribe([&swipes](const engine::PointerEventData&) { swipes.touch(false); });
     // The decorated glass: over the drink, under the rest of the display.
     addGlassImage(w, canvasObject);
+
+    // The top row's plate: the controls along the top sit on frosted glass that hides whatever
+    // floats up under them, so they stay clear over a full glass of things.
+    engine::SceneObject& plate = w.createObject(kTopPlate, &canvasObject);
+    auto& plateRect = plate.addComponent<engine::RectTransform>();
+    plateRect.anchorMin = {0, 1};
+    plateRect.anchorMax = {1, 1};
+    plateRect.pivot = {0.5f, 1};
+    plateRect.sizeDelta = {0, kTopPlateHeight};
+    addPicture(plate, "top_plate", {1080, 240}, false).preserveAspect = false;
 
     auto& ui = canvasObject.addComponent<GameUI>();
 

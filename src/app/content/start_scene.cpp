@@ -209,7 +209,9 @@ SettingsPanel::Switch addSwitch(engine::World& w, engine::SceneObject& card, con
     face.preserveAspect = false;
     s.face = face;
     engine::SceneObject& state = uiNode(w, "State", pill, kCentre, {0, 4}, {220, 110});
-    s.state = addText(state, "", 56, engine::Color::white());
+    engine::Text& word = addText(state, "", 56, engine::Color::white());
+    outlineOn(word, palette::kTeal);
+    s.state = word;
     s.button = pill.addComponent<engine::Button>();
     addPressPop(pill);
     return s;
@@ -232,6 +234,12 @@ void addSettings(engine::World& w, engine::SceneObject& canvas, engine::SceneObj
     addWords(title, "Settings", "设置", 76, palette::kInk, true);
     settings.sound = addSwitch(w, card, "settingsSound", 80, "Sound", "声音");
     settings.vibration = addSwitch(w, card, "settingsVibration", -80, "Vibration", "振动");
+    // The words' outlines as the kit gives them on each face.
+    engine::Text& word = *settings.sound.state;
+    outlineOn(word, settings.offColor);
+    settings.offOutline = word.outlineColor;
+    outlineOn(word, settings.onColor);
+    settings.onOutline = word.outlineColor;
     settings.closeButton = addTextButton(w, "settingsClose", card, kCentre, {0, -240}, {360, 130},
                                          palette::kPlay, "Done", "完成", 60);
 }
