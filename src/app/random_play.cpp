@@ -11,6 +11,7 @@
 #include "names/scene_names.h"
 #include "platform/headless/recording_host.h"
 #include "platform/log.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/ui/pressable_buttons.h"
 #include "platform/world.h"
 
@@ -20,6 +21,10 @@ namespace {
 
 using engine::ReplayEvent;
 using Kind = engine::ReplayEvent::Kind;
+
+// Random play shares no picture: a share saves a file in the player's pictures folder, named by
+// the moment it ran, which a replay of the play could not trace the same.
+constexpr const char* kNeverPressed = "shareButton";
 
 // Every price of the price table: what one purchase may take.
 std::vector<double> prices() {
@@ -118,7 +123,9 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
     }
     if (chance(0.8, dt)) {
         // The buttons a player could press now, as the trace lists them.
-        const std::vector<engine::PressableButton> buttons = engine::pressableButtons(world);
+        std::vector<engine::PressableButton> buttons = engine::pressableButtons(world);
+        std::erase_if(buttons,
+                      [](const engine::PressableButton& b) { return b.name == kNeverPressed; });
         if (!buttons.empty()) {
             const engine::PressableButton& b =
                 buttons[static_cast<std::size_t>(pick(buttons.size()))];
@@ -134,6 +141,15 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
         dragFrames_ = random_.range(1, 31);
         finger_ = {static_cast<float>(uniform(0, screen.x)),
                    static_cast<float>(uniform(0, screen.y))};
+        // A drag never starts on the button taps leave alone (it would end as its click).
+        if (auto centre = world.sceneName() == scenes::kGame
+                              ? engine::uiCenterOnScreen(world, kNeverPressed)
+                              : std::nullopt) {
+            const float reach = 110 * screen.x / 1080;
+            if (engine::distance(finger_, *centre) < reach)
+                finger_.y =
+                    centre->y > screen.y / 2 ? centre->y - 2 * reach : centre->y + 2 * reach;
+        }
         ReplayEvent& e = event(Kind::Touch);
         e.phase = engine::TouchPhase::Began;
         e.position = finger_;

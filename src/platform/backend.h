@@ -8,8 +8,8 @@
 // The desktop and browser backends (sdl/, web/, with gstreamer/ for cameras) and the headless
 // one for tests (headless/) provide the same parts through the engine's services directly: the
 // screen in world.device(), AudioSystem::setOutput, Host::setActivity, Native::setSupport,
-// Cameras::setBackend, world.setStore, setAssetReader, Haptics::setVibrator and
-// Lifecycle::notify, then world.frame and drawFrame.
+// Cameras::setBackend, world.setStore, setAssetReader, Haptics::setVibrator,
+// StandInNative::setPictureShare and Lifecycle::notify, then world.frame and drawFrame.
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/picture_share.h"
 #include "platform/lifecycle.h"
 
 namespace engine {
@@ -73,6 +74,9 @@ class Backend {
     virtual std::unique_ptr<HostActivity> hostActivity() = 0;
     // Host bridge: the phone's native features (toasts, dialogs, sharing, notifications).
     virtual std::shared_ptr<NativeSupport> nativeSupport() = 0;
+    // Picture share: a picture the game drew (a shared drink), drawn at its own size and handed
+    // to the platform's share (a PNG file, the share sheet or a download) under a title.
+    virtual PictureShareResult sharePicture(const DrawData& picture, const std::string& title) = 0;
     // Clock: steady seconds from some start, for the frames' lengths.
     virtual double seconds() = 0;
 };

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "coins/global_stats.h"
 #include "economy/popup_init_text.h"
+#include "game/coin_feedback.h"
 #include "game/liquid_motion.h"
 #include "ingredients/inst_fruit_button.h"
 #include "platform/render/liquid_renderer.h"
+#include "platform/ui/text.h"
 #include "platform/world.h"
 #include "support/trace_replay.h"
 
@@ -205,3 +208,27 @@ TEST(FeedbackTrace, TheSameReplayTracesTheSameLines) {
 }
 
 }  // namespace
+
+TEST(FeedbackTrace, TheCounterCountsUpAsTheFlyingCoinsArrive) {
+    std::vector<std::string> shown;
+    std::vector<double> stored;
+    trace("", 3.5, [&](engine::World& world) {
+        const auto frame = world.clock().frameCount();
+        if (frame == 60) {
+            // A payout of 5 as the glass makes it: the balance changes at once.
+            brimmora::GlobalStats::Scores(brimmora::GlobalStats::Scores() + 5);
+            brimmora::CoinFeedback::Instance->paidByGlass(5);
+        }
+        if (frame <= 60) return;
+        const engine::SceneObject* text = world.findObject("ScoresText");
+        shown.push_back(text->getComponent<engine::Text>()->text);
+        stored.push_back(brimmora::GlobalStats::Scores());
+    });
+    ASSERT_FALSE(shown.empty());
+    // The number steps through every whole coin to the balance, never back.
+    std::vector<std::string> steps;
+    for (const std::string& s : shown)
+        if (steps.empty() || steps.back() != s) steps.push_back(s);
+    EXPECT_EQ(steps, (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    for (double s : stored) EXPECT_EQ(s, 5);
+}

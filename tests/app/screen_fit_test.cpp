@@ -68,6 +68,7 @@ const Phone kPhones[] = {{"Phone390x844", 390, 844, 160},
                          {"Tablet1536x2048", 1536, 2048, 320}};
 
 const Screen kScreens[] = {{"Title", "Start", {}},
+                           {"Settings", "Start", {"settingsButton"}},
                            {"Selection", "Select", {}},
                            {"SelectionPageTwo", "Select", {"ButtonRight"}},
                            {"Game", "Game", {}},
