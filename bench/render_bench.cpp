@@ -15,6 +15,7 @@
 #include "app/content/content.h"
 #include "game/drink.h"
 #include "game/game.h"
+#include "game/liquid_motion.h"
 #include "game/thing.h"
 #include "names/scene_names.h"
 #include "platform/camera/cameras.h"
@@ -131,6 +132,31 @@ BENCHMARK(BM_DrawGameFrameWithCamera)->Arg(0)->Arg(90)->Unit(benchmark::kMillise
 void screens(benchmark::internal::Benchmark* b) {
     b->Args({1080, 1920})->Args({1440, 3200})->Unit(benchmark::kMillisecond);
 }
+
+// The same frame with the surface rippling (a shake's worth of pushes, a quarter second on) and
+// sloshing, leaning by the argument's degrees: the curved surface's pieces.
+void BM_DrawGameFrameRippling(benchmark::State& state) {
+    auto app = gameWithTenThings(3);
+    World& world = app->world();
+    auto* motion = world.findFirst<brimmora::LiquidMotion>();
+    if (!motion) {
+        state.SkipWithError("no liquid motion");
+        return;
+    }
+    for (float x = -2.5f; x <= 2.5f; x += 0.8f) motion->ripple(x, x > 0 ? 1.6f : -1.6f);
+    motion->kick(0.01f * static_cast<float>(state.range(0)));
+    app->runFor(0.25);
+    SdlOffscreen picture(1080, 1920);
+    if (!picture.ok()) {
+        state.SkipWithError("no offscreen software renderer");
+        return;
+    }
+    picture.draw(world);
+    for (auto _ : state) picture.draw(world);
+    state.counters["ripples"] = static_cast<double>(motion->ripples().size());
+}
+BENCHMARK(BM_DrawGameFrameRippling)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
+
 
 // The least a software frame of a full-screen picture costs with the same renderer on a picture
 // of the same size: a clear and one full-screen blended copy of a translucent texture.
