@@ -861,6 +861,37 @@ void premultipliedImage(const std::uint8_t* rgba, int width, int height, int str
     repeatEdges(bordered.data(), width, height);
 }
 
+ImageRuns imageRuns(const std::uint32_t* pixels, int width, int height) {
+    // Transparent gaps shorter than this are blended through: a run costs more than its pixels.
+    constexpr int kGap = 32;
+    ImageRuns runs;
+    if (!pixels || width <= 0 || height <= 0) return runs;
+    const std::ptrdiff_t pitch = width + 2;
+    runs.starts.reserve(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        runs.starts.push_back(static_cast<std::uint32_t>(runs.spans.size()));
+        const std::uint32_t* row = pixels + (y + 1) * pitch + 1;
+        for (int x = 0; x < width;) {
+            while (x < width && row[x] == 0) ++x;
+            if (x == width) break;
+            const int begin = x;
+            int end = x;
+            // Up to the last visible pixel before a gap of kGap transparent ones or the end.
+            for (int gap = 0; x < width && gap < kGap; ++x) {
+                if (row[x] != 0) {
+                    end = x + 1;
+                    gap = 0;
+                } else {
+                    ++gap;
+                }
+            }
+            runs.spans.push_back({begin, end});
+        }
+    }
+    runs.starts.push_back(static_cast<std::uint32_t>(runs.spans.size()));
+    return runs;
+}
+
 void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Color tint) {
     const Clip clip(t);
     if (!image.pixels || image.width <= 0 || image.height <= 0 || clip.empty() || tint.a <= 0)
@@ -870,15 +901,32 @@ void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Col
     if (x0 >= x1 || y0 >= y1) return;
     const Tint tinted(tint);
     const std::ptrdiff_t pitch = image.width + 2;
+    const ImageRuns* runs =
+        image.runs && image.runs->starts.size() == static_cast<std::size_t>(image.height) + 1
+            ? image.runs
+            : nullptr;
     std::vector<std::uint32_t> row;
-    for (int r = y0; r < y1; ++r) {
-        const std::uint32_t* src = image.pixels + (r - y + 1) * pitch + (x0 - x + 1);
+    // Columns [from, to) of the picture's row r (in the target's columns).
+    auto blend = [&](int r, int from, int to) {
+        const std::uint32_t* src = image.pixels + (r - y + 1) * pitch + (from - x + 1);
         if (!tinted.white) {
-            row.resize(static_cast<std::size_t>(x1 - x0));
-            tinted.applyRow(t, src, row.data(), x1 - x0);
+            row.resize(static_cast<std::size_t>(to - from));
+            tinted.applyRow(t, src, row.data(), to - from);
             src = row.data();
         }
-        blendRow(&t.at(x0, r), src, x1 - x0, t.aShift);
+        blendRow(&t.at(from, r), src, to - from, t.aShift);
+    };
+    for (int r = y0; r < y1; ++r) {
+        if (!runs) {
+            blend(r, x0, x1);
+            continue;
+        }
+        const auto line = static_cast<std::size_t>(r - y);
+        for (std::uint32_t k = runs->starts[line]; k < runs->starts[line + 1]; ++k) {
+            const int from = std::max(x0, x + runs->spans[k].begin),
+                      to = std::min(x1, x + runs->spans[k].end);
+            if (from < to) blend(r, from, to);
+        }
     }
 }
 
