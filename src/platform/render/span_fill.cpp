@@ -607,6 +607,80 @@ class AlignedLines {
 }  // namespace
 #endif
 
+#if defined(__SSE2__)
+namespace {
+
+// Four bilinear samples of a bordered picture, at texel (tx, ty) and three more steps along
+// (16.16 fixed point), into `out`: each by the same arithmetic as fillImage's single sampler
+// (down each texel column, then across), two pixels side by side in a register. False (nothing
+// written) when any of them falls beyond the border, where the single sampler decides.
+bool sampleFour(const ImagePixels& image, std::int32_t tx, std::int32_t ty, std::int32_t stepX,
+                std::int32_t stepY, std::uint32_t* out) {
+    // The four pixels' positions, as stepping one at a time reaches them.
+    auto spread = [](std::int32_t v, std::int32_t step) {
+        const std::int32_t v1 = v + step, v2 = v1 + step, v3 = v2 + step;
+        return _mm_set_epi32(v3, v2, v1, v);
+    };
+    const __m128i x = spread(tx, stepX), y = spread(ty, stepY);
+    alignas(16) std::int32_t xs[4], ys[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(xs), x);
+    _mm_store_si128(reinterpret_cast<__m128i*>(ys), y);
+    const auto width = static_cast<std::uint32_t>(image.width);
+    const auto height = static_cast<std::uint32_t>(image.height);
+    const std::ptrdiff_t pitch = image.width + 2;
+    const std::uint32_t* at[4];
+    for (int k = 0; k < 4; ++k) {
+        if (xs[k] < 0 || ys[k] < 0 || static_cast<std::uint32_t>(xs[k] >> 16) > width ||
+            static_cast<std::uint32_t>(ys[k] >> 16) > height)
+            return false;
+        at[k] = image.pixels + static_cast<std::ptrdiff_t>(ys[k] >> 16) * pitch + (xs[k] >> 16);
+    }
+    const __m128i zero = _mm_setzero_si128(), byte = _mm_set1_epi32(0xFF);
+    const __m128i full = _mm_set1_epi16(256);
+    // The weights of the second texel across and down, each pixel's in its four channel lanes:
+    // pixels 0 and 1 in the first register, 2 and 3 in the second.
+    auto weights = [&](__m128i f, __m128i& first, __m128i& second) {
+        const __m128i f16 = _mm_packs_epi32(f, f);
+        const __m128i doubled = _mm_unpacklo_epi16(f16, f16);
+        first = _mm_unpacklo_epi32(doubled, doubled);
+        second = _mm_unpackhi_epi32(doubled, doubled);
+    };
+    __m128i wx0, wx1, wy0, wy1;
+    weights(_mm_and_si128(_mm_srli_epi32(x, 8), byte), wx0, wx1);
+    weights(_mm_and_si128(_mm_srli_epi32(y, 8), byte), wy0, wy1);
+    // Two pixels' sample: the texels of u and v, the left ones of both widened into `left` and
+    // the right ones into `right`.
+    auto samplePair = [&](const std::uint32_t* u, const std::uint32_t* v, __m128i wx, __m128i wy) {
+        auto texels = [&](const std::uint32_t* p, const std::uint32_t* q, __m128i& left,
+                          __m128i& right) {
+            const __m128i both =
+                _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+            const __m128i order = _mm_shuffle_epi32(both, _MM_SHUFFLE(3, 1, 2, 0));
+            left = _mm_unpacklo_epi8(order, zero);
+            right = _mm_unpackhi_epi8(order, zero);
+        };
+        __m128i topLeft, topRight, bottomLeft, bottomRight;
+        texels(u, v, topLeft, topRight);
+        texels(u + pitch, v + pitch, bottomLeft, bottomRight);
+        const __m128i gy = _mm_sub_epi16(full, wy), gx = _mm_sub_epi16(full, wx);
+        auto down = [&](__m128i upper, __m128i lower) {
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(upper, gy), _mm_mullo_epi16(lower, wy)), 8);
+        };
+        const __m128i left = down(topLeft, bottomLeft), right = down(topRight, bottomRight);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, gx), _mm_mullo_epi16(right, wx)),
+                              8);
+    };
+    const __m128i first = samplePair(at[0], at[1], wx0, wy0);
+    const __m128i second = samplePair(at[2], at[3], wx1, wy1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+    return true;
+}
+
+}  // namespace
+#endif
+
 bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
                const std::array<Vec2, 4>& uvs, const ImagePixels& image, Color tint) {
     if (!image.pixels || image.width <= 0 || image.height <= 0) return false;
@@ -748,7 +822,13 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
             const int n = b - a;
             row.resize(static_cast<std::size_t>(n));
             std::int32_t tx = along(a, tx0, stepX), ty = along(a, ty0, stepY);
-            for (int i = 0; i < n; ++i, tx += stepX, ty += stepY)
+            int i = 0;
+#if defined(__SSE2__)
+            for (; i + 4 <= n && sampleFour(image, tx, ty, stepX, stepY, &row[std::size_t(i)]);
+                 i += 4, tx += 4 * stepX, ty += 4 * stepY) {
+            }
+#endif
+            for (; i < n; ++i, tx += stepX, ty += stepY)
                 row[static_cast<std::size_t>(i)] = sample(tx, ty);
             if (!tinted.white) tinted.applyRow(t, row.data(), row.data(), n);
             blendRow(line + a, row.data(), n, t.aShift);
