@@ -79,7 +79,8 @@ class Backend {
 
 // Wires every part of the backend into the world before its first frame: the screen, the store,
 // the asset reader, the audio output, the host, the native support, the cameras, the vibrator.
-// The backend must outlive the world's use of it.
+// The backend must outlive the world, and the asset reader it installs (the process's one) the
+// backend: a program that ends its backend first sets another with setAssetReader.
 void attachBackend(World& world, Backend& backend);
 // One frame on the backend: its lifecycle events and input in, the world's frame of `seconds`,
 // the frame's drawing (with the stand-in native support's overlay) out.
