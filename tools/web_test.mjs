@@ -600,22 +600,24 @@ async function leaveSection() {
 }
 
 // Storage that cannot fail the start: without IndexedDB the title is drawn (and progress kept
-// in the quick copy); without any storage also, the title is drawn with one notice.
+// in the quick copy); without any storage also, the title is drawn with one notice, in the run's
+// language.
 async function storageSection() {
     const cases = [
         { name: 'without IndexedDB', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } });", notice: false },
         { name: 'without IndexedDB or local storage', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } }); Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });", notice: true },
         { name: 'whose IndexedDB fails to open', script: "IDBFactory.prototype.open = function () { throw new DOMException('refused', 'UnknownError'); };", notice: false },
+        { name: 'in Chinese without any storage', query: '?language=Chinese', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } }); Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });", notice: true, words: /不会保存进度/ },
     ];
     for (const c of cases) {
         const tab = await openTab({ beforeLoad: c.script });
-        await tab.navigate(url);
+        await tab.navigate(url + (c.query || ''));
         const started = (await tab.firstFrame()) && await tab.scene('Start');
         await sleep(1200);
         const t = started ? titleDrawn(await tab.shot('storage-' + c.name.replace(/\W+/g, '-'))) : { ok: false, detail: 'no title' };
         const notice = await tab.evaluate("(function () { var n = document.getElementById('notice'); return n && !n.hidden ? n.textContent : ''; })()").catch(() => '');
         check('a page ' + c.name + ' draws its title' + (c.notice ? ' and says progress is not kept' : ''),
-            t.ok && !!notice === c.notice && tab.errors.length === 0,
+            t.ok && !!notice === c.notice && (!c.words || c.words.test(notice)) && tab.errors.length === 0,
             t.detail + (notice ? ', notice "' + notice + '"' : ', no notice') + (tab.errors.length ? ', ' + tab.errors[0] : ''));
         await tab.close();
     }

@@ -36,9 +36,8 @@ int runScreenshot(const Options& options) {
     }
     if (!engine::Cameras::of(app->world()).awaitPictures(10.0))
         std::cerr << "brimmora: a camera sent no picture in time; it shows empty\n";
-    std::string sprites = (engine::assetFolder() / "sprites").string();
     const bool saved =
-        engine::saveSdlScreenshot(app->world(), o.screenshot, sprites, o.stats ? &stats : nullptr);
+        engine::saveSdlScreenshot(app->world(), o.screenshot, o.stats ? &stats : nullptr);
     if (o.stats) std::cout << stats.report() << std::endl;
     return saved ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "coins/global_stats.h"
 #include "game/coin_feedback.h"
 #include "game/game_ui.h"
+#include "game/haptic_cues.h"
 #include "game/thing.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -18,8 +19,8 @@
 namespace brimmora {
 namespace {
 
-constexpr float kFullLevel = 0.8f;
-constexpr float kEmptyLevel = 0.05f;
+constexpr float kFullLevel = Drink::kFullLevel;
+constexpr float kEmptyLevel = Drink::kEmptyLevel;
 constexpr float kShakeSoundLevel = 0.3f;
 constexpr float kBubblesLevel = 0.4f;
 constexpr double kCoinsPerGlass = 3;
@@ -149,7 +150,10 @@ void Drink::Filling() {
             addedScores = true;
         }
         isC_thing = false;
-        if (isShaked) Fill();
+        if (isShaked && !isFilling) {
+            Fill();
+            buzzForShakeRefill(world());
+        }
         if (engine::Input::keyDown(engine::Key::F)) Fill();
     } else {
         showShakeHint(false);

@@ -51,6 +51,11 @@ std::optional<std::string> readAsset(const std::filesystem::path& path) {
     return readAssetFile(assetFolder() / path);
 }
 
+std::string assetLocation(const std::filesystem::path& path) {
+    if (reader()) return "asset " + path.string();
+    return (assetFolder() / path).string();
+}
+
 void setAssetReader(AssetReader r) {
     reader() = std::move(r);
 }

@@ -23,6 +23,10 @@ using AssetReader = std::function<std::optional<std::string>(const std::filesyst
 // Replaces the reader every later readAsset uses; an empty one restores the file reader.
 void setAssetReader(AssetReader reader);
 
+// Where an asset is read from, for messages: its file while the file reader reads the asset
+// folder, else its path inside the installed reader's assets.
+std::string assetLocation(const std::filesystem::path& path);
+
 // A whole file of the file system (settings and replay files the user names), or none.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 

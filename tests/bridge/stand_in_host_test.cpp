@@ -12,6 +12,7 @@
 #include "platform/headless/headless_app.h"
 #include "platform/host/channel_settings_text.h"
 #include "platform/host/host.h"
+#include "platform/host/overlay_input.h"
 #include "platform/host/stand_in_host.h"
 #include "platform/log.h"
 
@@ -198,6 +199,27 @@ TEST(ChannelSettingsText, AnythingButTheKnownKeysWithTheirTypesGivesTheDefaults)
     EXPECT_EQ(engine::channelSettingsJson(""), engine::defaultChannelSettingsJson());
     EXPECT_EQ(engine::channelSettingsJson("/nonexistent/brimmora/channel.json"),
               engine::defaultChannelSettingsJson());
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay takes the pointer and the back key while it shows, whichever backend routes them.
+TEST_F(StandInHostTest, TheOverlayTakesThePointerAndTheBackKeyWhileItShows) {
+    const engine::Vec2 screen{1080, 1920}, middle{540, 960};
+    EXPECT_FALSE(engine::overlayHoldsInput(app.world()));
+    EXPECT_FALSE(engine::overlayPointer(app.world(), middle, true, screen));
+    EXPECT_FALSE(engine::overlayBack(app.world()));
+    requestVideo();
+    EXPECT_TRUE(engine::overlayHoldsInput(app.world()));
+    EXPECT_TRUE(engine::overlayPointer(app.world(), middle, true, screen));
+    EXPECT_TRUE(engine::overlayPointer(app.world(), middle, false, screen));
+    EXPECT_TRUE(engine::overlayBack(app.world())) << "the back key closes the video";
+    app.step(2);
+    EXPECT_FALSE(host->blocking());
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(engine::overlayBack(app.world()));
 }
 
 }  // namespace

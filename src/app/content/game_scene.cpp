@@ -3,10 +3,12 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
+#include "game/drink_line_handl.h"
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/gamedate.h"
 #include "game/swipe_manager.h"
+#include "game/thing_builder.h"
 #include "localization/language.h"
 #include "names/scene_names.h"
 #include "platform/render/sprite.h"
@@ -28,6 +30,10 @@ namespace {
 using engine::Vec2;
 
 const engine::Color kHudText{0.22f, 0.16f, 0.12f, 1};
+// The plate along the top: its frost is whole over its upper 0.74, where the row's controls sit
+// (their centres 100 canvas pixels down, 128 high), and fades out below.
+constexpr const char* kTopPlate = "TopPlate";
+constexpr float kTopPlateHeight = 240;
 // The shake hint in the game's style: a dark brown pill. Its white text pulses from faint to
 // full (GameUI); a cream copy of the words lies over it at partial cover, so even the faintest
 // pulse reads at well over 4.5:1 against the pill.
@@ -41,6 +47,18 @@ void addWorld(engine::World& w) {
     engine::SceneObject& gameObject = w.createObject("Game");
     gameObject.addComponent<Game>().bgRenderer = background;
     gameObject.addComponent<Gamedate>();
+
+    // A glint that comes and goes in the glass, left of its middle (inside the view at every
+    // shape), over the drink and what floats in it.
+    engine::SceneObject& line = w.createObject("DrinkLine");
+    line.setLocalPosition({-1.55f, 0.4f, 0});
+    auto& glint = line.addComponent<engine::SpriteRenderer>();
+    glint.sortingOrder = kThingSortingOrder + 2;
+    auto& frames = line.addComponent<DrinkLineHandl>();
+    for (const char* name : {"drink_line_0", "drink_line_1", "drink_line_2", "drink_line_3"})
+        frames.SpList.push_back(engine::makeSprite(name, {0.16f, 6.4f}));
+    frames.stepSecond = 0.35f;
+    frames.spRender = glint;
 }
 
 engine::SceneObject& addHud(engine::World& w) {
@@ -58,6 +76,16 @@ engine::SceneObject& addHud(engine::World& w) {
     pointer.released.subscribe([&swipes](const engine::PointerEventData&) { swipes.touch(false); });
     // The decorated glass: over the drink, under the rest of the display.
     addGlassImage(w, canvasObject);
+
+    // The top row's plate: the controls along the top sit on frosted glass that hides whatever
+    // floats up under them, so they stay clear over a full glass of things.
+    engine::SceneObject& plate = w.createObject(kTopPlate, &canvasObject);
+    auto& plateRect = plate.addComponent<engine::RectTransform>();
+    plateRect.anchorMin = {0, 1};
+    plateRect.anchorMax = {1, 1};
+    plateRect.pivot = {0.5f, 1};
+    plateRect.sizeDelta = {0, kTopPlateHeight};
+    addPicture(plate, "top_plate", {1080, 240}, false).preserveAspect = false;
 
     auto& ui = canvasObject.addComponent<GameUI>();
 

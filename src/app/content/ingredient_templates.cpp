@@ -12,7 +12,6 @@
 #include "coins/locked_coast_text.h"
 #include "game/drink_catalogue.h"
 #include "game/drink_pages.h"
-#include "game/thing.h"
 #include "game/thing_builder.h"
 #include "ingredients/ingredient_catalogue.h"
 #include "ingredients/inst_fruit_button.h"
@@ -39,6 +38,8 @@ constexpr float kTopSize = 160;
 // Slices fall in front of the floating things.
 constexpr int kSliceSortingOrder = kThingSortingOrder + 1;
 const engine::Color kPriceText{1, 1, 1, 1};
+// The price tag's own colour (its picture's fill), which the price's outline deepens.
+const engine::Color kPriceTag{0.933f, 0.478f, 0.2f, 1};
 
 struct LoadedIngredients {
     const DrinkCatalogue& drinks;
@@ -112,6 +113,7 @@ void buildButton(engine::World& world, engine::SceneObject& root, const Ingredie
     engine::SceneObject& price =
         uiNode(world, "Price", tag, {0.5f, 0.5f}, {18, 0}, {size * 0.74f - 52, 52});
     engine::Text& text = addText(price, "", 40, kPriceText);
+    outlineOn(text, kPriceTag);
     price.addComponent<LockedCoastText>(b.price);
     button.coastText = text;
 }
@@ -123,13 +125,9 @@ void registerThings(engine::World& world) {
         for (const IngredientButtonData& b : *list) used.insert(b.things.begin(), b.things.end());
     for (const std::string& name : used) {
         const ThingKind kind = *data.drinks.thing(name);
-        const float pushScale = 1 / data.ingredients.thingMassScale;
-        world.registerTemplate(templates::kThings + name,
-                               [kind, pushScale](engine::SceneObject& root) {
-                                   buildFloatingThing(root, kind);
-                                   if (auto* thing = root.getComponent<Thing>())
-                                       thing->blenderPushScale = pushScale;
-                               });
+        world.registerTemplate(templates::kThings + name, [kind](engine::SceneObject& root) {
+            buildFloatingThing(root, kind);
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
+#include "bridge/client_ide_message.h"
 #include "bridge/publisher_views.h"
 #include "economy/popup_init_text.h"
 #include "localization/language_manager.h"
@@ -60,7 +61,7 @@ void addTitle(engine::World& w, engine::SceneObject& canvas) {
 }
 
 // The publisher's buttons and e-mail line under the play button, and the exit and logout panels.
-void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
+AdShowView& addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     engine::SceneObject& views = uiNode(w, "AdShowView", canvas, kCentre, {0, -520}, {900, 520});
     auto& view = views.addComponent<AdShowView>();
 
@@ -96,8 +97,14 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
         uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {128, 128});
     addPicture(icon, "ad_icon", {128, 128}, true);
     icon.addComponent<AdShowIcon>();
-    // The publisher's icon ad: a tap opens the host's more-games page.
-    bind(icon.addComponent<engine::Button>(), view, &AdShowView::OnClickMoreButton);
+    // The publisher's icon ad: a tap opens the host's more-games page, while the channel has one;
+    // otherwise the tap does nothing, silently.
+    engine::onClick(icon.addComponent<engine::Button>(), view, [](AdShowView& v) {
+        const ClientIdeMessage* receiver = ClientIdeMessage::Instance.get();
+        if (!receiver || !receiver->moreGames) return;
+        click();
+        v.OnClickMoreButton();
+    });
     w.createObject("AdShowNotBtnView").addComponent<AdShowNotBtnView>();
 
     // The exit panel, opened by the exit button; the panels come last, over everything.
@@ -131,6 +138,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
                        palette::kTeal, "Cancel", "取消", 60),
          logoutPanel, &LogoutPanel::HidePanel);
     bind(logout, logoutPanel, &LogoutPanel::ShowPanel);
+    return view;
 }
 
 // The credits of what the game is made of, shown by the licence pop-up. The browser build holds
@@ -207,7 +215,10 @@ void registerStartScene(engine::World& world) {
         addLicenceBinding(licence, ui);
 
         addMuteButton(w, canvas, kTopRight, {-110, -110});
-        addPublisher(w, canvas, ui);
+        // The publisher's play operation on the play button too (it clicks on its own): the
+        // level-choice placement fires from the title.
+        AdShowView& view = addPublisher(w, canvas, ui);
+        engine::onClick(play, view, &AdShowView::OnClickPlayButton);
     });
 }
 

@@ -9,13 +9,13 @@
 
 #include <vector>
 
-#include "platform/component.h"
 #include "platform/math.h"
+#include "platform/render/renderer.h"
 #include "platform/scene_object.h"
 
 namespace engine {
 
-class LiquidRenderer : public Component {
+class LiquidRenderer : public Renderer {
   public:
     // The liquid body: a convex polygon in world coordinates, either winding.
     std::vector<Vec2> polygon;
@@ -39,8 +39,6 @@ class LiquidRenderer : public Component {
     float foamHeight = 0.35f;
     Color foamColor{1.0f, 0.98f, 0.92f, 0.95f};
 
-    int sortingOrder = 0;
-
     // Motion drawn over the level, which itself stays where it is set: the surface leans by
     // `surfaceSlope` (rise per world unit to the right) about the middle of its level line while
     // it sloshes; the pour stream is a ribbon along `stream` (world points from the rim on),
@@ -50,6 +48,11 @@ class LiquidRenderer : public Component {
         float radius = 0;
     };
     float surfaceSlope = 0;
+    // Ripples on the surface: heights (world units, up) above the leaning line at world x =
+    // rippleStartX + i * rippleSpacing, linear between them and flat past the ends. Empty when the
+    // surface is still; a rippling surface is drawn curved (see liquid_columns.h).
+    std::vector<float> ripple;
+    float rippleStartX = 0, rippleSpacing = 0;
     std::vector<Vec2> stream;
     float streamWidth = 0.3f;
     std::vector<Drop> drops;
@@ -60,11 +63,24 @@ class LiquidRenderer : public Component {
     void fillBelowLevel(const std::vector<Vec2>& vesselCorners, float level);
     // Nothing to draw.
     void clear();
+    // The ripple's height at a world x (0 without ripples).
+    float rippleAt(float x) const;
+    // The drawn surface's height at a world x: the leaning line through the surface plus the
+    // ripple there. Only meaningful while hasSurface.
+    float surfaceAt(float x) const;
+    // The vessel the body was last cut from (world coordinates, convex).
+    const std::vector<Vec2>& vessel() const { return vessel_; }
+    bool hasDrawing() const override { return polygon.size() >= 3; }
+    // The liquid as drawing commands (liquid_drawing.h) through the camera.
+    void draw(DrawData& data, const Camera& camera, double time) const override;
     // Area of the body in world units squared.
     float area() const;
     // Lowest and highest y of the body (0, 0 when empty).
     float bottomY() const;
     float topY() const;
+
+  private:
+    std::vector<Vec2> vessel_;
 };
 
 // The part of a convex polygon with y <= level, in the same winding (empty when none is below).

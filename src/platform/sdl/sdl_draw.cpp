@@ -77,25 +77,36 @@ struct Drawer {
         // The lines line up by the alignment's column; the block sits in the rectangle by it.
         const int align = static_cast<int>(run.align);
         const Rect r = run.rect;
+        // The lines come laid out (DrawData::text); they are drawn as they are.
         const SdlTextTexture* t = sdlTextTexture(
             d.text, run.text, static_cast<int>(std::lround(run.fontSize * d.box.scale)), run.bold,
-            static_cast<int>(r.width * d.box.scale), static_cast<SdlLineAlign>(align % 3));
+            0, static_cast<SdlLineAlign>(align % 3));
         if (!t) return;
-        const float w = static_cast<float>(t->width) / d.box.scale;
-        const float h = static_cast<float>(t->height) / d.box.scale;
+        float w = static_cast<float>(t->width) / d.box.scale;
+        float h = static_cast<float>(t->height) / d.box.scale;
+        // Rounding to whole pixel sizes may make a line a little wider than it was measured.
+        if (r.width > 0 && w > r.width) {
+            h *= r.width / w;
+            w = r.width;
+        }
         const float fx = static_cast<float>(align % 3) * 0.5f;
         const float fy = 1.0f - static_cast<float>(align / 3) * 0.5f;
         const Rect at{r.x + (r.width - w) * fx, r.y + (r.height - h) * fy, w, h};
         std::array<Vec2, 4> corners = cornersOf(at);
         for (Vec2& c : corners) c = d.box.toDrawable(c);
+        // In software the rendering is copied pixel for pixel, placed on whole pixels.
+        if (!t->pixels.empty())
+            if (LockedPixels pixels(d); pixels.surface)
+                return blitImage(pixels.target, static_cast<int>(std::lround(corners[3].x)),
+                                 static_cast<int>(std::lround(corners[3].y)),
+                                 {t->pixels.data(), t->width, t->height}, run.color);
         sdlDrawQuad(d.renderer, t->texture, corners, kWholePicture, run.color);
     }
 };
 
 }  // namespace
 
-bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFolder,
-                 SDL_Surface* surface) {
+bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, SDL_Surface* surface) {
     d.renderer = renderer;
     SDL_RendererInfo info{};
     d.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -107,16 +118,24 @@ bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFo
         d.sprites.gShift = layout.gShift;
         d.sprites.bShift = layout.bShift;
         d.sprites.aShift = layout.aShift;
+        d.text.keepPixels = true;
+        d.text.rShift = layout.rShift;
+        d.text.gShift = layout.gShift;
+        d.text.bShift = layout.bShift;
+        d.text.aShift = layout.aShift;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    sdlSpritesInit(d.sprites, renderer, spriteFolder);
+    sdlSpritesInit(d.sprites, renderer);
     bool fonts = sdlTextInit(d.text, renderer);
+    // Texts are laid out in the fonts they are drawn in.
+    if (fonts) setTextMeasure(std::make_shared<SdlTextMeasure>(d.text));
     sdlDrawFit(d);
     return fonts;
 }
 
 void sdlDrawShutdown(SdlDraw& d) {
     sdlCameraTexturesShutdown(d.cameras);
+    setTextMeasure(nullptr);
     sdlTextShutdown(d.text);
     sdlSpritesShutdown(d.sprites);
 }
@@ -137,9 +156,17 @@ void sdlDrawFrame(SdlDraw& d, World& world, const DrawData& data) {
     SDL_RenderSetClipRect(r, nullptr);
     const SDL_Color bar = sdlColor(d.barColor);
     SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
-    SDL_RenderClear(r);
-
     const SDL_Rect viewport = toSdlRect(d, {0, 0, d.box.reference.x, d.box.reference.y});
+    // A frame that starts by clearing the whole screen needs only the bars around it cleared: a
+    // pass less over every pixel.
+    const bool clearsFirst = !data.commands().empty() &&
+                             std::holds_alternative<DrawClear>(data.commands().front().shape) &&
+                             data.commands().front().clip == data.screen();
+    if (clearsFirst)
+        sdlFillOutside(r, viewport);
+    else
+        SDL_RenderClear(r);
+
     Drawer drawer{d, world, viewport};
     bool clipSet = false;
     Rect clip;

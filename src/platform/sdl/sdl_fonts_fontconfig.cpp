@@ -1,7 +1,12 @@
+// The desktop's fonts: the system's files that fontconfig finds.
+#include "platform/sdl/sdl_fonts.h"
+
+#if BRIMMORA_FONTCONFIG
+
 #include <fontconfig/fontconfig.h>
 
+#include "platform/asset_reader.h"
 #include "platform/log.h"
-#include "platform/sdl/sdl_fonts.h"
 
 namespace engine {
 
@@ -34,4 +39,11 @@ SdlFontFiles sdlFontFiles() {
     return files;
 }
 
+// The system's fonts are files of its own, not the game's assets.
+std::optional<std::string> sdlFontBytes(const std::string& name) {
+    return readWholeFile(name);
+}
+
 }  // namespace engine
+
+#endif

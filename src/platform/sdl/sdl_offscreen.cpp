@@ -19,8 +19,7 @@ struct SdlOffscreen::State {
     SdlDraw draw;
 };
 
-SdlOffscreen::SdlOffscreen(int width, int height, const std::string& spriteFolder)
-    : state_(std::make_unique<State>()) {
+SdlOffscreen::SdlOffscreen(int width, int height) : state_(std::make_unique<State>()) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Log::error(std::string("offscreen: SDL cannot start: ") + SDL_GetError());
@@ -33,7 +32,7 @@ SdlOffscreen::SdlOffscreen(int width, int height, const std::string& spriteFolde
         Log::error(std::string("offscreen: no software renderer: ") + SDL_GetError());
         return;
     }
-    state_->fonts = sdlDrawInit(state_->draw, state_->renderer, spriteFolder, state_->surface);
+    state_->fonts = sdlDrawInit(state_->draw, state_->renderer, state_->surface);
 }
 
 SdlOffscreen::~SdlOffscreen() {

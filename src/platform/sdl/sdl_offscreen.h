@@ -15,7 +15,7 @@ class World;
 class SdlOffscreen {
   public:
     // Starts SDL video on the offscreen driver and makes a picture of the size; check ok().
-    SdlOffscreen(int width, int height, const std::string& spriteFolder);
+    SdlOffscreen(int width, int height);
     ~SdlOffscreen();
     SdlOffscreen(const SdlOffscreen&) = delete;
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;

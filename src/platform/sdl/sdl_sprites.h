@@ -1,12 +1,13 @@
 #pragma once
-// The SDL sprite cache: SVG sprites from the asset folder, rasterised at the size they are drawn
-// (rounded up to a size bucket so a growing sprite is not re-rasterised every frame), kept per
-// (name, bucket). Loaded lazily; a sprite that cannot be loaded is logged once and reported as
-// missing so the caller draws a placeholder.
+// The SDL sprite cache: SVG sprites read through the asset reader (sprites/<name>.svg), rasterised
+// at the size they are drawn (rounded up to a size bucket so a growing sprite is not re-rasterised
+// every frame), kept per (name, bucket). Loaded lazily; a sprite that cannot be loaded is logged
+// once and reported as missing so the caller draws a placeholder.
 
 #include "platform/sdl/layer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -25,12 +26,15 @@ namespace engine {
 struct SdlSpritePixels {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
-    bool used = false;  // drawn since the last end of frame (pictures at an exact size)
+    bool used = false;    // drawn since the last end of frame (pictures at an exact size)
+    int framesDrawn = 0;  // frames in a row drawn at this size
+    bool onDisk = false;  // kept on disk for later runs (or read from there)
 };
 
 struct SdlSprites {
     SDL_Renderer* renderer = nullptr;
-    std::string folder;  // assets/sprites
+    // Where rasterised pictures are kept between runs (sdl_raster_cache.h); empty: nowhere.
+    std::filesystem::path cacheFolder;
     std::map<std::pair<std::string, int>, SDL_Texture*> textures;
     std::map<std::string, std::string> svgText;  // file contents by name
     std::set<std::string> missing;
@@ -43,7 +47,7 @@ struct SdlSprites {
     std::map<std::tuple<std::string, int, int>, SdlSpritePixels> sized;
 };
 
-void sdlSpritesInit(SdlSprites& sprites, SDL_Renderer* renderer, std::string folder);
+void sdlSpritesInit(SdlSprites& sprites, SDL_Renderer* renderer);
 void sdlSpritesShutdown(SdlSprites& sprites);
 // The texture of a sprite drawn about `pixelWidth` pixels wide, or nullptr if it is missing.
 SDL_Texture* sdlSprite(SdlSprites& sprites, const std::string& name, float pixelWidth);
