@@ -157,7 +157,6 @@ void BM_DrawGameFrameRippling(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawGameFrameRippling)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
 
-
 // The least a software frame of a full-screen picture costs with the same renderer on a picture
 // of the same size: a clear and one full-screen blended copy of a translucent texture.
 void BM_SoftwareFloor(benchmark::State& state) {
