@@ -9,6 +9,7 @@
 
 #include "coins/global_stats.h"
 #include "names/scene_names.h"
+#include "platform/camera/cameras.h"
 #include "platform/headless/recording_host.h"
 #include "platform/log.h"
 #include "platform/replay/ui_driver.h"
@@ -192,6 +193,9 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
 
 void RandomPlay::check(engine::World& world) {
     scenes_.insert(world.sceneName());
+    if (!cameraPlayed_)
+        for (const auto& texture : engine::Cameras::of(world).textures())
+            cameraPlayed_ = cameraPlayed_ || (texture && texture->isPlaying());
     if (world.device().quitRequested) fail("the game quit");
     const double coins = GlobalStats::Scores();
     if (!std::isfinite(coins) || coins < 0 || coins != std::floor(coins)) {
@@ -242,6 +246,7 @@ nlohmann::json RandomPlay::summary(engine::World& world) const {
             {"scenes", scenes_},
             {"events", events_},
             {"taps", taps_},
+            {"cameraPlayed", cameraPlayed_},
             {"coins", GlobalStats::Scores()},
             {"handlersThrew", threw_},
             {"residentMiB", memory},
