@@ -12,6 +12,8 @@ cmake --build --preset default -j "$jobs"
 # The generated pictures and sounds made again must match assets/.
 tools/check_assets.sh build/default
 ctest --preset default -j "$jobs"
+# Every benchmark once at tiny repetitions: one that no longer runs fails here (not timed).
+tools/bench_smoke.sh build/default
 # The game installed into a temporary prefix and from its Debian package plays a replay.
 tools/package_test.sh build/default
 # Progress survives SIGKILL at random moments (a fixed play that buys and unlocks).
@@ -22,5 +24,7 @@ cmake --build --preset asan -j "$jobs" --target brimmora_tests
 ctest --preset asan -j "$jobs"
 # The browser build in headless Chromium (its libraries are cached outside the clone).
 tools/web_test.sh
-# Ten simulated minutes of random play through every scene under the sanitizers.
+# Ten simulated minutes of random play through every scene under the sanitizers, then a seed
+# whose play turns the camera on (the camera's GStreamer path under LeakSanitizer).
 SOAK_NO_BUILD=1 SOAK_SEED=1 tools/soak.sh 600
+SOAK_NO_BUILD=1 SOAK_SEED=12345 SOAK_CAMERA=1 tools/soak.sh 600

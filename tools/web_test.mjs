@@ -13,8 +13,8 @@
 //
 //   node tools/web_test.mjs URL [--shots DIR] [--only SECTION]
 //
-// SECTION is one of: main, leave, storage, close, offline, framerate, server, loading, nowebgl,
-// secondtab, resolution, landscape, nomotion, return, update. The environment's
+// SECTION is one of: main, leave, storage, close, offline, framerate, server, loading, share,
+// nowebgl, secondtab, resolution, landscape, nomotion, return, update. The environment's
 // BRIMMORA_CHROMIUM_FLAGS, when set, stands for --disable-gpu (to try Chromium's other GL paths).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -853,8 +853,41 @@ async function loadingSection() {
     await tab.close();
 }
 
+// Sharing the drink: the share button hands a PNG file to the Web Share API where the browser
+// says it can share files, and downloads the PNG where it cannot.
+async function shareSection() {
+    const cases = [
+        { name: 'to the share sheet', how: 'share', script: "window.brimmoraShared = []; navigator.canShare = (d) => !!(d && d.files && d.files.length); navigator.share = async (d) => { window.brimmoraShared.push({ how: 'share', title: d.title, files: d.files.map((f) => ({ name: f.name, type: f.type, size: f.size })) }); };" },
+        { name: 'as a download', how: 'download', script: "window.brimmoraShared = []; Object.defineProperty(navigator, 'canShare', { value: undefined }); HTMLAnchorElement.prototype.click = function () { const a = this; fetch(a.href).then((r) => r.blob()).then((b) => window.brimmoraShared.push({ how: 'download', files: [{ name: a.download, type: b.type, size: b.size }] })); };" },
+    ];
+    for (const c of cases) {
+        const tab = await openTab({ beforeLoad: c.script });
+        await tab.navigate(withQuery('scene=Game&drink=2'));
+        let shared = null;
+        if ((await tab.firstFrame()) && await tab.waitFor(async () => (await tab.probe()).drink)) {
+            await sleep(800);
+            const p = await tab.probe();
+            const game = p.screen || [1080, 1920], at = p.buttons?.shareButton;
+            const view = await tab.evaluate('[window.innerWidth, window.innerHeight]');
+            const scale = Math.min(view[0] / game[0], view[1] / game[1]);
+            if (at) {
+                const x = (view[0] - game[0] * scale) / 2 + at[0] * scale, y = (view[1] - game[1] * scale) / 2 + (game[1] - at[1]) * scale;
+                await tab.cmd('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+                await sleep(80);
+                await tab.cmd('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+                shared = await tab.waitFor(() => tab.evaluate('window.brimmoraShared.length ? window.brimmoraShared[0] : null'), 10000);
+            }
+        }
+        const file = shared && shared.files && shared.files[0];
+        check('the share button shares the drink ' + c.name + ' as a PNG file',
+            !!file && shared.how === c.how && file.type === 'image/png' && file.size > 20000 && /^brimmora-\d{8}-\d{6}\.png$/.test(file.name) && tab.errors.length === 0,
+            file ? shared.how + ' of ' + file.name + ' (' + file.type + ', ' + file.size + ' bytes)' : 'no share call' + (tab.errors.length ? ', ' + tab.errors[0] : ''));
+        await tab.close();
+    }
+}
+
 async function main() {
-    const sections = { main: mainSection, leave: leaveSection, storage: storageSection, close: closeSection, offline: offlineSection, framerate: framerateSection, server: serverSection, loading: loadingSection,
+    const sections = { main: mainSection, leave: leaveSection, storage: storageSection, close: closeSection, offline: offlineSection, framerate: framerateSection, server: serverSection, loading: loadingSection, share: shareSection,
         ...pageSections({ openTab, check, skip, report: (line) => console.log('web: ' + line), can: () => true, url: () => url, pourOut, colourfulShare }) };
     for (const [name, run] of Object.entries(sections)) {
         if (only && only !== name) continue;

@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "coins/global_stats.h"
 #include "economy/popup_init_text.h"
+#include "game/coin_feedback.h"
+#include "game/liquid_motion.h"
 #include "ingredients/inst_fruit_button.h"
+#include "platform/render/liquid_renderer.h"
+#include "platform/ui/text.h"
 #include "platform/world.h"
 #include "support/trace_replay.h"
 
@@ -116,14 +121,15 @@ TEST(FeedbackTrace, APurchaseShowsItsPriceNegativeAtTheCounter) {
 }
 
 TEST(FeedbackTrace, ATiltChangeSloshesTheSurfaceStillAgainWithinSeconds) {
-    // Filled and settled by 3.5 s, then leaned a little (no pour) and left alone.
-    const auto records = trace(R"js({"t":3.5,"accel":[-0.34,-0.94,0]})js", 9);
+    // Filled by 2.6 s and settled within four seconds, then leaned a little (no pour) at 7 s and
+    // left alone.
+    const auto records = trace(R"js({"t":7,"accel":[-0.34,-0.94,0]})js", 12.5);
     double before = 0, after = 0;
     for (const json& r : records) {
         const double t = r["t"].get<double>(), waves = r["feedback"]["waves"].get<double>();
-        if (t > 3.3 && t < 3.5) before = std::max(before, waves);
-        if (t > 3.5 && t < 4.5) after = std::max(after, waves);
-        if (t > 3.6) {
+        if (t > 6.6 && t < 7) before = std::max(before, waves);
+        if (t > 7 && t < 8) after = std::max(after, waves);
+        if (t > 7.1) {
             EXPECT_FALSE(r["feedback"]["stream"].get<bool>()) << r;
         }
     }
@@ -147,6 +153,48 @@ TEST(FeedbackTrace, ASpawnedThingSplashesAsItFallsIn) {
     EXPECT_GT(waves, 0);
 }
 
+// A thing falling in and then a shake of the full glass ripple the surface; four seconds after
+// the last of them it is still. While the blender runs the drink takes on its fruit's colour,
+// and loses it again after.
+TEST(FeedbackTrace, RipplesDieAwayWithinFourSecondsAndTheBlenderTintsTheDrink) {
+    const std::string replay = R"js({"t":3.0,"tap":"f_button"}
+{"t":3.4,"tap":"Ingredient_lemon(Clone)"}
+{"t":3.8,"tap":"f_button"}
+{"t":5.0,"accel":[0,-3.2,0]}
+{"t":5.05,"accel":[0,-1,0]}
+{"t":9.2,"tap":"mixerButton"})js";
+    std::size_t mostRipples = 0;
+    float mostTint = 0;
+    engine::Color own, blended;
+    const auto records = trace(replay, 16, [&](engine::World& world) {
+        const auto* motion = world.findFirst<brimmora::LiquidMotion>();
+        const auto* liquid = world.findFirst<engine::LiquidRenderer>();
+        if (!motion || !liquid) return;
+        mostRipples = std::max(mostRipples, motion->ripples().size());
+        if (world.clock().time() < 9) own = liquid->bodyColor;
+        if (motion->blendTint() > mostTint) {
+            mostTint = motion->blendTint();
+            blended = liquid->bodyColor;
+        }
+    });
+    EXPECT_EQ(mostRipples, static_cast<std::size_t>(brimmora::LiquidMotion::kRippleSprings));
+    double afterSplash = 0, afterShake = 0;
+    for (const json& r : records) {
+        const double t = r["t"].get<double>(), waves = r["feedback"]["waves"].get<double>();
+        if (t > 3.4 && t < 5) afterSplash = std::max(afterSplash, waves);
+        if (t > 5 && t < 6) afterShake = std::max(afterShake, waves);
+        if (t > 9.05 && t < 9.2) {
+            EXPECT_EQ(waves, 0) << "still four seconds after the shake, at " << t;
+        }
+    }
+    EXPECT_GT(afterSplash, 0.005);
+    EXPECT_GT(afterShake, 0.005);
+    // Milk towards the lemon's yellow: less blue, as red as before.
+    EXPECT_GT(mostTint, 0.3f);
+    EXPECT_LT(blended.b, own.b - 0.2f);
+    EXPECT_NEAR(blended.r, own.r, 0.1f);
+}
+
 TEST(FeedbackTrace, TheSameReplayTracesTheSameLines) {
     const std::string replay = R"js({"t":1,"accel":[0.9,-0.4,0]}
 {"t":2.5,"tap":"f_button"}
@@ -160,3 +208,27 @@ TEST(FeedbackTrace, TheSameReplayTracesTheSameLines) {
 }
 
 }  // namespace
+
+TEST(FeedbackTrace, TheCounterCountsUpAsTheFlyingCoinsArrive) {
+    std::vector<std::string> shown;
+    std::vector<double> stored;
+    trace("", 3.5, [&](engine::World& world) {
+        const auto frame = world.clock().frameCount();
+        if (frame == 60) {
+            // A payout of 5 as the glass makes it: the balance changes at once.
+            brimmora::GlobalStats::Scores(brimmora::GlobalStats::Scores() + 5);
+            brimmora::CoinFeedback::Instance->paidByGlass(5);
+        }
+        if (frame <= 60) return;
+        const engine::SceneObject* text = world.findObject("ScoresText");
+        shown.push_back(text->getComponent<engine::Text>()->text);
+        stored.push_back(brimmora::GlobalStats::Scores());
+    });
+    ASSERT_FALSE(shown.empty());
+    // The number steps through every whole coin to the balance, never back.
+    std::vector<std::string> steps;
+    for (const std::string& s : shown)
+        if (steps.empty() || steps.back() != s) steps.push_back(s);
+    EXPECT_EQ(steps, (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    for (double s : stored) EXPECT_EQ(s, 5);
+}

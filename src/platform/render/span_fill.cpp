@@ -137,6 +137,25 @@ std::array<Source, 256> gradientTable(const PixelTarget& t, const LinearPaint& p
     return table;
 }
 
+// For each level of a gradient table, the first and last level of the run of neighbours that
+// pack to the same pixel.
+struct SameColourRuns {
+    std::array<std::uint8_t, 256> first, last;
+};
+
+SameColourRuns sameColourRuns(const std::array<Source, 256>& table) {
+    SameColourRuns runs{};
+    for (std::size_t i = 0; i < 256; ++i)
+        runs.first[i] = i > 0 && table[i].packed == table[i - 1].packed
+                            ? runs.first[i - 1]
+                            : static_cast<std::uint8_t>(i);
+    for (std::size_t i = 256; i-- > 0;)
+        runs.last[i] = i < 255 && table[i].packed == table[i + 1].packed
+                           ? runs.last[i + 1]
+                           : static_cast<std::uint8_t>(i);
+    return runs;
+}
+
 inline std::size_t level(float s) {
     return static_cast<std::size_t>(std::clamp(s, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -159,6 +178,36 @@ struct Tint {
         // The alpha byte scales by the tint's alpha, each colour by its channel and the alpha.
         return channel(t.rShift, r * a / 255) | channel(t.gShift, g * a / 255) |
                channel(t.bShift, b * a / 255) | channel(t.aShift, a);
+    }
+    // `n` pixels of `src` tinted into `out`, four at a time where the processor can, with the
+    // same rounding as one at a time.
+    void applyRow(const PixelTarget& t, const std::uint32_t* src, std::uint32_t* out, int n) const {
+        int i = 0;
+#if defined(__SSE2__)
+        std::uint16_t f[4] = {};
+        f[t.rShift / 8 & 3] = static_cast<std::uint16_t>(r * a / 255);
+        f[t.gShift / 8 & 3] = static_cast<std::uint16_t>(g * a / 255);
+        f[t.bShift / 8 & 3] = static_cast<std::uint16_t>(b * a / 255);
+        f[t.aShift / 8 & 3] = static_cast<std::uint16_t>(a);
+        auto lane = [&](int k) { return static_cast<short>(f[k]); };
+        const __m128i factors =
+            _mm_set_epi16(lane(3), lane(2), lane(1), lane(0), lane(3), lane(2), lane(1), lane(0));
+        const __m128i zero = _mm_setzero_si128(), rounding = _mm_set1_epi16(127),
+                      oneLane = _mm_set1_epi16(1);
+        // (c * f + 127) / 255 in each 16-bit lane: x / 255 is (x + 1 + x / 256) / 256 there.
+        auto scaled = [&](__m128i c) {
+            const __m128i x = _mm_add_epi16(_mm_mullo_epi16(c, factors), rounding);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, oneLane), _mm_srli_epi16(x, 8)),
+                                  8);
+        };
+        for (; i + 4 <= n; i += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i tinted = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(p, zero)),
+                                                    scaled(_mm_unpackhi_epi8(p, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), tinted);
+        }
+#endif
+        for (; i < n; ++i) out[i] = apply(t, src[i]);
     }
 };
 
@@ -190,6 +239,34 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n, int aShift) {
         if (p == 0) continue;
         dst[i] = p + scaleBytes(dst[i], 255 - ((p >> aShift) & 0xFFu));
     }
+}
+
+// The premultiplied pixels of `n` gradient pixels from column `x` on, each the table's colour at
+// the level of its centre (s = gx * centre + s0), into `out`: four at a time where the processor
+// can, by the same arithmetic as one at a time.
+void gradientPixels(std::uint32_t* out, int x, int n, float gx, float s0,
+                    const std::array<std::uint32_t, 256>& packed) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
+    const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(255.0f);
+    const __m128 gradient = _mm_set1_ps(gx), offset = _mm_set1_ps(s0);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    for (; i + 4 <= n; i += 4) {
+        const __m128 centre =
+            _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x + i), lanes)), half);
+        const __m128 s = _mm_add_ps(_mm_mul_ps(gradient, centre), offset);
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(s, zero), one);
+        alignas(16) std::int32_t at[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                        _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, scale), half)));
+        out[i] = packed[static_cast<std::size_t>(at[0])];
+        out[i + 1] = packed[static_cast<std::size_t>(at[1])];
+        out[i + 2] = packed[static_cast<std::size_t>(at[2])];
+        out[i + 3] = packed[static_cast<std::size_t>(at[3])];
+    }
+#endif
+    for (; i < n; ++i) out[i] = packed[level(gx * (static_cast<float>(x + i) + 0.5f) + s0)];
 }
 
 }  // namespace
@@ -280,6 +357,51 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
     const std::array<Source, 256> table = gradientTable(t, paint);
     const Source flatSource = table[0];
     const float gx = paint.gradient.x;
+    const float inverseGx = std::fabs(gx) > 1e-9f ? 1.0f / gx : 0.0f;
+    const SameColourRuns runs = sameColourRuns(table);
+    std::array<std::uint32_t, 256> packed{};
+    int colours = 1;
+    for (std::size_t i = 0; i < 256; ++i) {
+        packed[i] = table[i].packed;
+        if (i > 0 && packed[i] != packed[i - 1]) ++colours;
+    }
+    // Short runs of one colour cost more each than the pixels they cover: a steep gradient (or
+    // one of many colours) is coloured pixel by pixel into a row and blended in one pass.
+    const float pixelsPerRun = std::fabs(gx) > 1e-9f
+                                   ? 256.0f / (255.0f * std::fabs(gx) * static_cast<float>(colours))
+                                   : 1e9f;
+    const bool perPixel = !flat && pixelsPerRun < 24.0f;
+    std::vector<std::uint32_t> row;
+
+    // Fills [from, to) of a row in runs of one colour: neighbouring levels of a gentle gradient
+    // often pack to the same pixel, so a run spans all of them. Each pixel shows the level at
+    // its own centre.
+    auto colourRuns = [&](std::uint32_t* line, int from, int to, float s0) {
+        auto levelAt = [&](int x) { return level(gx * (static_cast<float>(x) + 0.5f) + s0); };
+        for (int x = from; x < to;) {
+            const std::size_t at = levelAt(x);
+            const std::size_t lo = runs.first[at], hi = runs.last[at];
+            auto inRun = [&](int px) {
+                const std::size_t l = levelAt(px);
+                return l >= lo && l <= hi;
+            };
+            int runEnd = to;
+            // Where the level leaves the run: first estimated, then settled pixel by pixel.
+            const float bound = gx > 0 ? (static_cast<float>(hi) + 0.5f) / 255.0f
+                                       : (static_cast<float>(lo) - 0.5f) / 255.0f;
+            const bool open = gx > 0 ? hi == 255 : lo == 0;
+            if (std::fabs(gx) > 1e-9f && !open) {
+                const float estimate =
+                    std::clamp((bound - s0) * inverseGx - 0.5f, static_cast<float>(x + 1),
+                               static_cast<float>(to));
+                runEnd = static_cast<int>(estimate);
+                while (runEnd > x + 1 && !inRun(runEnd - 1)) --runEnd;
+                while (runEnd < to && inRun(runEnd)) ++runEnd;
+            }
+            overRun(line + x, runEnd - x, table[at]);
+            x = runEnd;
+        }
+    };
 
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
@@ -298,21 +420,13 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
         if (flat) {
             overRun(line + span.fullStart, span.fullEnd - span.fullStart, flatSource);
         } else {
-            // Runs of one gradient level: the level changes every 1/255 of the way.
-            float s = gx * (static_cast<float>(span.fullStart) + 0.5f) + s0;
-            for (int x = span.fullStart; x < span.fullEnd;) {
-                const std::size_t at = level(s);
-                int runEnd = span.fullEnd;
-                const bool last = gx > 0 ? at == 255 : at == 0;
-                if (std::fabs(gx) > 1e-9f && !last) {
-                    const float next = (static_cast<float>(at) + (gx > 0 ? 0.5f : -0.5f)) / 255.0f;
-                    const float steps = std::ceil((next - s) / gx);
-                    runEnd = x + static_cast<int>(
-                                     std::clamp(steps, 1.0f, static_cast<float>(span.fullEnd - x)));
-                }
-                overRun(line + x, runEnd - x, table[at]);
-                s += gx * static_cast<float>(runEnd - x);
-                x = runEnd;
+            if (perPixel) {
+                const int n = span.fullEnd - span.fullStart;
+                row.resize(static_cast<std::size_t>(std::max(n, 0)));
+                gradientPixels(row.data(), span.fullStart, n, gx, s0, packed);
+                blendRow(line + span.fullStart, row.data(), n, t.aShift);
+            } else {
+                colourRuns(line, span.fullStart, span.fullEnd, s0);
             }
         }
         for (int x = span.fullEnd; x < span.end; ++x) edgePixel(x);
@@ -493,6 +607,80 @@ class AlignedLines {
 }  // namespace
 #endif
 
+#if defined(__SSE2__)
+namespace {
+
+// Four bilinear samples of a bordered picture, at texel (tx, ty) and three more steps along
+// (16.16 fixed point), into `out`: each by the same arithmetic as fillImage's single sampler
+// (down each texel column, then across), two pixels side by side in a register. False (nothing
+// written) when any of them falls beyond the border, where the single sampler decides.
+bool sampleFour(const ImagePixels& image, std::int32_t tx, std::int32_t ty, std::int32_t stepX,
+                std::int32_t stepY, std::uint32_t* out) {
+    // The four pixels' positions, as stepping one at a time reaches them.
+    auto spread = [](std::int32_t v, std::int32_t step) {
+        const std::int32_t v1 = v + step, v2 = v1 + step, v3 = v2 + step;
+        return _mm_set_epi32(v3, v2, v1, v);
+    };
+    const __m128i x = spread(tx, stepX), y = spread(ty, stepY);
+    alignas(16) std::int32_t xs[4], ys[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(xs), x);
+    _mm_store_si128(reinterpret_cast<__m128i*>(ys), y);
+    const auto width = static_cast<std::uint32_t>(image.width);
+    const auto height = static_cast<std::uint32_t>(image.height);
+    const std::ptrdiff_t pitch = image.width + 2;
+    const std::uint32_t* at[4];
+    for (int k = 0; k < 4; ++k) {
+        if (xs[k] < 0 || ys[k] < 0 || static_cast<std::uint32_t>(xs[k] >> 16) > width ||
+            static_cast<std::uint32_t>(ys[k] >> 16) > height)
+            return false;
+        at[k] = image.pixels + static_cast<std::ptrdiff_t>(ys[k] >> 16) * pitch + (xs[k] >> 16);
+    }
+    const __m128i zero = _mm_setzero_si128(), byte = _mm_set1_epi32(0xFF);
+    const __m128i full = _mm_set1_epi16(256);
+    // The weights of the second texel across and down, each pixel's in its four channel lanes:
+    // pixels 0 and 1 in the first register, 2 and 3 in the second.
+    auto weights = [&](__m128i f, __m128i& first, __m128i& second) {
+        const __m128i f16 = _mm_packs_epi32(f, f);
+        const __m128i doubled = _mm_unpacklo_epi16(f16, f16);
+        first = _mm_unpacklo_epi32(doubled, doubled);
+        second = _mm_unpackhi_epi32(doubled, doubled);
+    };
+    __m128i wx0, wx1, wy0, wy1;
+    weights(_mm_and_si128(_mm_srli_epi32(x, 8), byte), wx0, wx1);
+    weights(_mm_and_si128(_mm_srli_epi32(y, 8), byte), wy0, wy1);
+    // Two pixels' sample: the texels of u and v, the left ones of both widened into `left` and
+    // the right ones into `right`.
+    auto samplePair = [&](const std::uint32_t* u, const std::uint32_t* v, __m128i wx, __m128i wy) {
+        auto texels = [&](const std::uint32_t* p, const std::uint32_t* q, __m128i& left,
+                          __m128i& right) {
+            const __m128i both =
+                _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+            const __m128i order = _mm_shuffle_epi32(both, _MM_SHUFFLE(3, 1, 2, 0));
+            left = _mm_unpacklo_epi8(order, zero);
+            right = _mm_unpackhi_epi8(order, zero);
+        };
+        __m128i topLeft, topRight, bottomLeft, bottomRight;
+        texels(u, v, topLeft, topRight);
+        texels(u + pitch, v + pitch, bottomLeft, bottomRight);
+        const __m128i gy = _mm_sub_epi16(full, wy), gx = _mm_sub_epi16(full, wx);
+        auto down = [&](__m128i upper, __m128i lower) {
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(upper, gy), _mm_mullo_epi16(lower, wy)), 8);
+        };
+        const __m128i left = down(topLeft, bottomLeft), right = down(topRight, bottomRight);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, gx), _mm_mullo_epi16(right, wx)),
+                              8);
+    };
+    const __m128i first = samplePair(at[0], at[1], wx0, wy0);
+    const __m128i second = samplePair(at[2], at[3], wx1, wy1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+    return true;
+}
+
+}  // namespace
+#endif
+
 bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
                const std::array<Vec2, 4>& uvs, const ImagePixels& image, Color tint) {
     if (!image.pixels || image.width <= 0 || image.height <= 0) return false;
@@ -583,6 +771,7 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
     const bool linesShared = std::fabs(crossStep) < 1.0f;
 #endif
 
+    std::vector<std::uint32_t> row;
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
         const Vec2 tex = texelAt(static_cast<float>(span.start) + 0.5f, span.y);
@@ -609,9 +798,9 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
                 line[x] = alpha == 255 ? p : p + scaleBytes(line[x], 255 - alpha);
             }
         };
+        const int a = std::max(span.start, span.fullStart), b = std::min(span.end, span.fullEnd);
 #if defined(__SSE2__)
         // The wholly covered middle of an upright or quarter-turned untinted picture.
-        const int a = std::max(span.start, span.fullStart), b = std::min(span.end, span.fullEnd);
         if (tinted.white && b - a >= 8 && (stepX == 0 || stepY == 0) &&
             inside(along(a, tx0, stepX), along(a, ty0, stepY)) &&
             inside(along(b - 1, tx0, stepX), along(b - 1, ty0, stepY))) {
@@ -626,6 +815,26 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
             return;
         }
 #endif
+        // The wholly covered middle of any other: sampled into a row, then tinted and blended
+        // four pixels at a time.
+        if (b - a >= 4) {
+            pixels(span.start, a);
+            const int n = b - a;
+            row.resize(static_cast<std::size_t>(n));
+            std::int32_t tx = along(a, tx0, stepX), ty = along(a, ty0, stepY);
+            int i = 0;
+#if defined(__SSE2__)
+            for (; i + 4 <= n && sampleFour(image, tx, ty, stepX, stepY, &row[std::size_t(i)]);
+                 i += 4, tx += 4 * stepX, ty += 4 * stepY) {
+            }
+#endif
+            for (; i < n; ++i, tx += stepX, ty += stepY)
+                row[static_cast<std::size_t>(i)] = sample(tx, ty);
+            if (!tinted.white) tinted.applyRow(t, row.data(), row.data(), n);
+            blendRow(line + a, row.data(), n, t.aShift);
+            pixels(b, span.end);
+            return;
+        }
         pixels(span.start, span.end);
     });
     return true;
@@ -692,20 +901,32 @@ void premultipliedImage(const std::uint8_t* rgba, int width, int height, int str
         std::uint32_t* out = bordered.data() + (static_cast<std::size_t>(y) + 1) * pitch + 1;
         int x = 0;
 #if defined(__SSE2__)
-        // Four opaque pixels at a time (a camera's are all opaque): each byte moved to its place.
-        const __m128i byte = _mm_set1_epi32(0xFF),
-                      opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        // Four pixels at a time: each channel times its alpha in 16-bit lanes, rounded as one at
+        // a time ((c * a + 127) / 255, and x / 255 is (x + 1 + x / 256) / 256 there), then each
+        // byte moved to its place.
+        const __m128i zero = _mm_setzero_si128(), rounding = _mm_set1_epi16(127),
+                      oneLane = _mm_set1_epi16(1), byte = _mm_set1_epi32(0xFF),
+                      alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        auto premultiplied = [&](__m128i c) {
+            // Each pixel's alpha in its four lanes; the alpha lane keeps its own value.
+            __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xFF), 0xFF);
+            a = _mm_or_si128(_mm_andnot_si128(alphaLanes, a),
+                             _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+            const __m128i m = _mm_add_epi16(_mm_mullo_epi16(c, a), rounding);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, oneLane), _mm_srli_epi16(m, 8)),
+                                  8);
+        };
         auto moved = [&](__m128i v, int from, int to) {
             const __m128i c = _mm_and_si128(_mm_srli_epi32(v, from), byte);
             return _mm_sll_epi32(c, _mm_cvtsi32_si128(to));
         };
         for (; x + 4 <= width; x += 4, p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, opaque), opaque)) != 0xFFFF)
-                break;
+            const __m128i pre = _mm_packus_epi16(premultiplied(_mm_unpacklo_epi8(v, zero)),
+                                                 premultiplied(_mm_unpackhi_epi8(v, zero)));
             const __m128i packed = _mm_or_si128(
-                _mm_or_si128(moved(v, 0, layout.rShift), moved(v, 8, layout.gShift)),
-                _mm_or_si128(moved(v, 16, layout.bShift), moved(v, 24, layout.aShift)));
+                _mm_or_si128(moved(pre, 0, layout.rShift), moved(pre, 8, layout.gShift)),
+                _mm_or_si128(moved(pre, 16, layout.bShift), moved(pre, 24, layout.aShift)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), packed);
         }
 #endif
@@ -720,6 +941,37 @@ void premultipliedImage(const std::uint8_t* rgba, int width, int height, int str
     repeatEdges(bordered.data(), width, height);
 }
 
+ImageRuns imageRuns(const std::uint32_t* pixels, int width, int height) {
+    // Transparent gaps shorter than this are blended through: a run costs more than its pixels.
+    constexpr int kGap = 32;
+    ImageRuns runs;
+    if (!pixels || width <= 0 || height <= 0) return runs;
+    const std::ptrdiff_t pitch = width + 2;
+    runs.starts.reserve(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        runs.starts.push_back(static_cast<std::uint32_t>(runs.spans.size()));
+        const std::uint32_t* row = pixels + (y + 1) * pitch + 1;
+        for (int x = 0; x < width;) {
+            while (x < width && row[x] == 0) ++x;
+            if (x == width) break;
+            const int begin = x;
+            int end = x;
+            // Up to the last visible pixel before a gap of kGap transparent ones or the end.
+            for (int gap = 0; x < width && gap < kGap; ++x) {
+                if (row[x] != 0) {
+                    end = x + 1;
+                    gap = 0;
+                } else {
+                    ++gap;
+                }
+            }
+            runs.spans.push_back({begin, end});
+        }
+    }
+    runs.starts.push_back(static_cast<std::uint32_t>(runs.spans.size()));
+    return runs;
+}
+
 void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Color tint) {
     const Clip clip(t);
     if (!image.pixels || image.width <= 0 || image.height <= 0 || clip.empty() || tint.a <= 0)
@@ -729,15 +981,32 @@ void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Col
     if (x0 >= x1 || y0 >= y1) return;
     const Tint tinted(tint);
     const std::ptrdiff_t pitch = image.width + 2;
+    const ImageRuns* runs =
+        image.runs && image.runs->starts.size() == static_cast<std::size_t>(image.height) + 1
+            ? image.runs
+            : nullptr;
     std::vector<std::uint32_t> row;
-    for (int r = y0; r < y1; ++r) {
-        const std::uint32_t* src = image.pixels + (r - y + 1) * pitch + (x0 - x + 1);
+    // Columns [from, to) of the picture's row r (in the target's columns).
+    auto blend = [&](int r, int from, int to) {
+        const std::uint32_t* src = image.pixels + (r - y + 1) * pitch + (from - x + 1);
         if (!tinted.white) {
-            row.assign(src, src + (x1 - x0));
-            for (std::uint32_t& p : row) p = tinted.apply(t, p);
+            row.resize(static_cast<std::size_t>(to - from));
+            tinted.applyRow(t, src, row.data(), to - from);
             src = row.data();
         }
-        blendRow(&t.at(x0, r), src, x1 - x0, t.aShift);
+        blendRow(&t.at(from, r), src, to - from, t.aShift);
+    };
+    for (int r = y0; r < y1; ++r) {
+        if (!runs) {
+            blend(r, x0, x1);
+            continue;
+        }
+        const auto line = static_cast<std::size_t>(r - y);
+        for (std::uint32_t k = runs->starts[line]; k < runs->starts[line + 1]; ++k) {
+            const int from = std::max(x0, x + runs->spans[k].begin),
+                      to = std::min(x1, x + runs->spans[k].end);
+            if (from < to) blend(r, from, to);
+        }
     }
 }
 
