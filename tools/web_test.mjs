@@ -426,12 +426,16 @@ const titleDrawn = (picture) => {
 // Leaving: back on the title goes back past the game's own history entries to the page before
 // it; a game that is the tab's first page shows its title again and goes on drawing.
 async function leaveSection() {
-    const tab = await openTab();
+    // The page before is one of the site's own files (a new tab's first blank page is not a
+    // history entry in every engine).
+    const before = new URL('favicon.svg', url).href;
+    const tab = await openTab({ url: before });
+    await sleep(500);
     await tab.navigate(url);
     const titled = (await tab.firstFrame()) && await tab.scene('Start');
     await sleep(500);
     if (titled) await tab.back();
-    const left = titled && await tab.waitFor(async () => (await tab.url()) === 'about:blank', 8000);
+    const left = titled && await tab.waitFor(async () => (await tab.url()) === before, 8000);
     check('back on the title leaves the game for the page before it', !!left, 'the tab is on ' + await tab.url());
     await tab.close();
 
