@@ -122,8 +122,14 @@ const sceneOf = (tab) => (name, ms = 20000) => waitFor(async () => { const p = a
 
 // A new tab of the engine's browser (the same profile: the same storage, caches and service
 // worker), with the game's helpers.
+// Tabs a section leaves open (one that stopped on an error) are closed after it: an open game
+// would hold the game from the next section's tabs.
+const openTabs = new Set();
 async function openTab(options = {}) {
     const tab = await browser.openTab(options);
+    openTabs.add(tab);
+    const close = tab.close;
+    tab.close = () => { openTabs.delete(tab); return close(); };
     tab.probe = probeOf(tab);
     tab.firstFrame = firstFrameOf(tab);
     tab.scene = sceneOf(tab);
@@ -134,7 +140,15 @@ async function openTab(options = {}) {
 // in m/s² in the device's axes.
 function motion(tab, tiltDegrees) {
     const r = tiltDegrees * Math.PI / 180, g = 9.80665;
-    return tab.evaluate(`window.dispatchEvent(new DeviceMotionEvent('devicemotion', {accelerationIncludingGravity: {x: ${g * Math.sin(r)}, y: ${g * Math.cos(r)}, z: 0}, interval: 16})); true`);
+    // WebKit's DeviceMotionEvent cannot be constructed: there the event is a plain one with the
+    // same fields.
+    return tab.evaluate(`(function () {
+        var a = {x: ${g * Math.sin(r)}, y: ${g * Math.cos(r)}, z: 0}, e;
+        try { e = new DeviceMotionEvent('devicemotion', {accelerationIncludingGravity: a, interval: 16}); }
+        catch (err) { e = new Event('devicemotion'); Object.defineProperty(e, 'accelerationIncludingGravity', {value: a}); Object.defineProperty(e, 'interval', {value: 16}); }
+        window.dispatchEvent(e);
+        return true;
+    })()`);
 }
 
 async function mainSection() {
@@ -142,6 +156,8 @@ async function mainSection() {
     const screen = { width: 432, height: 768 };
     const tab = await openTab({ metrics: { ...screen, deviceScaleFactor: 1 } });
     const { probe, firstFrame } = tab;
+    // The viewport the engine gave (a window may have a smallest size).
+    [screen.width, screen.height] = await tab.evaluate('[innerWidth, innerHeight]');
     // What the first visit costs: the bytes on the wire (headers and compressed bodies) of every
     // request the page makes until its first frame has been drawn.
     const transfer = { bytes: 0, files: {}, counting: true };
@@ -419,7 +435,7 @@ const screenBox = (width, height, game = [1080, 1920]) => {
     return box;
 };
 const titleDrawn = (picture) => {
-    const d = colourfulShare(picture, screenBox(432, 768));
+    const d = colourfulShare(picture, screenBox(picture.width, picture.height));
     return { ok: d.share > 0.5 && d.colours > 8, detail: Math.round(d.share * 100) + ' % lit, ' + d.colours + ' colours' };
 };
 
@@ -439,6 +455,7 @@ async function leaveSection() {
     check('back on the title leaves the game for the page before it', !!left, 'the tab is on ' + await tab.url());
     await tab.close();
 
+    if (!can('firstPage', "a game that is the tab's first page shows its title again after back, twice")) return;
     const own = await openTab({ url });
     const started = (await own.firstFrame()) && await own.scene('Start');
     await sleep(500);
@@ -553,8 +570,9 @@ async function framerateSection() {
     const deviceScaleFactor = browser.lacks.deviceScale ? 1 : 3;
     if (browser.lacks.deviceScale) report('the frame rate is measured at 1 device pixel per CSS pixel: ' + browser.lacks.deviceScale);
     const metrics = { width: 390, height: 844, deviceScaleFactor };
-    const name = 'the game scene at ' + deviceScaleFactor + ' device pixels per CSS pixel draws with a capped canvas';
+    const name = 'the game scene at ' + deviceScaleFactor + ' device pixel' + (deviceScaleFactor > 1 ? 's' : '') + ' per CSS pixel draws with a capped canvas';
     const tab = await openTab({ metrics });
+    [metrics.width, metrics.height] = await tab.evaluate('[innerWidth, innerHeight]');
     await tab.navigate(withQuery('scene=Game&drink=2'));
     if (!(await tab.firstFrame()) || !await tab.waitFor(async () => (await tab.probe()).drink)) {
         check(name, false, 'no game');
@@ -592,7 +610,7 @@ async function framerateSection() {
     const fps = (f1 - f0) * 1000 / (Date.now() - t0);
     const canvas = await tab.evaluate("[Module.canvas.width, Module.canvas.height, Module.brimmora.pixelRatio(), Module.brimmora.workMs]");
     const p = await tab.probe();
-    report('the game scene at 390 x 844 x ' + deviceScaleFactor + ': ' + fps.toFixed(1) + ' fps over 5 s with ' + p.things + ' things, canvas ' + canvas[0] + ' x ' + canvas[1] + ' (' + canvas[2] + ' device pixels per CSS pixel), the module\'s own work ' + canvas[3].toFixed(1) + ' ms a frame');
+    report('the game scene at ' + metrics.width + ' x ' + metrics.height + ' x ' + deviceScaleFactor + ': ' + fps.toFixed(1) + ' fps over 5 s with ' + p.things + ' things, canvas ' + canvas[0] + ' x ' + canvas[1] + ' (' + canvas[2] + ' device pixels per CSS pixel), the module\'s own work ' + canvas[3].toFixed(1) + ' ms a frame');
     // The frame statistics overlay (F3) on: what it costs.
     await tab.evaluate('Module.canvas.focus(); true');
     await tab.key('F3');
@@ -711,6 +729,7 @@ async function testEngine(name, first) {
             } catch (err) {
                 check('the ' + section + ' section runs to its end', false, String(err && err.stack || err).split('\n').slice(0, 3).join(' '));
             }
+            for (const tab of openTabs) await tab.close().catch(() => {});
         }
     } finally {
         await browser.close().catch(() => {});

@@ -26,7 +26,8 @@
 // Chromium's tabs also have cdp(method, params) and on(listener) for the DevTools protocol.
 // browser.lacks maps what an engine (or its driver) cannot do to the reason, for the checks
 // that need it to say why they are skipped: beforeLoad, console, deviceScale, narrow (a viewport
-// narrower than 500 CSS pixels), install, transfer, throttle, vibrate, touch.
+// narrower than 447 CSS pixels), install, transfer, throttle, vibrate, touch, camera, firstPage
+// (a tab whose history starts at the page).
 import { launchChromium } from './chromium.mjs';
 import { launchFirefox } from './firefox.mjs';
 import { launchWebKit } from './webkit.mjs';
