@@ -28,6 +28,8 @@ test=(
     # The other two browser engines of the browser test: Firefox (driven through its own
     # WebDriver BiDi) and WebKitGTK (its WebDriver, in a virtual X display).
     firefox-esr webkit2gtk-driver xvfb xauth
+    # The web server the browser test proves the shipped site with.
+    nginx libnginx-mod-http-brotli-static
 )
 case "${1:-test}" in
     play) packages=("${play[@]}") ;;

@@ -10,11 +10,13 @@
 // each engine's count, and "N passed, N failed, N skipped" at the end; exits non-zero when a
 // check failed. Also reports the times to the first drawn frame (cold, cached, offline).
 //
-//   node tools/web_test.mjs URL [--engine NAME]... [--shots DIR] [--only SECTION] [--label TEXT]
+//   node tools/web_test.mjs URL [--engine NAME]... [--shots DIR] [--only SECTION]... [--label TEXT]
+//       [--server serve|nginx]
 //
 // The engines default to all three, in that order. SECTION is one of: main, leave, storage,
-// close, offline, framerate, server, loading. --label names the run in its lines (the server
-// behind it, for example).
+// close, offline, framerate, server, loading (and may be repeated). --label names the run in its
+// lines; --server says which server's cache headers to expect (the development server's by
+// default).
 import { writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
@@ -27,8 +29,10 @@ const argv = process.argv.slice(2);
 const option = (name) => { const at = argv.indexOf(name); return at >= 0 ? argv[at + 1] : null; };
 const served = argv[0];
 const shots = option('--shots');
-const only = option('--only');
+const only = argv.flatMap((a, i) => (argv[i - 1] === '--only' ? [a] : []));
 const label = option('--label');
+// The server behind the URL: serve (tools/serve.py) or nginx (packaging/web/nginx.conf).
+const serverKind = option('--server') || 'serve';
 const asked = argv.flatMap((a, i) => (argv[i - 1] === '--engine' ? [a] : []));
 if (!served || served.startsWith('--')) {
     console.error('usage: node tools/web_test.mjs URL [--engine NAME]... [--shots DIR] [--only SECTION] [--label TEXT]');
@@ -156,8 +160,6 @@ async function mainSection() {
     const screen = { width: 432, height: 768 };
     const tab = await openTab({ metrics: { ...screen, deviceScaleFactor: 1 } });
     const { probe, firstFrame } = tab;
-    // The viewport the engine gave (a window may have a smallest size).
-    [screen.width, screen.height] = await tab.evaluate('[innerWidth, innerHeight]');
     // What the first visit costs: the bytes on the wire (headers and compressed bodies) of every
     // request the page makes until its first frame has been drawn.
     const transfer = { bytes: 0, files: {}, counting: true };
@@ -208,6 +210,9 @@ async function mainSection() {
         return;
     }
     report('time to first frame ' + Math.round(firstMs) + ' ms (cold: a first visit)');
+    // The viewport the engine gave (a window may have a smallest size).
+    [screen.width, screen.height] = await tab.evaluate('[innerWidth, innerHeight]');
+    fitBox();
     await sleep(1500);
     if (can('transfer', 'the first visit is sent compressed, over HTTP/1.1, within 1.8 MB')) {
         transfer.counting = false;
@@ -572,13 +577,13 @@ async function framerateSection() {
     const metrics = { width: 390, height: 844, deviceScaleFactor };
     const name = 'the game scene at ' + deviceScaleFactor + ' device pixel' + (deviceScaleFactor > 1 ? 's' : '') + ' per CSS pixel draws with a capped canvas';
     const tab = await openTab({ metrics });
-    [metrics.width, metrics.height] = await tab.evaluate('[innerWidth, innerHeight]');
     await tab.navigate(withQuery('scene=Game&drink=2'));
     if (!(await tab.firstFrame()) || !await tab.waitFor(async () => (await tab.probe()).drink)) {
         check(name, false, 'no game');
         await tab.close();
         return;
     }
+    [metrics.width, metrics.height] = await tab.evaluate('[innerWidth, innerHeight]');
     // The game's screen is the page's shape (the probe says it); the picture fills the page.
     const game = (await tab.probe()).screen || [1080, 1920];
     const box = screenBox(metrics.width, metrics.height, game);
@@ -656,14 +661,31 @@ async function serverSection() {
         const { res, body } = await get('brimmora.wasm', { 'Accept-Encoding': c.accept });
         if (res.headers['content-encoding'] !== c.coding) faults.push('"' + c.accept + '" sent ' + (res.headers['content-encoding'] || 'identity'));
         else if (c.decode(body).length !== size || Number(res.headers['content-length']) !== body.length) faults.push('"' + c.accept + '" sent a wrong body');
-        if (!/no-cache/.test(res.headers['cache-control'] || '') || !res.headers.etag || res.headers.vary !== 'Accept-Encoding') faults.push('"' + c.accept + '" without cache headers');
+        if (!res.headers.etag || !/Accept-Encoding/i.test(res.headers.vary || '')) faults.push('"' + c.accept + '" without ETag or Vary');
+    }
+    // The page, its manifest and its service worker are checked at every start; nginx keeps
+    // the rest long (the development server asks for a check of everything).
+    const fresh = ['/', 'index.html', 'sw.js', 'manifest.webmanifest'];
+    const kept = ['brimmora.wasm', 'brimmora.data', 'brimmora.js', 'icon-192.png', 'favicon.svg'];
+    for (const path of [...fresh, ...kept]) {
+        const { res } = await get(path, { 'Accept-Encoding': 'gzip, br' });
+        const cache = res.headers['cache-control'] || '';
+        const long = serverKind === 'nginx' && kept.includes(path);
+        if (res.statusCode !== 200) faults.push(path + ' answered ' + res.statusCode);
+        else if (long ? !/max-age=31536000/.test(cache) : !/no-cache/.test(cache)) faults.push(path + ' with "Cache-Control: ' + cache + '"');
+        if (res.headers['x-content-type-options'] !== 'nosniff') faults.push(path + ' without nosniff');
+    }
+    if (serverKind === 'nginx') {
+        // web_test.sh puts an empty folder into the site: it is not listed.
+        const { res, body } = await get('/listing-probe/');
+        if (res.statusCode < 400 || /listing-probe/.test(body.toString())) faults.push('a folder is listed (' + res.statusCode + ')');
     }
     const first = await get('index.html', { 'Accept-Encoding': 'br' });
     const again = await get('index.html', { 'Accept-Encoding': 'br', 'If-None-Match': first.res.headers.etag });
     if (again.res.statusCode !== 304 || again.body.length) faults.push('an unchanged page is sent again (' + again.res.statusCode + ')');
     for (const path of ['/../tools/serve.py', '/%2e%2e/%2e%2e/etc/passwd', '/no-such-file.js']) {
         const { res } = await get(path);
-        if (res.statusCode !== 404) faults.push(path + ' answered ' + res.statusCode);
+        if (res.statusCode < 400) faults.push(path + ' answered ' + res.statusCode);
     }
     check('the server sends the smallest accepted copy with its coding and cache headers', faults.length === 0,
         faults.length ? faults.join('; ') : 'the module ' + Math.round(size / 1024) + ' KB as brotli, gzip or as it is');
@@ -722,7 +744,7 @@ async function testEngine(name, first) {
     for (const [reason, why] of Object.entries(browser.notes || {})) report(reason + ': ' + why);
     try {
         for (const [section, { run, once }] of Object.entries(sections)) {
-            if (only && only !== section) continue;
+            if (only.length && !only.includes(section)) continue;
             if (once && !first) continue;
             try {
                 await run();
