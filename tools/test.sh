@@ -20,7 +20,8 @@ cmake --preset asan >/dev/null
 # The tests and the executable they run; benchmarks and tools are built above.
 cmake --build --preset asan -j "$jobs" --target brimmora_tests
 ctest --preset asan -j "$jobs"
-# The browser build in headless Chromium (its libraries are cached outside the clone).
+# The browser build in Chromium, Firefox and WebKit, and behind nginx (its libraries are cached
+# outside the clone).
 tools/web_test.sh
 # Ten simulated minutes of random play through every scene under the sanitizers.
 SOAK_NO_BUILD=1 SOAK_SEED=1 tools/soak.sh 600

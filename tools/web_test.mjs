@@ -382,16 +382,21 @@ async function mainSection() {
             lastCamera ? lastCamera.device + ', ' + lastCamera.pictures + ' pictures of ' + lastCamera.width + ' x ' + lastCamera.height : 'no camera texture');
     }
 
-    // A bad query (the game's command line) is logged, and the game starts as without it.
-    await tab.navigate(withQuery('drink=many'));
-    await sleep(300);
-    const ignored = (await firstFrame()) && await waitFor(async () => {
-        const s = await probe();
-        return s.scene === 'Start' ? s : null;
-    }, 15000);
-    if (can('console', 'a bad page query is logged and ignored')) {
-        check('a bad page query is logged and ignored', ignored && tab.console.some((l) => /query ignored: --drink must be/.test(l)),
-            'scene ' + (await probe()).scene);
+    // A bad query (the game's command line) is logged, and the game starts as without it; a
+    // screen takes the command line's limits.
+    for (const [query, logged] of [['drink=many', /query ignored: --drink must be/], ['screen=239x844', /query ignored: --screen must be/]]) {
+        await tab.navigate(withQuery(query));
+        await sleep(300);
+        const ignored = (await firstFrame()) && await waitFor(async () => {
+            const s = await probe();
+            return s.scene === 'Start' ? s : null;
+        }, 15000);
+        const name = 'a bad page query (' + query + ') is logged and ignored';
+        if (can('console', name)) {
+            const state = await probe();
+            check(name, ignored && tab.console.some((l) => logged.test(l)) && state.screen && state.screen[0] >= 240,
+                'scene ' + state.scene + ', screen ' + (state.screen || []).join(' x '));
+        }
     }
 
     if (can('console', 'no console error')) {

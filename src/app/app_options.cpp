@@ -148,8 +148,8 @@ struct CommandLine {
                   const auto x = v.find('x');
                   int w = 0, h = 0;
                   if (x == std::string::npos || !toInt(v.substr(0, x), w) ||
-                      !toInt(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
-                      return "--screen must be WIDTHxHEIGHT, each 16 to 8192 pixels";
+                      !toInt(v.substr(x + 1), h) || w < 240 || h < 240 || w > 8192 || h > 8192)
+                      return "--screen must be WIDTHxHEIGHT, each 240 to 8192 pixels";
                   o.screenWidth = w;
                   o.screenHeight = h;
                   o.screenGiven = true;
