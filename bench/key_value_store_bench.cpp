@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/key_value_store.h"
@@ -15,11 +17,13 @@ namespace fs = std::filesystem;
 
 // A store on a file in a fresh temporary directory, removed afterwards.
 struct FileStore {
-    fs::path dir = fs::temp_directory_path() / ("brimmora-kvs-bench-" + std::to_string(::getpid()));
+    fs::path dir;
     std::unique_ptr<engine::KeyValueStore> store;
 
     FileStore() {
-        fs::remove_all(dir);
+        std::string pattern = (fs::temp_directory_path() / "brimmora-kvs-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+        dir = pattern;
         store = engine::KeyValueStore::open(dir / "store.sqlite");
         store->setString("Scores", "150");
     }

@@ -47,7 +47,7 @@ std::unique_ptr<HeadlessApp> gameWithTenThings(int drink, HeadlessSettings setti
 
 void BM_DrawGameFrame(benchmark::State& state) {
     auto app = gameWithTenThings(static_cast<int>(state.range(0)));
-    SdlOffscreen picture(1080, 1920, std::string(BRIMMORA_ASSET_DIR) + "/sprites");
+    SdlOffscreen picture(1080, 1920);
     if (!picture.ok()) {
         state.SkipWithError("no offscreen software renderer");
         return;
@@ -82,7 +82,7 @@ void BM_DrawGameFrameWithCamera(benchmark::State& state) {
         return;
     }
     app->step();
-    SdlOffscreen picture(1080, 1920, std::string(BRIMMORA_ASSET_DIR) + "/sprites");
+    SdlOffscreen picture(1080, 1920);
     if (!picture.ok()) {
         state.SkipWithError("no offscreen software renderer");
         return;

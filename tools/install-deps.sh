@@ -4,8 +4,8 @@
 #   tools/install-deps.sh test   all of that and what the tests need: the test and benchmark
 #                                libraries, clang for fuzzing, the style guards, the browser build's
 #                                toolchain and the browser (tools/test.sh; the default)
-# Works as root and as a user with sudo. Every apt call waits for the package lock (another
-# installation running) for up to ten minutes instead of failing.
+# Works as root and as a user with sudo. Every apt call waits for the package locks (another
+# installation or an `apt-get update` running) for up to ten minutes instead of failing.
 set -euo pipefail
 
 play=(
@@ -18,7 +18,12 @@ play=(
 test=(
     "${play[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev dpkg-dev python3 clang-format shellcheck
+    clang libclang-rt-14-dev python3 clang-format shellcheck
+    # The style guards list the files through git; the package is built by CPack (dpkg-dev,
+    # file), its man page made by help2man, and checked by lintian and appstreamcli.
+    git file dpkg-dev help2man lintian appstream
+    # A bare Debian root for tools/fresh_root_test.sh.
+    debootstrap
     # The sound synthesiser writes Ogg Vorbis (tools/synth_sounds.cpp).
     libvorbis-dev
     # The browser build and its test: the toolchain, the tools that build the libraries from
@@ -55,7 +60,9 @@ if [ "$(id -u)" -ne 0 ]; then
     fi
     as_root=(sudo "${as_root[@]}")
 fi
+# shellcheck source=tools/apt_wait.sh
+. "$(dirname "$0")/apt_wait.sh"
 apt_get=(apt-get -o DPkg::Lock::Timeout=600)
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" "${apt_get[@]}" update -qq
-"${as_root[@]}" "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+apt_wait "${as_root[@]}" "${apt_get[@]}" update -qq
+apt_wait "${as_root[@]}" "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -24,6 +24,10 @@ say() { echo "web-deps: $*" >&2; }
 
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+# shellcheck source=tools/apt_wait.sh
+. "$(dirname "$0")/apt_wait.sh"
+# Its output goes to stderr: unpack prints only the folder it made.
+apt_update() { apt_wait "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq >&2; }
 
 ensure_deb_src() {
     if grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
@@ -35,7 +39,23 @@ ensure_deb_src() {
     suites=$(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")
     printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
         "$suites" | "${as_root[@]}" tee /etc/apt/sources.list.d/brimmora-web-src.sources >/dev/null
-    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+    apt_update
+}
+
+# Downloads Debian's source package $1 into $src. A failed fetch shows apt's own error; the
+# usual cause, package lists older than the archive (a source version that is gone), is cured
+# by one `apt-get update` and a second try.
+fetch_source() {
+    local pkg=$1 log=$cache/apt-source.log
+    (cd "$src" && apt-get source --download-only -qq "$pkg" >"$log" 2>&1) && return
+    say "apt-get source $pkg failed:"
+    sed 's/^/  /' "$log" >&2
+    say "updating the package lists and trying once more"
+    apt_update
+    (cd "$src" && apt-get source --download-only -qq "$pkg" >"$log" 2>&1) && return
+    say "apt-get source $pkg failed again:"
+    sed 's/^/  /' "$log" >&2
+    exit 1
 }
 
 # Unpacks Debian's source package $1 into $src and prints its folder.
@@ -46,8 +66,7 @@ unpack() {
         mkdir -p "$src"
         ensure_deb_src
         say "fetching the source of $pkg"
-        (cd "$src" && apt-get source --download-only -qq "$pkg" >/dev/null 2>&1) ||
-            { say "apt-get source $pkg failed"; exit 1; }
+        fetch_source "$pkg"
         local dsc
         dsc=$(find "$src" -maxdepth 1 -name "${pkg}_*.dsc" | sort | head -n1)
         (cd "$src" && dpkg-source -x --skip-patches "$dsc" >/dev/null 2>&1)

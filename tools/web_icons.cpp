@@ -7,6 +7,12 @@
 //
 // Defaults: src/platform/web/icon.svg and src/platform/web. The PNGs are committed; run this
 // again after changing the drawing.
+//
+//   web_icons --hicolor source.svg output_dir
+//
+// renders the desktop icon theme's sizes of a drawing as it is (the build makes the installed
+// icons so from the window icon, assets/sprites/app_icon.svg): output_dir/NxN/apps/brimmora.png for
+// N = 48, 64, 128, 256 and 512.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -59,7 +66,32 @@ bool write(const std::string& svg, int size, bool rounded, const std::filesystem
 
 }  // namespace
 
+bool writeHicolor(const std::string& svg, const std::filesystem::path& dir) {
+    for (int size : {48, 64, 128, 256, 512}) {
+        const auto folder = dir / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            std::fprintf(stderr, "web_icons: cannot make %s: %s\n", folder.c_str(),
+                         error.message().c_str());
+            return false;
+        }
+        if (!write(svg, size, false, folder / "brimmora.png")) return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--hicolor") {
+        if (argc != 4) {
+            std::fprintf(stderr, "usage: web_icons --hicolor source.svg output_dir\n");
+            return 2;
+        }
+        if (IMG_Init(IMG_INIT_PNG) == 0) std::fprintf(stderr, "web_icons: %s\n", IMG_GetError());
+        const bool ok = writeHicolor(argv[2], argv[3]);
+        IMG_Quit();
+        return ok ? 0 : 1;
+    }
     const std::string svg = argc > 1 ? argv[1] : "src/platform/web/icon.svg";
     const std::filesystem::path dir = argc > 2 ? argv[2] : "src/platform/web";
     if (IMG_Init(IMG_INIT_PNG) == 0) std::fprintf(stderr, "web_icons: %s\n", IMG_GetError());

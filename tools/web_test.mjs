@@ -53,11 +53,8 @@ let engine = '', browser = null, network = null, url = '';
 const withQuery = (q) => url + (url.includes('?') ? '&' : '?') + q;
 const prefix = () => (label ? label + ' ' : '') + engine;
 
-async function snap(tab, name) {
-    const picture = await tab.shot();
-    if (shots) writeFileSync(join(shots, (label ? label + '-' : '') + engine + '-' + name + '.png'), picture.bytes);
-    return picture;
-}
+// A screenshot of the tab, kept under its name when --shots is given.
+const snap = (tab, name) => tab.shot(name);
 
 // --- Measures of a picture, as the desktop screenshot checks take them ----------------------
 
@@ -132,6 +129,12 @@ const openTabs = new Set();
 async function openTab(options = {}) {
     const tab = await browser.openTab(options);
     openTabs.add(tab);
+    const shot = tab.shot;
+    tab.shot = async (name) => {
+        const picture = await shot();
+        if (shots && name) writeFileSync(join(shots, (label ? label + '-' : '') + engine + '-' + name + '.png'), picture.bytes);
+        return picture;
+    };
     const close = tab.close;
     tab.close = () => { openTabs.delete(tab); return close(); };
     tab.probe = probeOf(tab);
@@ -384,7 +387,7 @@ async function mainSection() {
 
     // A bad query (the game's command line) is logged, and the game starts as without it; a
     // screen takes the command line's limits.
-    for (const [query, logged] of [['drink=many', /query ignored: --drink must be/], ['screen=239x844', /query ignored: --screen must be/]]) {
+    for (const [query, logged] of [['drink=many', /query ignored: --drink:? must be/], ['screen=239x844', /query ignored: --screen:? must be/]]) {
         await tab.navigate(withQuery(query));
         await sleep(300);
         const ignored = (await firstFrame()) && await waitFor(async () => {
@@ -491,23 +494,25 @@ async function leaveSection() {
 }
 
 // Storage that cannot fail the start: without IndexedDB the title is drawn (and progress kept
-// in the quick copy); without any storage also, the title is drawn with one notice.
+// in the quick copy); without any storage also, the title is drawn with one notice, in the run's
+// language.
 async function storageSection() {
     const cases = [
         { name: 'without IndexedDB', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } });", notice: false },
         { name: 'without IndexedDB or local storage', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } }); Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });", notice: true },
         { name: 'whose IndexedDB fails to open', script: "IDBFactory.prototype.open = function () { throw new DOMException('refused', 'UnknownError'); };", notice: false },
+        { name: 'in Chinese without any storage', query: 'language=Chinese', script: "Object.defineProperty(window, 'indexedDB', { get() { return undefined; } }); Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });", notice: true, words: /不会保存进度/ },
     ];
     for (const c of cases) {
         const name = 'a page ' + c.name + ' draws its title' + (c.notice ? ' and says progress is not kept' : '');
         if (!can('beforeLoad', name)) continue;
         const tab = await openTab({ beforeLoad: c.script });
-        await tab.navigate(url);
+        await tab.navigate(c.query ? withQuery(c.query) : url);
         const started = (await tab.firstFrame()) && await tab.scene('Start');
         await sleep(1200);
         const t = started ? titleDrawn(await snap(tab, 'storage-' + c.name.replace(/\W+/g, '-'))) : { ok: false, detail: 'no title' };
         const notice = await tab.evaluate("(function () { var n = document.getElementById('notice'); return n && !n.hidden ? n.textContent : ''; })()").catch(() => '');
-        check(name, t.ok && !!notice === c.notice && tab.errors.length === 0,
+        check(name, t.ok && !!notice === c.notice && (!c.words || c.words.test(notice)) && tab.errors.length === 0,
             t.detail + (notice ? ', notice "' + notice + '"' : ', no notice') + (tab.errors.length ? ', ' + tab.errors[0] : ''));
         await tab.close();
     }

@@ -5,25 +5,16 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "platform/float_text.h"
 
 namespace brimmora::app {
 
 namespace {
-
-bool toDouble(const std::string& s, double& out) {
-    auto value = engine::parseGeneral(s);
-    if (!value || !std::isfinite(*value)) return false;
-    out = *value;
-    return true;
-}
-
-template <class Int>
-bool toInt(const std::string& s, Int& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
-}
 
 std::optional<engine::LogLevel> logLevelNamed(const std::string& name) {
     if (name == "error") return engine::LogLevel::Error;
@@ -33,13 +24,62 @@ std::optional<engine::LogLevel> logLevelNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// A value that an option's check refused; carries the message for the player.
-struct BadValue {
-    std::string message;
-};
+// The checks of option values, as CLI11 validators whose refusal is the game's own sentence
+// ("--tilt: must be between -180 and 180 degrees"). They leave no mark in the usage text.
+CLI::Validator check(std::function<std::string(std::string&)> why) {
+    return CLI::Validator(std::move(why), "");
+}
 
-// Reads one option's value into the options, or returns why it cannot (empty: taken).
-using ValueReader = std::function<std::string(const std::string& value, Options& o)>;
+// A decimal number from lo to hi (no infinity, no NaN, no hexadecimal).
+CLI::Validator between(double lo, double hi, std::string message) {
+    return check([=](std::string& v) -> std::string {
+        auto value = engine::parseGeneral(v);
+        if (!value || !std::isfinite(*value) || *value < lo || *value > hi) return message;
+        return {};
+    });
+}
+
+// A whole decimal number from lo to hi, handed on in its plain form (CLI11 itself would read
+// "010" as octal and "0x10" as hexadecimal).
+template <class Int>
+CLI::Validator whole(Int lo, Int hi, std::string message) {
+    return check([=](std::string& v) -> std::string {
+        Int value{};
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+        if (ec != std::errc() || end != v.data() + v.size() || value < lo || value > hi)
+            return message;
+        v = std::to_string(value);
+        return {};
+    });
+}
+
+CLI::Validator notEmpty(std::string message) {
+    return check([=](std::string& v) { return v.empty() ? message : std::string(); });
+}
+
+// WIDTHxHEIGHT, each 240 to 8192 pixels.
+std::optional<std::pair<int, int>> screenSize(const std::string& v) {
+    const auto x = v.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int w = 0, h = 0;
+    auto number = [](std::string_view text, int& out) {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size() && out >= 240 && out <= 8192;
+    };
+    const std::string_view text(v);
+    if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return std::nullopt;
+    return std::make_pair(w, h);
+}
+
+// The usage text names each option's value only: what an option needs or excludes is said in
+// its description, in the game's words.
+class Usage : public CLI::Formatter {
+  public:
+    std::string make_option_opts(const CLI::Option* opt) const override {
+        if (opt->get_type_size() == 0 || opt->get_type_name().empty()) return {};
+        return " " + opt->get_type_name();
+    }
+};
 
 const char* const kWindow = "Window (the default mode)";
 const char* const kHeadless = "Headless (--headless: no window, a fixed frame length)";
@@ -48,18 +88,20 @@ const char* const kScreenshot =
 const char* const kEvery = "Every mode";
 const char* const kOther = "Other";
 
-// The whole command line, declared once: the parser and the usage text both come from it.
-// The mode switches are resolved after parsing.
+// The whole command line, declared once: the parser, its checks and the usage text all come from
+// it. The mode switches are resolved after parsing.
 struct CommandLine {
     CLI::App app{"brimmora: a casual drink simulation (tilt to drink, shake to refill)",
                  "brimmora"};
     Options options;
     bool help = false, version = false, headless = false, dumpStore = false;
+    CLI::Option* seed = nullptr;
 
     CommandLine() {
         app.set_help_flag();  // --help is a mode of its own below
         app.allow_extras();   // unknown arguments are reported in the game's own words
         app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app.formatter(std::make_shared<Usage>());
         app.get_formatter()->column_width(34);
         app.footer(
             "A replay with a start line sets the scene, drink and seed the command line leaves\n"
@@ -67,154 +109,123 @@ struct CommandLine {
             "and the run stops before anything starts.\n"
             "window keys: Left/Right or the mouse wheel tilt, Up levels, S shakes, F refills,\n"
             "             Escape is back, F3 shows or hides the frame statistics");
+        Options& o = options;
 
-        value("--window-height", "PIXELS", kWindow, "the window's height (240 to 4000)",
-              [](const std::string& v, Options& o) -> std::string {
-                  if (!toInt(v, o.windowHeight) || o.windowHeight < 240 || o.windowHeight > 4000)
-                      return "--window-height must be 240 to 4000";
-                  return {};
-              });
-        value("--record", "OUT.jsonl", kWindow,
-              "write the session (or a --random-play run) as a replay script",
-              [](const std::string& v, Options& o) -> std::string {
-                  if (v.empty()) return "--record needs a file path";
-                  o.record = v;
-                  return {};
-              });
+        option("--window-height", o.windowHeight, "PIXELS", kWindow,
+               "the window's height (240 to 4000)")
+            ->check(whole(240, 4000, "must be 240 to 4000"));
+        CLI::Option* record =
+            option("--record", o.record, "OUT.jsonl", kWindow,
+                   "write the session (or a --random-play run) as a replay script")
+                ->check(notEmpty("needs a file path"));
 
-        flag("--headless", headless, kHeadless, "run without a window (needs --seconds T)");
-        value("--frame-dt", "SECONDS", kHeadless, "the length of every frame (default 1/60)",
-              [](const std::string& v, Options& o) -> std::string {
-                  if (!toDouble(v, o.frameDt) || o.frameDt < 1e-4 || o.frameDt > 1.0 / 3.0)
-                      return "--frame-dt must be between 0.0001 and 0.333 seconds";
-                  return {};
-              });
-        value("--replay", "IN.jsonl", kHeadless, "play this replay script (also --screenshot)",
-              [](const std::string& v, Options& o) -> std::string {
-                  o.replay = v;
-                  return {};
-              });
-        value("--trace", "OUT.jsonl", kHeadless, "write a trace line per frame (also --screenshot)",
-              [](const std::string& v, Options& o) -> std::string {
-                  o.trace = v;
-                  return {};
-              });
-        flag("--random-play", options.randomPlay, kHeadless,
-             "play at random from the seed, checking coins and memory");
+        CLI::Option* headlessFlag =
+            flag("--headless", headless, kHeadless, "run without a window (needs --seconds T)");
+        option("--frame-dt", o.frameDt, "SECONDS", kHeadless,
+               "the length of every frame (default 1/60)")
+            ->check(between(1e-4, 1.0 / 3.0, "must be between 0.0001 and 0.333 seconds"));
+        CLI::Option* replay = option("--replay", o.replay, "IN.jsonl", kHeadless,
+                                     "play this replay script (also --screenshot)");
+        option("--trace", o.trace, "OUT.jsonl", kHeadless,
+               "write a trace line per frame (also --screenshot)");
+        flag("--random-play", o.randomPlay, kHeadless,
+             "play at random from the seed, checking coins and memory")
+            ->needs(headlessFlag);
 
-        value("--screenshot", "OUT.png", kScreenshot, "save the last frame as a picture",
-              [](const std::string& v, Options& o) -> std::string {
-                  o.screenshot = v;
-                  return {};
-              });
-        value("--tilt", "DEGREES", kScreenshot, "the phone's tilt (-180 to 180)",
-              [](const std::string& v, Options& o) -> std::string {
-                  if (!toDouble(v, o.tilt) || std::fabs(o.tilt) > 180)
-                      return "--tilt must be between -180 and 180 degrees";
-                  return {};
-              });
+        CLI::Option* screenshot = option("--screenshot", o.screenshot, "OUT.png", kScreenshot,
+                                         "save the last frame as a picture");
+        option("--tilt", o.tilt, "DEGREES", kScreenshot, "the phone's tilt (-180 to 180)")
+            ->check(between(-180, 180, "must be between -180 and 180 degrees"));
+        headlessFlag->excludes(screenshot);
+        // A recording holds what the player or the random play did, not a replay's events.
+        record->excludes(replay)->excludes(screenshot);
 
-        value("--scene", "NAME", kEvery, "the first scene (default: the game's first scene)",
-              [](const std::string& v, Options& o) -> std::string {
-                  if (v.empty() || v.size() > 64) return "--scene needs a scene name";
-                  o.scene = v;
-                  return {};
-              });
-        value("--drink", "N", kEvery, "the drink the game scene shows",
-              [](const std::string& v, Options& o) -> std::string {
-                  int n = 0;
-                  if (!toInt(v, n) || n < 0 || n > 999) return "--drink must be 0 to 999";
-                  o.drink = n;
-                  return {};
-              });
-        value("--seed", "S", kEvery, "the seed of the game's randomness (default 1)",
-              [](const std::string& v, Options& o) -> std::string {
-                  if (!toInt(v, o.seed)) return "--seed must be a whole number";
-                  o.seedGiven = true;
-                  return {};
-              });
-        value("--seconds", "T", kEvery, "how long the run lasts (0 to 86400)",
-              [](const std::string& v, Options& o) -> std::string {
-                  double s = 0;
-                  if (!toDouble(v, s) || s < 0 || s > 86400)
-                      return "--seconds must be between 0 and 86400";
-                  o.seconds = s;
-                  return {};
-              });
-        value("--screen", "WIDTHxHEIGHT", kEvery,
-              "the device's screen in pixels (default 1080x1920): a screenshot's size,\n"
-              "the window's first shape",
-              [](const std::string& v, Options& o) -> std::string {
-                  const auto x = v.find('x');
-                  int w = 0, h = 0;
-                  if (x == std::string::npos || !toInt(v.substr(0, x), w) ||
-                      !toInt(v.substr(x + 1), h) || w < 240 || h < 240 || w > 8192 || h > 8192)
-                      return "--screen must be WIDTHxHEIGHT, each 240 to 8192 pixels";
-                  o.screenWidth = w;
-                  o.screenHeight = h;
-                  o.screenGiven = true;
-                  return {};
-              });
-        value("--language", "English|Chinese", kEvery,
-              "the run's language (default: the system language)",
-              [](const std::string& v, Options& o) -> std::string {
-                  if (v != "English" && v != "Chinese")
-                      return "--language must be English or Chinese";
-                  o.language = v;
-                  return {};
-              });
-        value("--camera", "WIDTHxHEIGHT[,ANGLE][,mirrored][,back]", kEvery,
-              "a test camera (in the window beside the machine's cameras)",
-              [](const std::string& v, Options& o) -> std::string {
-                  std::string why;
-                  o.camera = engine::parseTestCamera(v, why);
-                  if (!o.camera) return "--camera: " + why;
-                  return {};
-              });
-        flag("--stats", options.stats, kEvery,
+        option("--scene", o.scene, "NAME", kEvery,
+               "the first scene (default: the game's first scene)")
+            ->check(check([](std::string& v) {
+                return v.empty() || v.size() > 64 ? "needs a scene name" : std::string();
+            }));
+        app.add_option_function<int>(
+               "--drink", [&o](int n) { o.drink = n; }, "the drink the game scene shows")
+            ->type_name("N")
+            ->group(kEvery)
+            ->check(whole(0, 999, "must be 0 to 999"));
+        seed =
+            option("--seed", o.seed, "S", kEvery, "the seed of the game's randomness (default 1)")
+                ->check(whole(0ULL, ~0ULL, "must be a whole number"));
+        app.add_option_function<double>(
+               "--seconds", [&o](double s) { o.seconds = s; },
+               "how long the run lasts (0 to 86400)")
+            ->type_name("T")
+            ->group(kEvery)
+            ->check(between(0, 86400, "must be between 0 and 86400"));
+        app.add_option_function<std::string>(
+               "--screen",
+               [&o](const std::string& v) {
+                   std::tie(o.screenWidth, o.screenHeight) = *screenSize(v);
+                   o.screenGiven = true;
+               },
+               "the device's screen in pixels (default 1080x1920): a screenshot's size,\n"
+               "the window's first shape")
+            ->type_name("WIDTHxHEIGHT")
+            ->group(kEvery)
+            ->check(check([](std::string& v) {
+                return screenSize(v) ? std::string()
+                                     : "must be WIDTHxHEIGHT, each 240 to 8192 pixels";
+            }));
+        option("--language", o.language, "English|Chinese", kEvery,
+               "the run's language (default: the system language)")
+            ->check(check([](std::string& v) {
+                return v == "English" || v == "Chinese" ? std::string()
+                                                        : "must be English or Chinese";
+            }));
+        app.add_option_function<std::string>(
+               "--camera",
+               [&o](const std::string& v) {
+                   std::string why;
+                   o.camera = engine::parseTestCamera(v, why);
+               },
+               "a test camera (in the window beside the machine's cameras)")
+            ->type_name("WIDTHxHEIGHT[,ANGLE][,mirrored][,back]")
+            ->group(kEvery)
+            ->check(check([](std::string& v) {
+                std::string why;
+                return engine::parseTestCamera(v, why) ? std::string() : why;
+            }));
+        flag("--stats", o.stats, kEvery,
              "print frame statistics at the end (the window shows them)");
-        value("--store", "PATH", kEvery, "keep progress in this SQLite file (made if missing)",
-              [](const std::string& v, Options& o) -> std::string {
-                  if (v.empty()) return "--store needs a file path";
-                  o.store = v;
-                  return {};
-              });
-        value("--log", "LEVEL", kEvery,
-              "print the engine log from error, warning, info or debug up (also\n"
-              "$BRIMMORA_LOG; default: warning in the window, info otherwise)",
-              [](const std::string& v, Options& o) -> std::string {
-                  o.logLevel = logLevelNamed(v);
-                  if (!o.logLevel) return "--log must be error, warning, info or debug";
-                  return {};
-              });
-        value("--assets", "DIR", kEvery, "read the game's assets from DIR (also $BRIMMORA_ASSETS)",
-              [](const std::string& v, Options& o) -> std::string {
-                  if (v.empty()) return "--assets needs a folder";
-                  o.assets = v;
-                  return {};
-              });
+        CLI::Option* store = option("--store", o.store, "PATH", kEvery,
+                                    "keep progress in this SQLite file (made if missing)")
+                                 ->check(notEmpty("needs a file path"));
+        app.add_option_function<std::string>(
+               "--log", [&o](const std::string& v) { o.logLevel = logLevelNamed(v); },
+               "print the engine log from error, warning, info or debug up (also\n"
+               "$BRIMMORA_LOG; default: warning in the window, info otherwise)")
+            ->type_name("LEVEL")
+            ->group(kEvery)
+            ->check(check([](std::string& v) {
+                return logLevelNamed(v) ? std::string() : "must be error, warning, info or debug";
+            }));
+        option("--assets", o.assets, "DIR", kEvery,
+               "read the game's assets from DIR (also $BRIMMORA_ASSETS)")
+            ->check(notEmpty("needs a folder"));
 
         flag("--dump-store", dumpStore, kOther,
              "print the values of --store PATH as JSON (exit 1: opening it\n"
-             "reported a problem, 3: another game holds it)");
+             "reported a problem, 3: another game holds it)")
+            ->needs(store);
         flag("--version", version, kOther, "print the version");
         flag("--help,-h", help, kOther, "print this text");
     }
 
-    void flag(const std::string& names, bool& target, const char* group, const char* what) {
-        app.add_flag(names, target, what)->group(group);
+    CLI::Option* flag(const std::string& names, bool& target, const char* group, const char* what) {
+        return app.add_flag(names, target, what)->group(group);
     }
 
-    void value(const std::string& name, const std::string& valueName, const char* group,
-               const char* what, ValueReader read) {
-        app.add_option_function<std::string>(
-               name,
-               [this, read = std::move(read)](const std::string& v) {
-                   if (auto why = read(v, options); !why.empty()) throw BadValue{why};
-               },
-               what)
-            ->type_name(valueName)
-            ->group(group);
+    template <class T>
+    CLI::Option* option(const std::string& name, T& target, const std::string& valueName,
+                        const char* group, const char* what) {
+        return app.add_option(name, target, what)->type_name(valueName)->group(group);
     }
 };
 
@@ -246,9 +257,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         line.app.parse(reversed);
-    } catch (const BadValue& bad) {
-        error = bad.message;
-        return std::nullopt;
     } catch (const CLI::ArgumentMismatch& e) {
         error = optionNamed(e.what()) + " needs a value";
         return std::nullopt;
@@ -257,6 +265,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     Options o = line.options;
+    o.seedGiven = line.seed->count() > 0;
     if (line.help) {
         o.mode = Options::Mode::Help;
         return o;
@@ -269,26 +278,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "unknown argument " + extra.front();
         return std::nullopt;
     }
-    if (line.dumpStore) o.mode = Options::Mode::DumpStore;
-    if (line.headless && !o.screenshot.empty())
-        return error = "--headless and --screenshot exclude each other", std::nullopt;
-    if (line.headless) {
+    // What CLI11 cannot say: the modes that need one of two switches. (--seconds with --headless
+    // is the headless run's to check: a replay may bring its frame lengths.)
+    if (line.dumpStore) return o.mode = Options::Mode::DumpStore, o;
+    if (line.headless)
         o.mode = Options::Mode::Headless;
-        // A replay may bring its frame lengths; runHeadless checks it.
-        if (!o.seconds && o.replay.empty())
-            return error = "--headless needs --seconds T", std::nullopt;
-    } else if (!o.screenshot.empty()) {
+    else if (!o.screenshot.empty())
         o.mode = Options::Mode::Screenshot;
-    } else if (!o.replay.empty() || !o.trace.empty()) {
-        return error = "--replay and --trace need --headless", std::nullopt;
-    }
-    if (o.mode == Options::Mode::DumpStore) {
-        if (o.store.empty()) return error = "--dump-store needs --store PATH", std::nullopt;
-        return o;
-    }
-    if (o.randomPlay && o.mode != Options::Mode::Headless)
-        return error = "--random-play needs --headless", std::nullopt;
-    if (!o.record.empty() && o.mode != Options::Mode::Window && !o.randomPlay)
+    else if (!o.replay.empty() || !o.trace.empty())
+        return error = "--replay and --trace need --headless or --screenshot", std::nullopt;
+    if (!o.record.empty() && o.mode == Options::Mode::Headless && !o.randomPlay)
         return error = "--record records a session in the window or a --random-play run",
                std::nullopt;
     return o;

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = brimmora::app::parseOptions(args, error);
     if (!options) {
-        std::cerr << "brimmora: " << error << "\n" << brimmora::app::usageText();
+        // The reason alone: the whole usage would bury it.
+        std::cerr << "brimmora: " << error << "; see --help\n";
         return 2;
     }
     std::string logWarning;

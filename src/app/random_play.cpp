@@ -5,16 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include "coins/global_stats.h"
 #include "names/scene_names.h"
 #include "platform/headless/recording_host.h"
 #include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/pressable_buttons.h"
 #include "platform/world.h"
 
 namespace brimmora::app {
@@ -121,16 +118,13 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
     }
     if (chance(0.8, dt)) {
         // The buttons a player could press now, as the trace lists them.
-        std::vector<std::pair<std::string, int>> buttons;
-        std::map<std::string, int> seen;
-        for (const engine::Button* b : world.findAll<engine::Button>())
-            if (b->interactable && b->isActiveAndEnabled() && engine::Canvas::of(b->object()))
-                buttons.emplace_back(b->name(), seen[b->name()]++);
+        const std::vector<engine::PressableButton> buttons = engine::pressableButtons(world);
         if (!buttons.empty()) {
-            const auto& [name, index] = buttons[static_cast<std::size_t>(pick(buttons.size()))];
+            const engine::PressableButton& b =
+                buttons[static_cast<std::size_t>(pick(buttons.size()))];
             ReplayEvent& e = event(Kind::Tap);
-            e.name = name;
-            e.index = index;
+            e.name = b.name;
+            e.index = b.index;
             ++taps_;
             return;
         }

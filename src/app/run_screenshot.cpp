@@ -28,11 +28,16 @@ int runScreenshot(const Options& options) {
     if (int failed = playHeadless(*app, o, script, o.seconds.value_or(3.0))) return failed;
     // A camera shown in the picture has sent its first picture (the game's state is that of the
     // headless run; only what the picture shows waits for it).
+    const engine::World& world = app->world();
+    if (world.sceneName().empty() || world.buildFailures() > 0) {
+        std::cerr << "brimmora: no picture written to " << o.screenshot << ": the scene '"
+                  << world.sceneName() << "' could not be built (see the log above)\n";
+        return 1;
+    }
     if (!engine::Cameras::of(app->world()).awaitPictures(10.0))
         std::cerr << "brimmora: a camera sent no picture in time; it shows empty\n";
-    std::string sprites = (engine::assetFolder() / "sprites").string();
     const bool saved =
-        engine::saveSdlScreenshot(app->world(), o.screenshot, sprites, o.stats ? &stats : nullptr);
+        engine::saveSdlScreenshot(app->world(), o.screenshot, o.stats ? &stats : nullptr);
     if (o.stats) std::cout << stats.report() << std::endl;
     return saved ? 0 : 1;
 }

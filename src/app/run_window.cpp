@@ -66,7 +66,6 @@ int runWindow(const Options& options) {
         settings.recordingStart = &start;
     }
     settings.height = options.windowHeight;
-    settings.spriteFolder = (engine::assetFolder() / "sprites").string();
     settings.firstScene = options.scene;
     settings.stats = options.stats;
     const int code = engine::runSdlWindow(world, settings);

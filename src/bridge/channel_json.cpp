@@ -73,6 +73,11 @@ class TopLevelMembers : public nlohmann::json_sax<json> {
 std::optional<ChannelJsonObject> readChannelJson(std::string_view text, std::string* error) {
     TopLevelMembers reader;
     bool parsed = false;
+    // The parser takes a NUL byte for the end of the text: a message holding one is not JSON.
+    if (text.find('\0') != std::string_view::npos) {
+        if (error) *error = "not JSON";
+        return std::nullopt;
+    }
     try {
         parsed = json::sax_parse(text.begin(), text.end(), &reader);
     } catch (const json::exception& e) {

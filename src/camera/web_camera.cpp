@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "camera/upright_placement.h"
-#include "localization/language_manager.h"
+#include "localization/notice_texts.h"
 #include "platform/camera/cameras.h"
 #include "platform/host/host.h"
 #include "platform/log.h"
@@ -27,11 +27,9 @@ engine::StaticReset resetIsPlaying([] { isPlayingSubject().reset(); });
 enum class NoPicture { Refused, Missing };
 
 void toast(NoPicture why) {
-    const bool chinese = LanguageManager::mLanguage == Language::Chinese;
-    const char* text = why == NoPicture::Refused
-                           ? (chinese ? "未允许使用相机" : "Camera access was not allowed")
-                           : (chinese ? "未找到相机" : "No camera found");
-    if (auto* native = NativeFeatues::inst.get()) native->ShowLongToast(text);
+    const char* text =
+        why == NoPicture::Refused ? "Camera access was not allowed" : "No camera found";
+    if (auto* native = NativeFeatues::inst.get()) native->ShowLongToast(noticeInLanguage(text));
 }
 
 }  // namespace

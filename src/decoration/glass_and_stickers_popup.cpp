@@ -8,6 +8,7 @@
 #include "decoration/sticker_button.h"
 #include "game/game.h"
 #include "localization/localization.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/static_reset.h"
@@ -199,6 +200,9 @@ void GlassAndStickersPopup::takeOffSticker() {
 void GlassAndStickersPopup::onStickerChosen(Stickers& value) {
     engine::Image* image = glassImage.get();
     if (!image || !image->sprite) {
+        const double now = engine::Time::time();
+        if (now - stickerErrAt_ < kLongToastSeconds) return;
+        stickerErrAt_ = now;
         if (auto* native = NativeFeatues::inst.get())
             native->ShowLongToast(Localization::inst().GetString("stickerErr"));
         return;

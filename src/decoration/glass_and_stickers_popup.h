@@ -100,6 +100,11 @@ class GlassAndStickersPopup : public engine::Component {
     std::vector<Stickers*> chooseStickers(coctailType kind, bool& ok) const;
     void shrinkStickerArea();
 
+    // A long toast's time on the phone: the no-glass toast is not asked for again within it, so
+    // taps in a row do not queue it up.
+    static constexpr double kLongToastSeconds = 3.5;
+    double stickerErrAt_ = -kLongToastSeconds;
+
     bool startedUp_ = false;
     bool filled_ = false;
     Stickers* placed_ = nullptr;

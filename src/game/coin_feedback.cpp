@@ -6,6 +6,7 @@
 #include "coins/global_stats.h"
 #include "coins/number_text.h"
 #include "game/drink.h"
+#include "game/haptic_cues.h"
 #include "platform/clock.h"
 #include "platform/render/camera.h"
 #include "platform/static_reset.h"
@@ -51,18 +52,30 @@ void CoinFeedback::start() {
     balance_ = GlobalStats::Scores();
 }
 
+void CoinFeedback::soundPayout(double amount) {
+    // Played as the payer pays, so the sound falls in the frame of the payout; once a frame.
+    const std::uint64_t frame = engine::Time::frameCount();
+    if (amount <= 0 || soundFrame_ == frame) return;
+    soundFrame_ = frame;
+    if (SoundController* sound = SoundController::Instance.get()) sound->Play("coin_pop");
+    buzzForPayout(world());
+}
+
 void CoinFeedback::paidByGlass(double amount) {
+    soundPayout(amount);
     const engine::Rect r = canvasRect();
     payouts_.push_back({amount, {r.x + r.width * 0.5f, r.y + r.height * 0.3f}});
 }
 
 void CoinFeedback::paidByBlender(double amount) {
+    soundPayout(amount);
     const engine::RectTransform* panel = blenderPanel.get();
     if (!panel) return paidAt(amount, {0, 0});
     payouts_.push_back({amount, onCanvas(center(panel->displayRect()))});
 }
 
 void CoinFeedback::paidAt(double amount, engine::Vec2 world) {
+    soundPayout(amount);
     payouts_.push_back({amount, worldOnCanvas(world)});
 }
 
@@ -77,7 +90,6 @@ void CoinFeedback::update() {
     const double balance = GlobalStats::Scores();
     double unnamed = balance - balance_;
     balance_ = balance;
-    bool payout = false;
     // Payouts made at one place in one frame (a blended batch) stand side by side.
     std::vector<engine::Vec2> used;
     for (const Payout& p : payouts_) {
@@ -95,7 +107,6 @@ void CoinFeedback::update() {
         else
             bump_ = 1;
         showPop(p.amount, at);
-        if (p.amount > 0) payout = true;
     }
     payouts_.clear();
     // A purchase or a reward: at the counter.
@@ -103,8 +114,6 @@ void CoinFeedback::update() {
         showPop(unnamed, counterPoint() + engine::Vec2{0, -90});
         bump_ = 1;
     }
-    if (payout)
-        if (SoundController* sound = SoundController::Instance.get()) sound->Play("coin_pop");
     animate(engine::Time::deltaTime());
 }
 

@@ -8,6 +8,7 @@
 // one seen before: the named payouts show where they were made and whatever is left of the change
 // shows at the counter, so no change goes unseen.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -46,6 +47,8 @@ class CoinFeedback : public engine::Component {
     void update() override;
 
   private:
+    void soundPayout(double amount);
+
     struct Payout {
         double amount;
         engine::Vec2 at;  // canvas pixels
@@ -76,6 +79,7 @@ class CoinFeedback : public engine::Component {
     std::vector<Pop> pops_;
     std::vector<Flyer> flyers_;
     double balance_ = 0;
+    std::uint64_t soundFrame_ = ~std::uint64_t{0};  // the frame whose payout sounded
     float bump_ = 0;
 };
 

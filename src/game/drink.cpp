@@ -8,6 +8,7 @@
 #include "coins/global_stats.h"
 #include "game/coin_feedback.h"
 #include "game/game_ui.h"
+#include "game/haptic_cues.h"
 #include "game/thing.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -149,7 +150,10 @@ void Drink::Filling() {
             addedScores = true;
         }
         isC_thing = false;
-        if (isShaked) Fill();
+        if (isShaked && !isFilling) {
+            Fill();
+            buzzForShakeRefill(world());
+        }
         if (engine::Input::keyDown(engine::Key::F)) Fill();
     } else {
         showShakeHint(false);

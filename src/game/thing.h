@@ -27,9 +27,6 @@ class Thing : public engine::Component {
     float dgScaleFactor = 1.0f;
     bool isTubule = false;
     bool isDestroyed = false;
-    // How hard the blender pushes this thing: 1 for the drink's own things, less for the light
-    // things the buttons spawn, which would otherwise fly out of the glass.
-    float blenderPushScale = 1.0f;
 
     // Sets the value the thing pays (and returns to) and whether it has seen the glass empty.
     void SetUpScores(double scores, bool isEmpty);

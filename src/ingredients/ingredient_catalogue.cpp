@@ -62,12 +62,6 @@ IngredientCatalogue parseIngredientCatalogue(std::string_view text) {
         engine::Log::error("Ingredient catalogue: not a JSON object; no ingredients");
         return out;
     }
-    try {
-        out.thingMassScale =
-            static_cast<float>(fields::number(root, "thingMassScale", 1, 1e-3, 100));
-    } catch (const BadEntry& e) {
-        engine::Log::error(std::string("Ingredient catalogue: ") + e.what() + "; 1 is used");
-    }
     if (auto slice = root.find("slice"); slice != root.end() && slice->is_object()) {
         try {
             out.sliceSprites = fields::texts(*slice, "sprites");

@@ -24,10 +24,6 @@ struct IngredientButtonData {
 };
 
 struct IngredientCatalogue {
-    // The blender pushes the things the buttons spawn as if they weighed this many times their
-    // drink-catalogue mass, so its push shakes them inside the glass; they weigh their own mass,
-    // so a swipe moves them as far as the drink's own things.
-    float thingMassScale = 1;
     std::vector<std::string> sliceSprites;
     engine::Vec2 sliceSize{0.55f, 0.55f};
     std::vector<IngredientButtonData> buttons;

@@ -1,9 +1,5 @@
 #include "ingredients/inst_fruit_button.h"
 
-#include <algorithm>
-#include <cctype>
-#include <optional>
-
 #include "coins/number_text.h"
 #include "economy/popup_init_text.h"
 #include "ingredients/pop_fruit_handdler.h"
@@ -15,23 +11,9 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "sound/sound_player.h"
+#include "sound/stored_bool.h"
 
 namespace brimmora {
-namespace {
-
-// "True" or "False" in any letter case, blanks around ignored; none for anything else.
-std::optional<bool> parseStoredBool(std::string text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
-    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (text == "true") return true;
-    if (text == "false") return false;
-    return std::nullopt;
-}
-
-}  // namespace
 
 popFruitHanddler* InstFruitButton::initiater() const {
     return popFruitHanddler::inst.get();
@@ -50,19 +32,23 @@ void InstFruitButton::Unlock() {
     const std::string key = lockKey();
     if (store.hasKey(key)) {
         const std::string stored = store.getString(key);
-        if (auto value = parseStoredBool(stored))
+        if (auto value = parseStoredBool(stored)) {
             isLock = *value;
-        else
-            engine::Log::error("InstFruitButton: stored lock state \"" + stored + "\" under " +
-                               key + " is not a bool; the button keeps its default");
+        } else {
+            // As a glass's: locked is the safe side, a tap offers it for sale instead of handing
+            // it out; the stored text stays.
+            isLock = true;
+            engine::Log::error("lock state under \"" + key + "\" is \"" + stored +
+                               "\", neither True nor False: shown as locked");
+        }
     } else {
-        store.setString(key, isLock ? "True" : "False");
+        store.setString(key, storedBoolText(isLock));
     }
     if (engine::SceneObject* overlay = lockObject.get()) overlay->setActive(isLock);
 }
 
 void InstFruitButton::SetUpLockStatus(bool value) {
-    world().store().setString(lockKey(), value ? "True" : "False");
+    world().store().setString(lockKey(), storedBoolText(value));
     Unlock();
 }
 

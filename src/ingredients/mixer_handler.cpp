@@ -137,9 +137,7 @@ engine::Routine MixerHandler::push() {
     while (isActivated) {
         for (Thing* thing : world().findAll<Thing>()) {
             if (auto* body = thing->object().getComponent<engine::Rigidbody2D>())
-                body->addForce(
-                    engine::Vec2{right ? kPushX : -kPushX, kPushY} * thing->blenderPushScale,
-                    engine::ForceMode::Force);
+                body->addForce({right ? kPushX : -kPushX, kPushY}, engine::ForceMode::Force);
         }
         right = !right;
         co_await engine::waitSeconds(MixerTimeInSecond / 20);

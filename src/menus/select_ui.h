@@ -26,8 +26,9 @@ class SelectUI : public DrinkUnlocker {
   public:
     // Where the pictures are: every template under this folder, in list order.
     static constexpr const char* kPicturesFolder = templates::kDrinkPictures;
-    // How far apart the pages' positions are, and how long a page slides.
-    static constexpr float kPageOffset = 1000;
+    // How far apart the pages' positions are (the pages' window, a mask, is no wider, so the
+    // page beside the one in view never shows), and how long a page slides.
+    static constexpr float kPageOffset = 800;
     static constexpr float kSlideSeconds = 0.3f;
 
     engine::Handle<engine::RectTransform> itemListFrame;

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "platform/asset_folder.h"
+#include "platform/log.h"
 
 namespace engine {
 namespace {
@@ -11,6 +13,27 @@ namespace {
 AssetReader& reader() {
     static AssetReader current;
     return current;
+}
+
+// A file of the asset folder is read only when it is a regular file (a symbolic link is
+// followed) of at most kMaxAssetBytes: a FIFO or a device would block the reader or never end,
+// and no asset comes near the limit. A missing file is left to the caller to report.
+std::optional<std::string> readAssetFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(status)) {
+        Log::error("asset " + file.string() + " is not a regular file; not read");
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kMaxAssetBytes) {
+        Log::error("asset " + file.string() + " is " +
+                   (error ? "of unknown size" : std::to_string(size) + " bytes") + ", over the " +
+                   std::to_string(kMaxAssetBytes >> 20) + " MiB an asset may have; not read");
+        return std::nullopt;
+    }
+    return readWholeFile(file);
 }
 
 }  // namespace
@@ -25,7 +48,12 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
 
 std::optional<std::string> readAsset(const std::filesystem::path& path) {
     if (const AssetReader& r = reader()) return r(path);
-    return readWholeFile(assetFolder() / path);
+    return readAssetFile(assetFolder() / path);
+}
+
+std::string assetLocation(const std::filesystem::path& path) {
+    if (reader()) return "asset " + path.string();
+    return (assetFolder() / path).string();
 }
 
 void setAssetReader(AssetReader r) {

@@ -94,6 +94,11 @@ class KeyValueStore {
     bool persistent() const { return disk_ != nullptr; }
     // True when changes are waiting in memory for the file to take them.
     bool unsaved() const { return !dirty_.empty() || clearPending_; }
+    // Tries once more to write the changes waiting for the file (the app going to the
+    // background, where it may be ended without a word); nothing when none waits.
+    void save() {
+        if (disk_ && unsaved()) flush();
+    }
     // A text for the player about progress that is not being saved, once per cause (opened
     // read-only or not at all, writes failing); empty when there is none new.
     std::string takeNotice() { return std::exchange(notice_, {}); }

@@ -11,7 +11,8 @@ void StoreNotice::lateFrame(World& world, float) {
     std::string notice = world.store().takeNotice();
     if (notice.empty()) return;
     Log::warning("store: " + notice);
-    if (const auto& support = Native::of(world).support()) support->ShowToast(notice, true);
+    if (const auto& support = Native::of(world).support())
+        support->ShowToast(wording ? wording(notice) : notice, true);
 }
 
 }  // namespace engine

@@ -118,6 +118,7 @@ SceneObject& World::buildCopy(const Template& tmpl) {
     SceneObject& root = createObject(tmpl.name() + "(Clone)");
     runGuarded([&] { tmpl.builder_(root); },
                [&](const char* what) {
+                   ++buildFailures_;
                    Log::error("World: building a copy of '" + tmpl.path() + "' failed: " + what);
                });
     return root;
@@ -474,6 +475,7 @@ void World::switchScene() {
     beginBuild();
     runGuarded([&] { it->second(*this); },
                [&](const char* what) {
+                   ++buildFailures_;
                    Log::error("World: building scene '" + name + "' failed: " + what);
                });
     endBuild();

@@ -84,6 +84,9 @@ class World {
     // logged and ignored.
     void loadScene(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // How many scene or template builds threw (each is logged): what such a build made is
+    // incomplete, so a picture of it is not the one asked for.
+    int buildFailures() const { return buildFailures_; }
     // Raised after a scene is built, with its name.
     Event<const std::string&> sceneLoaded;
 
@@ -184,6 +187,7 @@ class World {
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;
     std::string sceneName_;
     std::string pendingScene_;
+    int buildFailures_ = 0;
     std::map<std::string, std::unique_ptr<Template>> templates_;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;

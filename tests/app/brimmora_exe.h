@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/temp_folder.h"
 
 namespace brimmora::testing {
 
@@ -20,11 +21,7 @@ namespace fs = std::filesystem;
 class ScratchDir {
   public:
     explicit ScratchDir(const std::string& name)
-        : path_(fs::temp_directory_path() /
-                ("brimmora_" + name + "_" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
+        : path_(testing_support::makeTempFolder("brimmora_" + name)) {}
     ~ScratchDir() {
         std::error_code ignored;
         fs::remove_all(path_, ignored);

@@ -64,14 +64,18 @@ TEST(FeedbackTrace, AnEmptyingPopsItsCoinsStreamsWhileItPoursAndPlaysTheCoinSoun
     bool streamed = false, sound = false;
     for (const json& r : records) {
         const double coins = r["coins"].get<double>();
-        paid += coins - before;
-        before = coins;
         if (r["feedback"]["stream"].get<bool>()) {
             streamed = true;
             EXPECT_GT(r["drink"]["bandwidth"].get<double>(), 0) << r;
         }
+        bool popped = false;
         if (r.contains("played"))
-            for (const json& s : r["played"]) sound = sound || s == "coin_pop";
+            for (const json& s : r["played"]) popped = popped || s == "coin_pop";
+        // The coin sound plays in the frame whose record shows the payout.
+        EXPECT_EQ(popped, coins > before) << r;
+        sound = sound || popped;
+        paid += coins - before;
+        before = coins;
     }
     EXPECT_TRUE(streamed);
     EXPECT_TRUE(sound);

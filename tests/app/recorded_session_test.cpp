@@ -110,7 +110,6 @@ TEST(RecordedSession, ReplaysHeadlessFrameByFrame) {
         const engine::RecordingStart start{99, "Game", 1};
         engine::SdlWindowSettings settings;
         settings.height = 480;
-        settings.spriteFolder = std::string(BRIMMORA_ASSET_DIR) + "/sprites";
         settings.recorder = &recorder;
         settings.recordingStart = &start;
         settings.firstScene = "Game";

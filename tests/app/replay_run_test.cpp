@@ -244,6 +244,29 @@ TEST_P(BadCommandLine, StopsWithAMessage) {
     ExeResult r = runBrimmora(GetParam().args, dir);
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.errors.find(GetParam().message), std::string::npos) << r.errors;
+    // A usage error is its reason on one line, not the whole usage text.
+    EXPECT_EQ(r.errors.find("Every mode"), std::string::npos) << r.errors;
+}
+
+TEST(CommandLine, AUsageErrorIsOneLineThatPointsToHelp) {
+    ScratchDir dir("usage_error");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--tilt", "nan", "--screenshot", "x.png"},
+                                               {"--screen", "4000x9000"},
+                                               {"--headless", "--screenshot", "x.png"},
+                                               {"--random-play", "--seconds", "1"},
+                                               {"--headless", "--random-play", "--seconds", "1",
+                                                "--replay", "in.jsonl", "--record", "out.jsonl"},
+                                               {"--dump-store"}}) {
+        ExeResult r = runBrimmora(args, dir);
+        EXPECT_EQ(r.exitCode, 2) << args.front();
+        ASSERT_FALSE(r.errors.empty()) << args.front();
+        EXPECT_EQ(r.errors.find('\n'), r.errors.size() - 1) << r.errors;
+        EXPECT_NE(r.errors.find("; see --help"), std::string::npos) << r.errors;
+    }
+    ExeResult help = runBrimmora({"--help"}, dir);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("Every mode"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,12 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommand{"StoreWithoutPath", {"--store"}, "--store needs a value"},
         BadCommand{"ScreenTooNarrow",
                    {"--screenshot", "x.png", "--screen", "239x844"},
-                   "--screen must be WIDTHxHEIGHT, each 240 to 8192 pixels"},
+                   "--screen: must be WIDTHxHEIGHT, each 240 to 8192 pixels"},
         BadCommand{
-            "ScreenTooLow", {"--screenshot", "x.png", "--screen", "390x239"}, "--screen must be"},
+            "ScreenTooLow", {"--screenshot", "x.png", "--screen", "390x239"}, "--screen: must be"},
         BadCommand{"ScreenTooLarge",
                    {"--screenshot", "x.png", "--screen", "8193x844"},
-                   "--screen must be"}),
+                   "--screen: must be"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReplayFile, ThatIsNoScriptIsRefusedAtOnce) {

@@ -137,6 +137,16 @@ TEST_P(ReplayBadLine, IsRefusedWithItsLineNumber) {
     EXPECT_NE(error.find(GetParam().why), std::string::npos) << error;
 }
 
+// The JSON parser stops at a NUL byte: what follows one must not go unseen.
+TEST(ReplayNulByte, MakesTheLineInvalidLikeAnyMalformedOne) {
+    for (const std::string& line : {std::string("{\"t\":1,\"key\":\"F\"}\0garbage", 25),
+                                    std::string("{\"t\":1,\0\"key\":\"F\"}", 18)}) {
+        std::string error;
+        EXPECT_FALSE(engine::parseReplayLine(line, 3, error));
+        EXPECT_EQ(error, "line 3: not valid JSON");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReplayBadLine,
     testing::Values(

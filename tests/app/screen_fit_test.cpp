@@ -1,7 +1,8 @@
-// Every screen on a tall phone, a small phone and a tablet: each control a player can press lies
-// whole on the screen (or inside the visible part of its scroll view) and is at least 44 CSS
-// pixels in its smaller dimension, and no text is drawn smaller than 12 CSS pixels. A CSS pixel
-// is a 160 dpi pixel, as on the phones the page runs on.
+// Every screen on a tall phone, a small phone and a tablet, in English, Chinese and on a Russian
+// device: each control a player can press lies whole on the screen (or inside the visible part of
+// its scroll view) and is at least 44 CSS pixels in its smaller dimension, and every text, as it
+// is laid out to be drawn, stays inside its parent's box (its button, pill or cell) at 12 CSS
+// pixels or more. A CSS pixel is a 160 dpi pixel, as on the phones the page runs on.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_layout.h"
 #include "platform/world.h"
 
 namespace {
@@ -50,7 +52,19 @@ const Screen kScreens[] = {{"Title", "Start", {}},
                            {"Game", "Game", {}},
                            {"Ingredients", "Game", {"f_button"}},
                            {"Glass", "Game", {"g_butoon"}},
-                           {"FreeCoinsDialog", "Game", {"popupOpenInGame"}}};
+                           {"FreeCoinsDialog", "Game", {"popupOpenInGame"}},
+                           {"Licence", "Start", {"LicenseButton"}}};
+
+// A run's language: the game's (English or Chinese), or English on a Russian device, where a few
+// fixed texts are Russian.
+struct Language {
+    const char* name;
+    const char* game;
+    const char* device;
+};
+const Language kLanguages[] = {{"English", "English", "English"},
+                               {"Chinese", "Chinese", "Chinese"},
+                               {"Russian", "English", "Russian"}};
 
 // A UI object's rectangle in screen pixels.
 Rect onScreen(const engine::SceneObject& o) {
@@ -87,7 +101,7 @@ bool inside(Rect inner, Rect outer) {
            inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
-class ScreenFit : public testing::TestWithParam<std::tuple<Phone, Screen, const char*>> {};
+class ScreenFit : public testing::TestWithParam<std::tuple<Phone, Screen, Language>> {};
 
 TEST_P(ScreenFit, ControlsAreWholeOnScreenAndLargeEnoughToTouch) {
     const auto& [phone, screen, language] = GetParam();
@@ -96,11 +110,17 @@ TEST_P(ScreenFit, ControlsAreWholeOnScreenAndLargeEnoughToTouch) {
     world.device().screenWidth = phone.width;
     world.device().screenHeight = phone.height;
     world.device().dpi = phone.dpi;
+    world.device().systemLanguage = language.device;
     world.setStore(engine::KeyValueStore::inMemory());
-    brimmora::content::setLanguageSetting(language);
+    brimmora::content::setLanguageSetting(language.game);
     brimmora::content::registerAll(world);
     app.start(screen.scene);
-    app.runFor(1.5);
+    app.runFor(0.5);
+    // Every publisher element the channel may show, shown.
+    world.postMessage("ClientIdeObject", "callChannel",
+                      R"({"channelName":"vivo","mail":"support.brimmora@example.com",)"
+                      R"("moreGames":true,"ysclBtn":true,"showMail":true,"showLogout":true})");
+    app.runFor(1.0);
     for (const char* tap : screen.taps) {
         ASSERT_TRUE(engine::tapByName(app, tap)) << tap;
         app.runFor(1.5);
@@ -136,17 +156,38 @@ TEST_P(ScreenFit, ControlsAreWholeOnScreenAndLargeEnoughToTouch) {
     EXPECT_GT(controls, 0);
     for (const engine::Text* t : world.findAll<engine::Text>()) {
         if (!t->isActiveAndEnabled() || t->text.empty() || t->color.a <= 0.01f) continue;
-        const float px = t->fontSize * engine::Canvas::of(t->object())->scaleFactor();
-        EXPECT_GE(px * cssPerPixel, 12.0f) << "text \"" << t->text << "\" of " << t->name();
+        const engine::Canvas* canvas = engine::Canvas::of(t->object());
+        if (!canvas) continue;
+        const Rect box = onScreen(t->object());
+        // A text on a page not shown lies outside its window: nothing to read.
+        if (const engine::SceneObject* mask = clippingMask(t->object());
+            mask && !overlaps(box, onScreen(*mask)))
+            continue;
+        SCOPED_TRACE("text \"" + t->text + "\" of " + t->name());
+        const engine::TextLayout layout = engine::layoutText(
+            t->text, {box.width, box.height}, t->fontSize * canvas->scaleFactor(), t->bold);
+        const Rect drawn = engine::placeText(layout, box, t->alignment);
+        EXPECT_GE(layout.fontSize * cssPerPixel, 12.0f) << "too small to read";
+        EXPECT_TRUE(inside(drawn, box)) << "leaves its own box";
+        const engine::SceneObject* parent = t->object().parent();
+        if (parent && parent->getComponent<engine::RectTransform>() &&
+            !parent->getComponent<engine::Canvas>()) {
+            const Rect outer = onScreen(*parent);
+            EXPECT_TRUE(inside(drawn, outer))
+                << "leaves " << parent->name() << ": " << drawn.x << ", " << drawn.y << ", "
+                << drawn.width << " x " << drawn.height << " in " << outer.x << ", " << outer.y
+                << ", " << outer.width << " x " << outer.height;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
                          testing::Combine(testing::ValuesIn(kPhones), testing::ValuesIn(kScreens),
-                                          testing::Values("English", "Chinese")),
+                                          testing::ValuesIn(kLanguages)),
                          [](const auto& param) {
                              return std::string(std::get<0>(param.param).name) + "_" +
-                                    std::get<1>(param.param).name + "_" + std::get<2>(param.param);
+                                    std::get<1>(param.param).name + "_" +
+                                    std::get<2>(param.param).name;
                          });
 
 // WCAG contrast of two opaque colours.

@@ -18,6 +18,7 @@ using brimmora::testing::readFile;
 using brimmora::testing::readTrace;
 using brimmora::testing::runBrimmora;
 using brimmora::testing::ScratchDir;
+namespace fs = std::filesystem;
 
 constexpr int kOrangeJuice = 2;
 constexpr double kPi = 3.14159265358979323846;
@@ -312,7 +313,7 @@ TEST(ScreenshotSelect, LockOverlaysDarkenExactlyTheLockedCellsOfTheFirstPage) {
     constexpr int kWindowCentreX = 540, kWindowCentreY = 1920 / 2 + 80;  // from the top
     for (int i = 0; i < 12; ++i) {
         const int column = i % 3, row = i / 3;
-        const int cx = kWindowCentreX + (column - 1) * 320 - 125;
+        const int cx = kWindowCentreX + (column - 1) * 264 - 100;
         const int cy = kWindowCentreY - static_cast<int>((1.5 - row) * 320);
         const bool locked = (i >= 3 && i <= 5) || (i >= 9 && i <= 11);
         const double b = brightness(cx, cy);
@@ -520,6 +521,23 @@ TEST(ScreenshotLowDrink, ATenthFullShowsAboveTheBottomEdge) {
     // The glass's base takes the lowest rows; the drink shows between it and the surface.
     EXPECT_GT(share(72, surface - 30), 0.75) << "below the surface, " << surface << " rows up";
     EXPECT_LT(share(surface + 20, surface + 80), 0.1) << "above the surface";
+}
+
+// A picture with a sprite drawn as a placeholder is not the one asked for: nothing is written
+// and the run fails, naming what was missing.
+TEST(ScreenshotFailure, ASpriteThatCannotBeLoadedWritesNoPicture) {
+    ScratchDir dir("screenshot_missing");
+    const fs::path assets = dir / "assets";
+    fs::copy(BRIMMORA_ASSET_DIR, assets, fs::copy_options::recursive);
+    fs::remove(assets / "sprites" / "coin.svg");
+    const auto png = dir / "shot.png";
+    ExeResult shot = runBrimmora({"--screenshot", png.string(), "--assets", assets.string(),
+                                  "--scene", "Game", "--seconds", "0.5"},
+                                 dir);
+    EXPECT_EQ(shot.exitCode, 1) << shot.errors;
+    EXPECT_NE(shot.errors.find("no picture written"), std::string::npos) << shot.errors;
+    EXPECT_NE(shot.errors.find("sprite coin"), std::string::npos) << shot.errors;
+    EXPECT_FALSE(fs::exists(png));
 }
 
 }  // namespace

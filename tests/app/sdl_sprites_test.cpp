@@ -6,13 +6,14 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/asset_folder.h"
 #include "platform/log.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -50,9 +51,11 @@ TEST(SdlSprites, EveryGameSpriteIsWholeAndSized) {
 }
 
 TEST(SdlSprites, FailuresAreLoggedWithTheFile) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("brimmora-sprites-" + std::to_string(::getpid()));
+    const testing_support::TempFolder assets("brimmora-sprites");
+    const fs::path folder = assets / "sprites";
     fs::create_directories(folder);
+    const fs::path before = assetFolder();
+    setAssetFolder(assets.path());
     const std::string square = kSquare;
     std::ofstream(folder / "good.svg") << square;
     std::ofstream(folder / "cut.svg") << square.substr(0, 60);
@@ -63,7 +66,7 @@ TEST(SdlSprites, FailuresAreLoggedWithTheFile) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_TRUE(renderer) << SDL_GetError();
     SdlSprites sprites;
-    sdlSpritesInit(sprites, renderer, folder.string());
+    sdlSpritesInit(sprites, renderer);
     LogCapture log;
     EXPECT_NE(sdlSprite(sprites, "good", 8), nullptr);
     EXPECT_TRUE(log.lines.empty());
@@ -79,7 +82,7 @@ TEST(SdlSprites, FailuresAreLoggedWithTheFile) {
     sdlSpritesShutdown(sprites);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
-    fs::remove_all(folder);
+    setAssetFolder(before);
 }
 
 }  // namespace

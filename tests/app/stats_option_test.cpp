@@ -67,7 +67,8 @@ TEST(StatsOption, WindowReportsItsSoftwareDrawingWhenClosed) {
         " timeout -k 10 -s TERM 5 " +
         shellQuoted(BRIMMORA_EXE) + " --scene Game --stats --window-height 640 >" +
         shellQuoted(out) + " 2>/dev/null";
-    (void)std::system(command.c_str());
+    // Its exit status is not the point: the statistics line is, whatever ended the window.
+    [[maybe_unused]] const int status = std::system(command.c_str());
     const std::string output = brimmora::testing::readFile(out);
     const std::regex line(
         "stats: [0-9]+ frames, [0-9.]+ fps; .*; drawing median [0-9.]+ ms, 99th percentile "

@@ -88,3 +88,38 @@ TEST(TraceFields, DialogOnEveryRecordWithItsStateAndToastsOnTheirFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page's probe reports every field a trace's first record of the same state has, each time it
+// is asked, and the pressable buttons by name where they are drawn.
+TEST(ProbeRecord, HasTheTraceFieldsAndWhereThePressableButtonsAre) {
+    engine::HeadlessApp app;
+    app.world().setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::registerAll(app.world());
+    brimmora::Game::itemIndex = 1;
+    app.start("Game");
+    app.step(5);
+    json trace;
+    brimmora::app::writeTraceFields(app.world(), trace);
+    for (int ask = 0; ask < 2; ++ask) {
+        const json probe = brimmora::app::probeRecord(app.world());
+        for (const auto& [key, value] : trace.items()) {
+            ASSERT_TRUE(probe.contains(key)) << key << " on probe " << ask;
+            if (key != "buttons") {
+                EXPECT_EQ(probe[key], value) << key;
+            }
+        }
+        EXPECT_EQ(probe["scene"], "Game");
+        ASSERT_TRUE(probe["buttons"].is_object());
+        EXPECT_FALSE(probe["buttons"].empty());
+        for (const std::string name : trace["buttons"]) {
+            ASSERT_TRUE(probe["buttons"].contains(name)) << name;
+            const json& at = probe["buttons"][name];
+            EXPECT_GE(at[0].get<float>(), 0);
+            EXPECT_LE(at[0].get<float>(), static_cast<float>(app.world().device().screenWidth));
+        }
+    }
+}
+
+}  // namespace

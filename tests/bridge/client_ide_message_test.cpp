@@ -188,6 +188,8 @@ TEST_F(ReceiverTest, ChannelInformationFollowsItsReadingRules) {
          true},
         {"not JSON", "{", kFullValues, false},
         {"trailing text", R"({"mail":"x"} y)", kFullValues, false},
+        {"a NUL byte before trailing text", std::string("{\"mail\":\"x\"}\0y", 14), kFullValues,
+         false},
         {"an array", R"([{"mail":"x"}])", kFullValues, false},
         {"a text", R"("oppo")", kFullValues, false},
         {"null", "null", kFullValues, false},

@@ -14,6 +14,7 @@
 #include "localization/language_manager.h"
 #include "menus/start_ui.h"
 #include "platform/headless/headless_app.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
 #include "platform/key_value_store.h"
 #include "platform/replay/ui_driver.h"
@@ -130,10 +131,19 @@ TEST_F(TitleTest, AdIconFollowsTheStoredChannelValueAtItsStart) {
     world.loadScene("Start");
     app.step(2);
     EXPECT_TRUE(panel("AdShowIcon").activeSelf());
-    // A tap on it opens the host's more-games page.
-    host().clear();
-    tap("AdShowIcon");
-    EXPECT_EQ(host().commands(), (std::vector<Command>{{"ADShowMoreExciting", ""}}));
+    // A tap on it opens the host's more-games page while the channel has one; otherwise it does
+    // nothing and makes no sound.
+    auto& audio = engine::RecordingAudio::of(world);
+    for (const bool moreGames : {false, true}) {
+        answer(moreGames ? R"({"moreGames":true})" : R"({"moreGames":false})");
+        host().clear();
+        audio.clear();
+        tap("AdShowIcon");
+        const std::vector<Command> expected =
+            moreGames ? std::vector<Command>{{"ADShowMoreExciting", ""}} : std::vector<Command>{};
+        EXPECT_EQ(host().commands(), expected) << moreGames;
+        EXPECT_EQ(audio.count("click"), moreGames ? 1 : 0) << moreGames;
+    }
 }
 
 TEST_F(TitleTest, ExitPanelOpensOnAnAnswerAndOnOppoLeavesTheExitToTheHost) {
@@ -192,6 +202,22 @@ TEST_F(TitleTest, PolicyAndMoreGamesButtonsOpenTheHostsPages) {
     }
 }
 
+// Each publisher control sounds one click; the ad icon only while the channel has a more-games
+// page, which is all its tap opens.
+TEST_F(TitleTest, EachPublisherControlClicksOnce) {
+    startTitle();
+    answer(R"({"ysclBtn":true,"moreGames":true,"showLogout":true,"channelName":"vivo"})");
+    auto& audio = engine::RecordingAudio::of(world);
+    const char* controls[] = {"policyButton",     "moreButton", "resButton",
+                              "LogoutPanelClose", "ExitButton", "ExitPanelClose"};
+    for (const char* control : controls) {
+        audio.clear();
+        tap(control);
+        if (std::string(control) == "ExitButton") answer(R"({"channelName":"vivo"})");
+        EXPECT_EQ(audio.count("click"), 1) << control;
+    }
+}
+
 TEST_F(TitleTest, RussianDeviceGetsTheRussianLicenceAndPolicyTexts) {
     startTitle("Russian");
     const auto* ui = world.findFirst<brimmora::StartUI>();
@@ -215,10 +241,13 @@ TEST_F(TitleTest, LicenceButtonShowsTheCredits) {
         EXPECT_NE(dialog->licenseText->text.find(credit), std::string::npos) << credit;
 }
 
-TEST_F(TitleTest, PlayOpensTheSelectionAndEscapeQuits) {
+TEST_F(TitleTest, PlayOpensTheSelectionWithItsPlacementAndEscapeQuits) {
     startTitle();
+    host().clear();
     tap("playButton");
     EXPECT_EQ(world.sceneName(), "Select");
+    // The publisher's play operation, bound to the play button beside the title's own handler.
+    EXPECT_EQ(host().commands().front(), (Command{"ADShowNative", "105"}));
 
     world.loadScene("Start");
     app.step(2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,10 +12,12 @@
 #include "platform/headless/headless_app.h"
 #include "platform/host/channel_settings_text.h"
 #include "platform/host/host.h"
+#include "platform/host/overlay_input.h"
 #include "platform/host/stand_in_host.h"
 #include "platform/log.h"
 
 #include <nlohmann/json.hpp>
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -54,7 +57,7 @@ class StandInHostTest : public ::testing::Test {
         return answer;
     }
 
-    fs::path dir = fs::temp_directory_path() / ("brimmora-host-test-" + std::to_string(::getpid()));
+    fs::path dir = testing_support::makeTempFolder("brimmora-host-test");
     engine::HeadlessApp app;
     StandInHost* host = nullptr;
     brimmora::ClientIdeMessage* receiver = nullptr;
@@ -155,6 +158,20 @@ TEST_F(StandInHostTest, TheChannelInformationComesFromTheSettingsFile) {
     EXPECT_TRUE(app.world().device().quitRequested);
 }
 
+// The settings are read again for every request; a player sees each problem once a run.
+TEST_F(StandInHostTest, AProblemWithTheSettingsFileIsToldOnceARun) {
+    writeChannelFile(R"({"channelName":7,"extra":1})");
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(askChannel(), brimmora::ChannelObj{});
+    auto count = [&](std::string_view text) {
+        return std::count_if(log.lines.begin(), log.lines.end(), [&](const engine::LogLine& l) {
+            return l.level == engine::LogLevel::Warning && l.text.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("\"channelName\" must be a string"), 1);
+    EXPECT_EQ(count("unknown key \"extra\""), 1);
+}
+
 TEST(ChannelSettingsText, AnythingButTheKnownKeysWithTheirTypesGivesTheDefaults) {
     struct Case {
         const char* file;
@@ -175,9 +192,34 @@ TEST(ChannelSettingsText, AnythingButTheKnownKeysWithTheirTypesGivesTheDefaults)
         EXPECT_EQ(json["channelName"], c.channelName) << c.file;
         EXPECT_EQ(json["moreGames"], c.moreGames) << c.file;
     }
+    EXPECT_EQ(nlohmann::json::parse(engine::channelSettingsFromText(
+                  std::string("{\"channelName\":\"vivo\"}\0{", 24)))["channelName"],
+              "Null")
+        << "a NUL byte makes the file invalid";
     EXPECT_EQ(engine::channelSettingsJson(""), engine::defaultChannelSettingsJson());
     EXPECT_EQ(engine::channelSettingsJson("/nonexistent/brimmora/channel.json"),
               engine::defaultChannelSettingsJson());
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay takes the pointer and the back key while it shows, whichever backend routes them.
+TEST_F(StandInHostTest, TheOverlayTakesThePointerAndTheBackKeyWhileItShows) {
+    const engine::Vec2 screen{1080, 1920}, middle{540, 960};
+    EXPECT_FALSE(engine::overlayHoldsInput(app.world()));
+    EXPECT_FALSE(engine::overlayPointer(app.world(), middle, true, screen));
+    EXPECT_FALSE(engine::overlayBack(app.world()));
+    requestVideo();
+    EXPECT_TRUE(engine::overlayHoldsInput(app.world()));
+    EXPECT_TRUE(engine::overlayPointer(app.world(), middle, true, screen));
+    EXPECT_TRUE(engine::overlayPointer(app.world(), middle, false, screen));
+    EXPECT_TRUE(engine::overlayBack(app.world())) << "the back key closes the video";
+    app.step(2);
+    EXPECT_FALSE(host->blocking());
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(engine::overlayBack(app.world()));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // WebCamera and camera button, and rawBtn on the camera check screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "app/content/content.h"
@@ -260,6 +262,21 @@ TEST_F(CameraCheck, RawBtnAsksOnEveryEnableAndARefusalDeactivatesItsObject) {
     o.setActive(false);
     EXPECT_FALSE(btn()->CameraTexture->isPlaying());
     EXPECT_FALSE(btn()->isEnable);
+}
+
+TEST_F(CameraCheck, TheBackKeyLeadsToTheTitle) {
+    app->start("CameraCheck");
+    answer(true);
+    app->step(2);
+    host().clear();
+    app->pressKey(engine::Key::Escape);
+    app->step(2);
+    EXPECT_EQ(app->world().sceneName(), "Start");
+    const auto& sent = host().commands();
+    EXPECT_NE(
+        std::find(sent.begin(), sent.end(), engine::RecordingHost::Command{"ADShowNative", "106"}),
+        sent.end())
+        << "the home placement";
 }
 
 TEST_F(CameraCheck, RawBtnPutsThePictureUprightOnEveryTick) {

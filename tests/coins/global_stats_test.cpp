@@ -15,6 +15,7 @@
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/ui/text.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -114,8 +115,7 @@ TEST_F(GlobalStatsTest, TheDevicesNumberFormatChangesNothing) {
 
 TEST(GlobalStatsAcrossRuns, ABalanceKeepsItsValueWhenTheNumberFormatChangesBetweenRuns) {
     namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::temp_directory_path() / ("brimmora-scores-test-" + std::to_string(::getpid()));
+    const fs::path dir = testing_support::makeTempFolder("brimmora-scores-test");
     struct Case {
         bool writtenWithComma;
         bool readWithComma;

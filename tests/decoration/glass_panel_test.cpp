@@ -338,6 +338,16 @@ TEST_F(GlassPanel, AStickerWithoutAGlassShowsTheToast) {
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().text, "You can not add sticker, the glass is not selected!");
     EXPECT_TRUE(toasts.back().isLong);
+    // More taps while it shows ask for no more; once its time is over, a tap asks again.
+    const std::size_t asked = toasts.size();
+    app.runFor(1);
+    tap(*stickerCell("Star"));
+    app.runFor(2);
+    tap(*stickerCell("Star"));
+    EXPECT_EQ(toasts.size(), asked);
+    app.runFor(0.6);
+    tap(*stickerCell("Star"));
+    EXPECT_EQ(toasts.size(), asked + 1);
 }
 
 TEST_F(GlassPanel, BuyingAtExactlyThePriceUnlocksAndOneCoinShortOffersCoins) {

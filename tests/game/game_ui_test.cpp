@@ -110,9 +110,6 @@ TEST_F(GameScene, ASwipeMovesASpawnedThingAsFarAsTheDrinksOwnThingOfItsKind) {
     swipe(*this, {0, 200});
     EXPECT_GT(bodies[0]->velocity().y, 0);
     EXPECT_FLOAT_EQ(bodies[1]->velocity().y, bodies[0]->velocity().y);
-    // The blender still pushes the spawned one more gently, so it stays in the glass.
-    EXPECT_LT(bodies[1]->object().getComponent<brimmora::Thing>()->blenderPushScale,
-              bodies[0]->object().getComponent<brimmora::Thing>()->blenderPushScale);
 }
 
 TEST_F(GameScene, SwipeDirectionFromTheMovement) {
@@ -242,6 +239,21 @@ TEST_F(GameScene, DrinkLineShowsItsFramesInTurn) {
     ASSERT_GE(shown.size(), expected.size());
     shown.resize(expected.size());
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(GameScene, TheGameSceneHasItsDrinkLineGlinting) {
+    startFilled(0);
+    const auto lines = world.findAll<brimmora::DrinkLineHandl>();
+    ASSERT_EQ(lines.size(), 1u);
+    const engine::SpriteRenderer* renderer = lines.front()->spRender.get();
+    ASSERT_NE(renderer, nullptr);
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 120; ++frame) {
+        app.step();
+        if (renderer->sprite) shown.insert(renderer->sprite->name);
+    }
+    EXPECT_EQ(shown.size(), lines.front()->SpList.size());
+    EXPECT_GE(shown.size(), 2u);
 }
 
 // A disable does not end the animation for good: enabled again, it goes on with the frame its

@@ -1,12 +1,14 @@
-// The blender: its timeline for 0, 5 and 9 floating things with a fixed time unit, the switch-off
-// while blending, the slices (one entry per blended thing, gone with its last slice), and the
-// button's pictures.
+// The blender: its timeline for 0, 5 and 9 floating things with a fixed time unit, the push on
+// every thing, the switch-off while blending, the slices (one entry per blended thing, gone with
+// its last slice), and the button's pictures.
 
 #include <algorithm>
 #include <cmath>
 
 #include "ingredient_fixture.h"
 #include "ingredients/slice_handl.h"
+#include "platform/clock.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -114,6 +116,77 @@ TEST_F(BlenderScene, StrawsArePushedButNeverBlended) {
     ASSERT_EQ(world.findAll<Thing>().size(), 1u);
     EXPECT_TRUE(world.findAll<Thing>().front()->isTubule);
     EXPECT_FLOAT_EQ(world.findAll<Thing>().front()->object().localScale().x, 1) << "not faded";
+}
+
+// Each thing's velocity changes, frame by frame, with gravity and damping off and the thing held
+// high above the glass, where nothing else touches it: every change is one push.
+struct PushProbe {
+    engine::Rigidbody2D* body;
+    engine::Vec2 last{};
+    std::vector<engine::Vec2> pushes;  // velocity gained per push, times the mass
+};
+
+PushProbe probe(engine::SceneObject& o, float x) {
+    o.setLocalPosition({x, 40, 0});
+    auto* body = o.getComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->drag = 0;
+    body->applySettings();
+    body->setVelocity({});
+    return {body, {}, {}};
+}
+
+TEST_F(BlenderScene, PushesEveryThingWithTheFullForceAlternatingSideways) {
+    prepare(1);  // one on the stack
+    std::vector<PushProbe> probes{probe(world.findAll<Thing>().front()->object(), -20)};
+    // A straw and a thing that never went on the stack.
+    probes.push_back(probe(world.instantiate(*thing("straw")), -10));
+    probes.push_back(probe(world.instantiate(*thing("ice_cube")), 0));
+    const float dt = engine::Time::fixedDeltaTime();
+    auto step = [&] {
+        app.step();
+        for (auto& p : probes) {
+            const engine::Vec2 v = p.body->velocity();
+            const engine::Vec2 dv = v - p.last;
+            p.last = v;
+            if (std::abs(dv.x) + std::abs(dv.y) > 1e-4f)
+                p.pushes.push_back(dv * p.body->currentMass() / dt);
+        }
+    };
+    step();
+    for (auto& p : probes) p.pushes.clear();
+    ASSERT_TRUE(engine::tapByName(app, "mixerButton"));
+    const double pressed = engine::Time::time();
+    while (mixer().coroPow == 0 && engine::Time::time() < pressed + 2) step();
+    ASSERT_NE(mixer().coroPow, 0u);
+    // One spawned while the blender runs.
+    panel()->Inst(thing("lemon_slice"), TipeAddingScores::one, 1);
+    app.step();
+    Thing* spawned = nullptr;
+    for (Thing* t : world.findAll<Thing>())
+        if (std::none_of(probes.begin(), probes.end(),
+                         [&](const PushProbe& p) { return &p.body->object() == &t->object(); }))
+            spawned = t;
+    ASSERT_NE(spawned, nullptr);
+    probes.push_back(probe(spawned->object(), 10));
+    step();
+    probes.back().pushes.clear();
+    const double until = engine::Time::time() + 0.6 * kT;  // before the schedule blends
+    while (engine::Time::time() < until) step();
+
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        const auto& pushes = probes[i].pushes;
+        ASSERT_GE(pushes.size(), 3u) << "thing " << i;
+        for (std::size_t k = 0; k < pushes.size(); ++k) {
+            EXPECT_NEAR(std::abs(pushes[k].x), 4000, 40) << "thing " << i << " push " << k;
+            EXPECT_NEAR(pushes[k].y, 800, 40) << "thing " << i << " push " << k;
+            if (k > 0) {
+                EXPECT_LT(pushes[k].x * pushes[k - 1].x, 0) << "alternates";
+            }
+        }
+    }
+    // The run's first push goes right.
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_GT(probes[i].pushes.front().x, 0) << i;
 }
 
 TEST_F(BlenderScene, SwitchingOffWhileBlendingStopsTheSchedule) {

@@ -60,11 +60,17 @@ TEST_F(IngredientScene, LockStateIsStoredUnderTheCopyNameAndShownByTheOverlay) {
     world.store().setString("Ingredient_kiwi(Clone)_itsfruitCall", " false ");
     world.store().setString("Ingredient_lemon(Clone)_itsfruitCall", "TRUE");
     world.store().setString("Ingredient_watermelon(Clone)_itsfruitCall", "maybe");
+    // A text that is neither word shows the button locked, as a glass's, even one that starts
+    // open; the text stays.
+    world.store().setString("Ingredient_orange(Clone)_itsfruitCall", "yes");
     openAll(*this);
     EXPECT_FALSE(button(world, "Ingredient_kiwi(Clone)")->isLock);
     EXPECT_TRUE(button(world, "Ingredient_lemon(Clone)")->isLock);
-    EXPECT_TRUE(button(world, "Ingredient_watermelon(Clone)")->isLock) << "bad text: default";
+    EXPECT_TRUE(button(world, "Ingredient_watermelon(Clone)")->isLock) << "bad text: locked";
+    EXPECT_TRUE(button(world, "Ingredient_orange(Clone)")->isLock) << "bad text: locked";
+    EXPECT_TRUE(button(world, "Ingredient_orange(Clone)")->lockObject->activeSelf());
     EXPECT_EQ(world.store().getString("Ingredient_watermelon(Clone)_itsfruitCall"), "maybe");
+    EXPECT_EQ(world.store().getString("Ingredient_orange(Clone)_itsfruitCall"), "yes");
 }
 
 TEST_F(IngredientScene, LockedPressOpensTheDialogOfItsCategoryOrTheFreeCoinsOffer) {

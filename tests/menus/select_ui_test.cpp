@@ -24,6 +24,7 @@
 #include "platform/replay/ui_driver.h"
 #include "platform/scene_object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
@@ -236,9 +237,9 @@ TEST_F(SelectTest, ArrowsSlideThePagesAndFireTheirPlacementEveryTime) {
     // The right arrow stays while a page lies further on.
     const bool more =
         brimmora::drink_pages::pageCount(brimmora::content::drinkCatalogue().drinkCount()) > 2;
-    const Step steps[] = {{"ButtonRight", -1000, 0, true, more},
-                          {"ButtonLeft", 0, 1000, false, true},
-                          {"ButtonRight", -1000, 0, true, more}};
+    const Step steps[] = {{"ButtonRight", -800, 0, true, more},
+                          {"ButtonLeft", 0, 800, false, true},
+                          {"ButtonRight", -800, 0, true, more}};
     for (const Step& s : steps) {
         host().clear();
         tap(s.arrow);
@@ -251,6 +252,12 @@ TEST_F(SelectTest, ArrowsSlideThePagesAndFireTheirPlacementEveryTime) {
         EXPECT_FLOAT_EQ(x(first), s.first) << s.arrow;
         EXPECT_FLOAT_EQ(x(second), s.second) << s.arrow;
     }
+    // The pages' window is a mask no wider than the slide, so the page beside the one in view
+    // never shows, however wide the screen; the page in view fills it.
+    const engine::SceneObject* window = first.parent();
+    ASSERT_NE(window->getComponent<engine::RectMask>(), nullptr);
+    EXPECT_LE(window->getComponent<engine::RectTransform>()->size().x, 800);
+    EXPECT_LE(second.getComponent<engine::RectTransform>()->size().x, 800);
     // A cell of the second page is now where the first page was, and takes the tap.
     tap(cellName(12));
     EXPECT_EQ(brimmora::Game::itemIndex, 12);

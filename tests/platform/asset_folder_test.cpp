@@ -8,6 +8,7 @@
 #include <map>
 
 #include <unistd.h>
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ namespace fs = std::filesystem;
 class AssetSearchTest : public testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("brimmora_assets_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
+        root_ = testing_support::makeTempFolder("brimmora_assets");
         for (const char* f : {"prefix/bin", "prefix/share/brimmora/assets", "build/assets",
                               "other/assets", "empty"})
             fs::create_directories(root_ / f);

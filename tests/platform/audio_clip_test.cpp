@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/log.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -44,8 +45,13 @@ std::string identification(std::uint32_t rate) {
     return packet;
 }
 
+const testing_support::TempFolder& scratch() {
+    static const testing_support::TempFolder folder("brimmora-clips");
+    return folder;
+}
+
 fs::path writeFile(const std::string& name, const std::string& bytes) {
-    fs::path file = fs::temp_directory_path() / name;
+    fs::path file = scratch() / name;
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
 }
@@ -76,7 +82,7 @@ TEST(AudioClip, UnreadableFilesGiveANegativeLength) {
              {"brimmora_silent.ogg", head + oggPage(7, 0, "", true)},
              {"brimmora_empty.ogg", ""}})
         EXPECT_LT(engine::readOggLength(writeFile(name, bytes)), 0) << name;
-    EXPECT_LT(engine::readOggLength(fs::temp_directory_path() / "brimmora_absent.ogg"), 0);
+    EXPECT_LT(engine::readOggLength(scratch() / "brimmora_absent.ogg"), 0);
 }
 
 TEST(AudioClip, GameClipsLoadByName) {

@@ -12,6 +12,7 @@
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "support/private_mount.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -23,10 +24,7 @@ class KeyValueStoreMountTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = fs::temp_directory_path() /
-               ("brimmora-kvs-mount-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testing_support::makeTempFolder("brimmora-kvs-mount-" + name);
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -36,10 +37,7 @@ class KeyValueStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ =
-            fs::temp_directory_path() / ("brimmora-kvs-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testing_support::makeTempFolder("brimmora-kvs-" + name);
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_data.h"
 #include "platform/render/frame_drawing.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -75,6 +76,40 @@ TEST(FrameDrawing, ClearBehindTheSceneSpritesThenTheUiInsideItsMasks) {
     EXPECT_EQ(c[3].clip, (Rect{0, 0, 1080, 1920}));
     EXPECT_EQ(c[4].clip, (Rect{100, 100, 300, 200}));
     EXPECT_EQ(std::get<DrawFill>(c[4].shape).paint.fromColor, (Color{0, 0, 1, 1}));
+}
+
+// A renderer of a kind the core does not know (a ring of discs) draws among the sprites in
+// sorting order, through the same virtual as they do.
+class Ring : public Renderer {
+  public:
+    bool hasDrawing() const override { return true; }
+    void draw(DrawData& data, const Camera& camera, double) const override {
+        data.disc(camera.worldToScreen(object().position().xy()), 10, Color::white());
+    }
+};
+
+TEST(FrameDrawing, RenderersOfAnyKindDrawInSortingOrder) {
+    HeadlessApp app;
+    World& world = app.world();
+    world.registerScene("Main", [](World&) {});
+    app.start();
+    world.createObject("Camera").addComponent<Camera>();
+    auto& back = world.createObject("Back").addComponent<SpriteRenderer>();
+    back.sprite = makeSprite("back", {2, 2});
+    back.sortingOrder = -1;
+    world.createObject("Ring").addComponent<Ring>().sortingOrder = 0;
+    auto& front = world.createObject("Front").addComponent<SpriteRenderer>();
+    front.sprite = makeSprite("front", {2, 2});
+    front.sortingOrder = 1;
+    auto& hidden = world.createObject("Hidden").addComponent<Ring>();
+    hidden.setEnabled(false);
+
+    const DrawData frame = drawFrame(world);
+    const auto& c = frame.commands();
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(std::get<DrawImage>(c[1].shape).texture, "back");
+    EXPECT_NEAR(std::get<DrawDisc>(c[2].shape).center.x, 540, 1e-3f);
+    EXPECT_EQ(std::get<DrawImage>(c[3].shape).texture, "front");
 }
 
 // Every text run of a command list, in order.

@@ -17,6 +17,9 @@
 //   evaluate(expr)       the value of a JavaScript expression in the page (promises awaited)
 //   waitFor(test, ms)    test() every 100 ms until it answers something (wait.mjs)
 //   tap({ x, y })        a touch (or, where the engine has no touch, a click) at CSS pixels
+//   touch(type, points)  'touchStart', 'touchMove' or 'touchEnd' with the fingers still on the
+//                        screen, [{ x, y }, ...], as the DevTools protocol has it
+//   bringToFront()       makes the tab the one the player sees
 //   key(name)            a key press ('F3') into the page
 //   setMetrics(metrics)  a new viewport
 //   shot()               a screenshot, decoded (png.mjs; its file in .bytes), one pixel per CSS pixel

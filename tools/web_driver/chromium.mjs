@@ -110,6 +110,8 @@ export async function launchChromium() {
                 await new Promise((r) => setTimeout(r, 100));
                 await cdp('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
             },
+            touch: (type, points) => cdp('Input.dispatchTouchEvent', { type, touchPoints: points.map(({ x, y }) => ({ x, y })) }),
+            bringToFront: () => cdp('Page.bringToFront'),
             key: async (name) => {
                 const codes = { F3: 114, Escape: 27 };
                 for (const type of ['keyDown', 'keyUp'])

@@ -105,6 +105,7 @@ export async function launchFirefox() {
             return r.result.type === 'string' ? JSON.parse(r.result.value) : undefined;
         };
         const actions = (list) => send('input.performActions', { context, actions: list });
+        const down = new Set();
         const tab = {
             engine: 'firefox', errors, console: consoleLines, evaluate, waitFor, setMetrics,
             navigate: (u) => send('browsingContext.navigate', { context, url: u, wait: 'none' }),
@@ -117,6 +118,25 @@ export async function launchFirefox() {
                     { type: 'pause', duration: 100 }, { type: 'pointerUp', button: 0 }] }]);
                 await send('input.releaseActions', { context });
             },
+            // The fingers on the screen are pointers of the driver's input state, kept down from
+            // one call to the next.
+            touch: async (type, points) => {
+                const finger = (i, steps) => ({ type: 'pointer', id: 'finger' + i, parameters: { pointerType: 'touch' }, actions: steps });
+                const at = (p) => ({ type: 'pointerMove', x: Math.round(p.x), y: Math.round(p.y) });
+                const list = [];
+                if (type === 'touchEnd') {
+                    for (const i of [...down]) if (i >= points.length) { list.push(finger(i, [{ type: 'pointerUp', button: 0 }])); down.delete(i); }
+                } else {
+                    points.forEach((p, i) => {
+                        const steps = [at(p)];
+                        if (!down.has(i)) { steps.push({ type: 'pointerDown', button: 0 }); down.add(i); }
+                        list.push(finger(i, steps));
+                    });
+                }
+                if (list.length) await actions(list);
+                if (!down.size) await send('input.releaseActions', { context });
+            },
+            bringToFront: () => send('browsingContext.activate', { context }),
             key: async (name) => {
                 const value = { F3: '\uE033', Escape: '\uE00C' }[name];
                 await actions([{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }]);

@@ -125,6 +125,14 @@ export async function launchWebKit() {
                     { type: 'pause', duration: 100 }, { type: 'pointerUp', button: 0 }] }] });
                 await cmd('DELETE', '/actions');
             },
+            // A touch is the mouse: its first finger only.
+            touch: async (type, points) => {
+                const p = points[0];
+                const steps = type === 'touchEnd' ? [{ type: 'pointerUp', button: 0 }]
+                    : [{ type: 'pointerMove', x: Math.round(p.x), y: Math.round(p.y) }, ...(type === 'touchStart' ? [{ type: 'pointerDown', button: 0 }] : [])];
+                await cmd('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: steps }] });
+            },
+            bringToFront: () => cmd('GET', '/window'),
             key: async (name) => {
                 const value = { F3: '\uE033', Escape: '\uE00C' }[name];
                 await cmd('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }] });

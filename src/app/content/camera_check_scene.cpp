@@ -1,11 +1,12 @@
 // The camera check screen "CameraCheck": the default camera's picture over the whole screen,
 // started by rawBtn as soon as the screen opens (after the CAMERA permission is granted). Not
 // reached from the menus: it is for checking a device's camera and its mounting, with
-// --scene CameraCheck.
+// --scene CameraCheck; the back key leads to the title.
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
 #include "camera/raw_btn.h"
+#include "menus/back_to_title.h"
 #include "names/scene_names.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -27,6 +28,7 @@ void registerCameraCheckScene(engine::World& world) {
         engine::SceneObject& label =
             uiNode(w, "Title", labelCanvas, {0.5f, 1}, {0, -90}, {900, 100});
         addText(label, "Camera check", 64, engine::Color::white());
+        labelCanvas.addComponent<BackToTitle>();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "app/content/content.h"
 
+#include "localization/notice_texts.h"
+#include "platform/store_notice.h"
 #include "platform/world.h"
 
 namespace brimmora::content {
@@ -14,6 +16,8 @@ void registerAll(engine::World& world) {
     registerIngredientTemplates(world);
     registerDrinkPictures(world);
     registerDecorationTemplates(world);
+    // The store's notices are toasted in the run's language.
+    world.service<engine::StoreNotice>().wording = noticeInLanguage;
 }
 
 }  // namespace brimmora::content

@@ -32,7 +32,9 @@ constexpr int kColumns = 3;
 static_assert(drink_pages::kPerPage % kColumns == 0, "a page is whole rows");
 // 13 CSS pixels on the smallest phone the game fits (390 points across 1080 canvas pixels).
 constexpr float kNameSize = 36;
-constexpr Vec2 kCellSize{300, 300};
+// Three columns fill a page's 800 canvas pixels.
+constexpr Vec2 kCellSize{248, 300};
+constexpr float kColumnSpacing = 264, kRowSpacing = 320;
 
 std::string twoDigits(int index) {
     char buffer[16];
@@ -44,7 +46,8 @@ std::string twoDigits(int index) {
 Vec2 gridPosition(int index) {
     const int k = drink_pages::slotOf(index);
     const int column = k % kColumns, row = k / kColumns;
-    return {static_cast<float>(column - 1) * 320.0f, (1.5f - static_cast<float>(row)) * 320.0f};
+    return {static_cast<float>(column - 1) * kColumnSpacing,
+            (1.5f - static_cast<float>(row)) * kRowSpacing};
 }
 
 void buildCell(engine::SceneObject& root, const DrinkRecipe& drink) {
@@ -69,10 +72,10 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink) {
     addPicture(lock, "min_lock", {240, 300}, false).preserveAspect = false;
     cell.lockedImage = lock;
 
-    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 56}, {280, 100});
+    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 60}, {238, 112});
     addPicture(plate, "button_face", {256, 128}, false, {1, 0.97f, 0.92f, 0.94f}).preserveAspect =
         false;
-    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 0}, {268, 96});
+    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 4}, {222, 92});
     // Long names wrap onto a second line rather than shrink below a readable size.
     addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese,
              kNameSize, palette::kInk, true);

@@ -3,10 +3,12 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
+#include "game/drink_line_handl.h"
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/gamedate.h"
 #include "game/swipe_manager.h"
+#include "game/thing_builder.h"
 #include "localization/language.h"
 #include "names/scene_names.h"
 #include "platform/render/sprite.h"
@@ -41,6 +43,18 @@ void addWorld(engine::World& w) {
     engine::SceneObject& gameObject = w.createObject("Game");
     gameObject.addComponent<Game>().bgRenderer = background;
     gameObject.addComponent<Gamedate>();
+
+    // A glint that comes and goes in the glass, left of its middle (inside the view at every
+    // shape), over the drink and what floats in it.
+    engine::SceneObject& line = w.createObject("DrinkLine");
+    line.setLocalPosition({-1.55f, 0.4f, 0});
+    auto& glint = line.addComponent<engine::SpriteRenderer>();
+    glint.sortingOrder = kThingSortingOrder + 2;
+    auto& frames = line.addComponent<DrinkLineHandl>();
+    for (const char* name : {"drink_line_0", "drink_line_1", "drink_line_2", "drink_line_3"})
+        frames.SpList.push_back(engine::makeSprite(name, {0.16f, 6.4f}));
+    frames.stepSecond = 0.35f;
+    frames.spRender = glint;
 }
 
 engine::SceneObject& addHud(engine::World& w) {

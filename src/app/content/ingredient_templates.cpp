@@ -12,7 +12,6 @@
 #include "coins/locked_coast_text.h"
 #include "game/drink_catalogue.h"
 #include "game/drink_pages.h"
-#include "game/thing.h"
 #include "game/thing_builder.h"
 #include "ingredients/ingredient_catalogue.h"
 #include "ingredients/inst_fruit_button.h"
@@ -123,13 +122,9 @@ void registerThings(engine::World& world) {
         for (const IngredientButtonData& b : *list) used.insert(b.things.begin(), b.things.end());
     for (const std::string& name : used) {
         const ThingKind kind = *data.drinks.thing(name);
-        const float pushScale = 1 / data.ingredients.thingMassScale;
-        world.registerTemplate(templates::kThings + name,
-                               [kind, pushScale](engine::SceneObject& root) {
-                                   buildFloatingThing(root, kind);
-                                   if (auto* thing = root.getComponent<Thing>())
-                                       thing->blenderPushScale = pushScale;
-                               });
+        world.registerTemplate(templates::kThings + name, [kind](engine::SceneObject& root) {
+            buildFloatingThing(root, kind);
+        });
     }
 }
 

@@ -50,15 +50,17 @@ void addTopBar(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
 
 void addPages(engine::World& w, engine::SceneObject& canvas, SelectUI& ui) {
     const int pages = drink_pages::pageCount(drinkCatalogue().drinkCount());
-    // The window shows one page; the others wait beside it, outside the window.
-    engine::SceneObject& window = uiNode(w, "Pages", canvas, kCentre, {0, kPagesY}, {1000, 1290});
+    // The window shows one page; the others wait beside it, outside the window, which clips them
+    // on a screen wider than the reference.
+    const Vec2 pageSize{SelectUI::kPageOffset, 1290};
+    engine::SceneObject& window = uiNode(w, "Pages", canvas, kCentre, {0, kPagesY}, pageSize);
     window.addComponent<engine::RectMask>();
     std::vector<engine::Handle<engine::RectTransform>> frames;
     for (int p = 0; p < pages; ++p) {
         const std::string name = p == 0 ? "itemListFrame" : "itemListFrame" + std::to_string(p + 1);
         engine::SceneObject& frame =
             uiNode(w, name.c_str(), window, kCentre,
-                   {static_cast<float>(p) * SelectUI::kPageOffset, 0}, {1000, 1290});
+                   {static_cast<float>(p) * SelectUI::kPageOffset, 0}, pageSize);
         frames.emplace_back(frame.getComponent<engine::RectTransform>());
     }
     ui.itemListFrame = frames[0];

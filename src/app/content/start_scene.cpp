@@ -4,6 +4,7 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
+#include "bridge/client_ide_message.h"
 #include "bridge/publisher_views.h"
 #include "economy/popup_init_text.h"
 #include "localization/language_manager.h"
@@ -60,7 +61,7 @@ void addTitle(engine::World& w, engine::SceneObject& canvas) {
 }
 
 // The publisher's buttons and e-mail line under the play button, and the exit and logout panels.
-void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
+AdShowView& addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
     engine::SceneObject& views = uiNode(w, "AdShowView", canvas, kCentre, {0, -520}, {900, 520});
     auto& view = views.addComponent<AdShowView>();
 
@@ -96,8 +97,14 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
         uiNode(w, "AdShowIcon", canvas, kTopRight, {-110, -270}, {128, 128});
     addPicture(icon, "ad_icon", {128, 128}, true);
     icon.addComponent<AdShowIcon>();
-    // The publisher's icon ad: a tap opens the host's more-games page.
-    bind(icon.addComponent<engine::Button>(), view, &AdShowView::OnClickMoreButton);
+    // The publisher's icon ad: a tap opens the host's more-games page, while the channel has one;
+    // otherwise the tap does nothing, silently.
+    engine::onClick(icon.addComponent<engine::Button>(), view, [](AdShowView& v) {
+        const ClientIdeMessage* receiver = ClientIdeMessage::Instance.get();
+        if (!receiver || !receiver->moreGames) return;
+        click();
+        v.OnClickMoreButton();
+    });
     w.createObject("AdShowNotBtnView").addComponent<AdShowNotBtnView>();
 
     // The exit panel, opened by the exit button; the panels come last, over everything.
@@ -131,6 +138,7 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
                        palette::kTeal, "Cancel", "取消", 60),
          logoutPanel, &LogoutPanel::HidePanel);
     bind(logout, logoutPanel, &LogoutPanel::ShowPanel);
+    return view;
 }
 
 // The credits of what the game is made of, shown by the licence pop-up. The browser build holds
@@ -138,36 +146,38 @@ void addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI& ui) {
 // bundled stb_vorbis) and emscripten's runtime.
 #ifdef __EMSCRIPTEN__
 #define BRIMMORA_LIBRARIES_EN                                                                 \
-    "Libraries: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib License); stb_vorbis (public "   \
-    "domain); FreeType (FreeType License); Box2D (MIT); nlohmann/json (MIT); SQLite (public " \
-    "domain); the Emscripten runtime (MIT).\n\n"
-#define BRIMMORA_LIBRARIES_ZH                                                                                     \
-    "程序库：SDL2、SDL2_image、SDL2_ttf、SDL2_mixer（zlib 许可证）；stb_vorbis（公共领域）；" \
-    "FreeType（FreeType 许可证）；Box2D（MIT）；nlohmann/json（MIT）；SQLite（公共领域）；"    \
-    "Emscripten 运行库（MIT）。\n\n"
+    "Libraries: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, nanosvg (zlib License); stb_vorbis, " \
+    "stb_image, miniz (MIT or public domain); FreeType (FreeType License); Box2D (MIT); "     \
+    "nlohmann/json (MIT); CLI11 (BSD 3-Clause); SQLite (public domain); the Emscripten "      \
+    "runtime (MIT)."
+#define BRIMMORA_LIBRARIES_ZH                                                                             \
+    "程序库：SDL2、SDL2_image、SDL2_ttf、SDL2_mixer、nanosvg（zlib 许可证）；stb_vorbis、" \
+    "stb_image、miniz（MIT 或公共领域）；FreeType（FreeType 许可证）；Box2D（MIT）；"   \
+    "nlohmann/json（MIT）；CLI11（BSD 3-Clause）；SQLite（公共领域）；Emscripten "           \
+    "运行库（MIT）。"
 #else
-#define BRIMMORA_LIBRARIES_EN                                                                     \
-    "Libraries: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib License); FreeType (FreeType "       \
-    "License); Fontconfig (MIT); GStreamer (LGPL 2.1); Box2D (MIT); nlohmann/json (MIT); SQLite " \
-    "(public domain).\n\n"
+#define BRIMMORA_LIBRARIES_EN                                                                    \
+    "Libraries: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib License); FreeType (FreeType "      \
+    "License); Fontconfig (MIT); GStreamer (LGPL 2.1); Box2D (MIT); nlohmann/json (MIT); CLI11 " \
+    "(BSD 3-Clause); SQLite (public domain)."
 #define BRIMMORA_LIBRARIES_ZH                                                                                   \
     "程序库：SDL2、SDL2_image、SDL2_ttf、SDL2_mixer（zlib 许可证）；FreeType（FreeType "          \
     "许可证）；Fontconfig（MIT）；GStreamer（LGPL 2.1）；Box2D（MIT）；nlohmann/json（MIT）；" \
-    "SQLite（公共领域）。\n\n"
+    "CLI11（BSD 3-Clause）；SQLite（公共领域）。"
 #endif
 constexpr const char* kCreditsEnglish =
     "Sound License\n\n"
-    "Sounds and music: made for Brimmora with its own sound synthesiser; "
-    "free to use with the game.\n\n"
+    "Sounds, music and pictures: made for Brimmora, the sounds with its own synthesiser "
+    "(MIT License, as the whole game).\n\n"
     "Fonts: DejaVu Sans (Bitstream Vera License, public domain changes); "
     "WenQuanYi Micro Hei (Apache License 2.0 or GPL 3 with the font "
-    "exception).\n\n" BRIMMORA_LIBRARIES_EN "Pictures: drawn for Brimmora.";
+    "exception).\n\n" BRIMMORA_LIBRARIES_EN;
 constexpr const char* kCreditsChinese =
     "音效许可\n\n"
-    "音效与音乐：由 Brimmora 自带的声音合成器制作，随游戏免费使用。\n\n"
+    "音效、音乐与图片：为 Brimmora 制作，音效由其自带的声音合成器生成（与整个游戏一样采用 MIT "
+    "许可证）。\n\n"
     "字体：DejaVu Sans（Bitstream Vera 许可，修改部分属公共领域）；"
-    "文泉驿微米黑（Apache 许可证 2.0 或附字体例外的 GPL 3）。\n\n" BRIMMORA_LIBRARIES_ZH
-    "图片：为 Brimmora 绘制。";
+    "文泉驿微米黑（Apache 许可证 2.0 或附字体例外的 GPL 3）。\n\n" BRIMMORA_LIBRARIES_ZH;
 #undef BRIMMORA_LIBRARIES_EN
 #undef BRIMMORA_LIBRARIES_ZH
 
@@ -205,7 +215,10 @@ void registerStartScene(engine::World& world) {
         addLicenceBinding(licence, ui);
 
         addMuteButton(w, canvas, kTopRight, {-110, -110});
-        addPublisher(w, canvas, ui);
+        // The publisher's play operation on the play button too (it clicks on its own): the
+        // level-choice placement fires from the title.
+        AdShowView& view = addPublisher(w, canvas, ui);
+        engine::onClick(play, view, &AdShowView::OnClickPlayButton);
     });
 }
 

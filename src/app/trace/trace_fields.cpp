@@ -20,6 +20,7 @@ constexpr std::array kFields = std::to_array<TraceField>({
     traceIngredients,
     traceRun,
     traceFeedback,
+    traceHaptics,
 });
 
 }  // namespace

@@ -27,6 +27,12 @@ TraceMemory& traceMemory(engine::World& world);
 // Every group below, in the order of the list.
 void writeTraceFields(engine::World& world, nlohmann::json& record);
 
+// The game's state for a test looking from outside (the page's probe): the scene, the screen,
+// every field above as a trace's first record has it (written whether or not it changed), the
+// pressable buttons by name with their centres in screen pixels ("buttons": {name: [x, y]}) and
+// the camera pictures ("cameras": device, playing, size, pictures come) (probe_record.cpp).
+nlohmann::json probeRecord(engine::World& world);
+
 // The groups.
 // "coins"; where they exist "drink" and "things" (drink_trace.cpp).
 void traceDrink(engine::World& world, nlohmann::json& record);
@@ -51,6 +57,10 @@ void traceRun(engine::World& world, nlohmann::json& record);
 // surface's wave amplitude (a fraction of the screen width), whether the pour stream is drawn and
 // the splash drops in flight (feedback_trace.cpp).
 void traceFeedback(engine::World& world, nlohmann::json& record);
+
+// "haptics" on the records of frames that buzzed: the buzzes' lengths in milliseconds, in order
+// (haptics_trace.cpp).
+void traceHaptics(engine::World& world, nlohmann::json& record);
 
 // "glass" once the glass panel has filled its lists: the decorated glass's sprite, colour, placed
 // sticker and whether the colour picker is shown (glass_trace.cpp).

@@ -13,20 +13,11 @@
 #include "app/app_options.h"
 #include "app/run_modes.h"
 #include "app/trace/trace_fields.h"
-#include "coins/global_stats.h"
-#include "game/drink.h"
-#include "names/scene_names.h"
 #include "platform/asset_folder.h"
-#include "platform/camera/cameras.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
-#include "platform/replay/ui_driver.h"
-#include "platform/scene_object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/web/web_page.h"
 #include "platform/world.h"
-#include "sound/preferences.h"
 
 int main(int argc, char** argv) {
     using brimmora::app::Options;
@@ -57,50 +48,8 @@ int main(int argc, char** argv) {
         brimmora::app::setUpWindowWorld(*world, *options, engine::kWebStoreFile);
     }
     engine::WebPageSettings settings;
-    settings.spriteFolder = (engine::assetFolder() / "sprites").string();
     settings.firstScene = options->scene;
     settings.screenFromPage = !options->screenGiven;
-    settings.probe = [] {
-        nlohmann::json record;
-        record["scene"] = world->sceneName();
-        record["screen"] = {world->device().screenWidth, world->device().screenHeight};
-        brimmora::app::traceDrink(*world, record);
-        // The buttons a player can press, with their centres in the screen's pixels, so
-        // that a test touches them where they are drawn.
-        nlohmann::json buttons = nlohmann::json::object();
-        for (const engine::Button* button : world->findAll<engine::Button>()) {
-            if (!button->interactable || !button->isActiveAndEnabled() ||
-                !engine::Canvas::of(button->object()))
-                continue;
-            if (auto centre = engine::uiCenterOnScreen(*world, button->name()))
-                buttons[button->name()] = {centre->x, centre->y};
-        }
-        record["buttons"] = std::move(buttons);
-        // The camera pictures the game shows: whether each plays and how many pictures came.
-        nlohmann::json cameras = nlohmann::json::array();
-        for (const auto& texture : engine::Cameras::of(*world).textures())
-            cameras.push_back({{"device", texture->deviceName()},
-                               {"playing", texture->isPlaying()},
-                               {"width", texture->frame().width},
-                               {"height", texture->frame().height},
-                               {"pictures", texture->frame().serial}});
-        record["cameras"] = std::move(cameras);
-        return record.dump();
-    };
-    // A short buzz on a payout and on a refill by a shake, while the player's vibration setting
-    // is on (it has no switch in the game; an absent one is on).
-    settings.everyFrame = [coins = brimmora::GlobalStats::Scores(), filling = true]() mutable {
-        const double now = brimmora::GlobalStats::Scores();
-        const brimmora::Drink* drink = world->sceneName() == brimmora::scenes::kGame
-                                           ? world->findFirst<brimmora::Drink>()
-                                           : nullptr;
-        const bool refill = drink && drink->isFilling && !filling && drink->isShaked;
-        const bool payout = drink && now > coins;
-        coins = now;
-        filling = !drink || drink->isFilling;
-        if ((refill || payout) &&
-            world->store().getInt(brimmora::Preferences::kVibrationKey, 1) > 0)
-            engine::webVibrate(payout ? 40 : 60);
-    };
+    settings.probe = [] { return brimmora::app::probeRecord(*world).dump(); };
     return engine::runWebPage(*world, settings) ? 0 : 1;
 }

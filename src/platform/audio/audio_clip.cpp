@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/asset_folder.h"
 #include "platform/asset_reader.h"
 #include "platform/log.h"
 
@@ -66,16 +65,15 @@ AudioClip loadAudioClip(const std::string& name) {
         Log::error("Audio: '" + name + "' is not a plain clip name");
         return nullptr;
     }
-    std::filesystem::path file = engine::assetFolder() / "sounds" / (name + ".ogg");
-    const std::optional<std::string> bytes =
-        readAsset(std::filesystem::path("sounds") / (name + ".ogg"));
+    std::filesystem::path asset = std::filesystem::path("sounds") / (name + ".ogg");
+    const std::optional<std::string> bytes = readAsset(asset);
     const float length = bytes ? oggLength(*bytes) : -1;
     if (length < 0) {
-        Log::error("Audio: cannot read clip '" + name + "' from " + file.string() +
+        Log::error("Audio: cannot read clip '" + name + "' from " + assetLocation(asset) +
                    " (missing, not an Ogg Vorbis file, or cut short); it stays silent");
         return nullptr;
     }
-    return std::make_shared<const AudioClipData>(AudioClipData{name, length, file});
+    return std::make_shared<const AudioClipData>(AudioClipData{name, length, std::move(asset)});
 }
 
 }  // namespace engine

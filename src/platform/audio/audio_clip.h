@@ -12,8 +12,9 @@ namespace engine {
 struct AudioClipData {
     std::string name;
     float length = 0;  // seconds
-    // The file the backend plays; empty for a clip made in code (tests).
-    std::filesystem::path file;
+    // The asset the backend plays (sounds/<name>.ogg, read with readAsset); empty for a clip made
+    // in code (tests).
+    std::filesystem::path asset;
 };
 
 using AudioClip = std::shared_ptr<const AudioClipData>;

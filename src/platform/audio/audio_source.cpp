@@ -12,6 +12,11 @@ AudioOutput& AudioSource::output() const {
     return world().service<AudioSystem>().output();
 }
 
+bool AudioSource::suspended() const {
+    const auto* system = world().findService<AudioSystem>();
+    return system && system->suspended();
+}
+
 void AudioSource::awake() {
     if (id_ == 0) id_ = world().service<AudioSystem>().add(*this);
 }
@@ -32,10 +37,11 @@ void AudioSource::play() {
     playing_ = true;
     paused_ = false;
     output().start(id_, {clip, 0, loop_, mute_, volume_});
+    if (suspended()) output().pause(id_);
 }
 
 void AudioSource::playOneShot(const AudioClip& oneShot, float volumeScale) {
-    if (!oneShot) return;
+    if (!oneShot || suspended()) return;
     awake();
     float volume = std::clamp(volume_ * volumeScale, 0.0f, 1.0f);
     output().oneShot(id_, oneShot, volume, mute_);
@@ -64,7 +70,7 @@ void AudioSource::unPause() {
     if (!paused_) return;
     paused_ = false;
     playing_ = true;
-    output().resume(id_);
+    if (!suspended()) output().resume(id_);
 }
 
 void AudioSource::setTime(float seconds) {

@@ -60,6 +60,8 @@ class AudioSource : public Component {
 
   private:
     AudioOutput& output() const;
+    // The world's sound is away (AudioSystem::suspend).
+    bool suspended() const;
     void halt();
 
     AudioSourceId id_ = 0;

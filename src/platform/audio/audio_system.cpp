@@ -31,6 +31,23 @@ void AudioSystem::remove(AudioSource& source) {
     std::erase_if(sources_, [&](const Handle<AudioSource>& h) { return !h || h.get() == &source; });
 }
 
+void AudioSystem::suspend() {
+    if (suspended_) return;
+    suspended_ = true;
+    for (auto& h : sources_)
+        if (h && h->isPlaying()) output_->pause(h->id());
+}
+
+void AudioSystem::resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    for (auto& h : sources_)
+        if (h && h->isPlaying()) {
+            output_->seek(h->id(), h->time());
+            output_->resume(h->id());
+        }
+}
+
 void AudioSystem::lateFrame(World& world, float) {
     float seconds = world.clock().unscaledDeltaTime();
     // A source may be added while advancing (nothing here adds one, but a backend callback could).

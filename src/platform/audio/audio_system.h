@@ -32,6 +32,13 @@ class AudioSystem : public System {
 
     void lateFrame(World& world, float deltaTime) override;
 
+    // The app is away (in the background): every sound holds where it is at the output and a
+    // sound started meanwhile waits silently; the game's own play state goes on as it was.
+    void suspend();
+    // Back: every source that plays goes on from its position.
+    void resume();
+    bool suspended() const { return suspended_; }
+
   private:
     std::unique_ptr<AudioOutput> makeDefault() const;
 
@@ -39,6 +46,7 @@ class AudioSystem : public System {
     std::unique_ptr<AudioOutput> output_;
     std::vector<Handle<AudioSource>> sources_;
     AudioSourceId nextId_ = 1;
+    bool suspended_ = false;
 };
 
 }  // namespace engine

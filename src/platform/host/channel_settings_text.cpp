@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
 #include "platform/asset_reader.h"
 #include "platform/log.h"
+#include "platform/static_reset.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,17 @@ json defaults() {
     return {{"channelName", "Null"}, {"mail", ""},        {"moreGames", false},
             {"ysclBtn", false},      {"showMail", false}, {"showAdIcon", false},
             {"showLogout", false},   {"platform", "Null"}};
+}
+
+// The host reads the settings on every request; a problem with them is told once a run.
+std::set<std::string>& warned() {
+    static std::set<std::string> lines;
+    return lines;
+}
+const StaticReset resetWarned([] { warned().clear(); });
+
+void warnOnce(const std::string& line) {
+    if (warned().insert(line).second) Log::warning(line);
 }
 
 // A settings file is a few lines; anything bigger is not one.
@@ -29,26 +42,28 @@ std::string defaultChannelSettingsJson() {
 
 std::string channelSettingsFromText(const std::string& text) {
     // Depth is bounded by the file size limit, so the tree stays small.
-    json in = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // The parser takes a NUL byte for the end of the text, so what follows one would go unseen.
+    json in = text.find('\0') == std::string::npos
+                  ? json::parse(text, nullptr, /*allow_exceptions=*/false)
+                  : json(json::value_t::discarded);
     if (in.is_discarded() || !in.is_object()) {
-        Log::warning("channel settings: not a JSON object; using the defaults");
+        warnOnce("channel settings: not a JSON object; using the defaults");
         return defaultChannelSettingsJson();
     }
     json out = defaults();
     for (auto& [key, value] : in.items()) {
         if (!out.contains(key)) {
-            Log::warning("channel settings: unknown key \"" + key.substr(0, kMaxText) +
-                         "\" ignored");
+            warnOnce("channel settings: unknown key \"" + key.substr(0, kMaxText) + "\" ignored");
             continue;
         }
         bool wantText = out[key].is_string();
         if (wantText ? !value.is_string() : !value.is_boolean()) {
-            Log::warning("channel settings: \"" + key + "\" must be " +
-                         (wantText ? "a string" : "true or false") + "; using the default");
+            warnOnce("channel settings: \"" + key + "\" must be " +
+                     (wantText ? "a string" : "true or false") + "; using the default");
             continue;
         }
         if (wantText && value.get_ref<const std::string&>().size() > kMaxText) {
-            Log::warning("channel settings: \"" + key + "\" is too long; using the default");
+            warnOnce("channel settings: \"" + key + "\" is too long; using the default");
             continue;
         }
         out[key] = value;
@@ -62,13 +77,13 @@ std::string channelSettingsJson(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ec)) return defaultChannelSettingsJson();
     auto size = std::filesystem::file_size(file, ec);
     if (ec || size > kMaxFileBytes) {
-        Log::warning("channel settings: " + file.string() +
-                     " is too large or unreadable; using the defaults");
+        warnOnce("channel settings: " + file.string() +
+                 " is too large or unreadable; using the defaults");
         return defaultChannelSettingsJson();
     }
     const std::optional<std::string> text = readWholeFile(file);
     if (!text) {
-        Log::warning("channel settings: cannot open " + file.string() + "; using the defaults");
+        warnOnce("channel settings: cannot open " + file.string() + "; using the defaults");
         return defaultChannelSettingsJson();
     }
     return channelSettingsFromText(*text);

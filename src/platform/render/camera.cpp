@@ -11,6 +11,11 @@ float Camera::aspect() const {
                : 9.0f / 16.0f;
 }
 
+Affine2 Camera::worldToScreenMap() const {
+    const Vec2 o = worldToScreen({0, 0}), x = worldToScreen({1, 0}), y = worldToScreen({0, 1});
+    return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+}
+
 Vec2 Camera::worldToScreen(Vec2 w) const {
     const DeviceInfo& d = world().device();
     Vec2 local = rotate(w - position(), -rotation());

@@ -2,6 +2,7 @@
 // An orthographic camera: shows `orthographicSize` world units above and below its position,
 // turned with its object's rotation. The camera with the highest depth is drawn last.
 
+#include "platform/affine.h"
 #include "platform/component.h"
 #include "platform/scene_object.h"
 
@@ -25,6 +26,8 @@ class Camera : public Component {
     // A world point on screen in pixels (origin bottom left), and back.
     Vec2 worldToScreen(Vec2 world) const;
     Vec2 screenToWorld(Vec2 screen) const;
+    // worldToScreen as one map (a turn, a uniform scale and a shift).
+    Affine2 worldToScreenMap() const;
 
     // The main camera: the first active camera tagged main, else the first active camera, or
     // nullptr.

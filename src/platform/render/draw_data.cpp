@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ui/text.h"
+#include "platform/ui/text_layout.h"
 
 namespace engine {
 
@@ -72,6 +73,11 @@ void DrawData::mesh(DrawMesh mesh) {
 
 void DrawData::text(DrawTextRun run) {
     if (run.text.empty()) return;
+    // Laid out here, for every backend alike: the lines and size at which it fits its box.
+    TextLayout layout =
+        layoutText(run.text, {run.rect.width, run.rect.height}, run.fontSize, run.bold);
+    run.text = layout.joined();
+    run.fontSize = layout.fontSize;
     add(std::move(run));
 }
 

@@ -83,8 +83,9 @@ struct DrawMesh {
     std::vector<int> indices;  // three a triangle
 };
 
-// A text in UTF-8, wrapped at the rectangle's width, its lines lined up and the block placed in
-// the rectangle by `align`; `fontSize` in screen pixels.
+// A text in UTF-8 on its lines (broken at '\n'), lined up and the block placed in the rectangle by
+// `align`; `fontSize` in screen pixels. DrawData::text lays a text out (ui/text_layout.h) so
+// that its lines and size fit the rectangle; a backend draws the lines as they are.
 struct DrawTextRun {
     std::string text;
     Rect rect;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/camera.h"
 #include "platform/render/draw_data.h"
 #include "platform/render/liquid_geometry.h"
 #include "platform/render/liquid_renderer.h"
@@ -64,6 +65,10 @@ void drawLiquid(DrawData& data, const LiquidRenderer& l, const Affine2& m, doubl
     for (const SurfaceBandLook& band : look.line)
         fillBand(data, l, m, band.thickness, band.top, band.bottom);
     fillMotion(data, l, m);
+}
+
+void LiquidRenderer::draw(DrawData& data, const Camera& camera, double time) const {
+    drawLiquid(data, *this, camera.worldToScreenMap(), time);
 }
 
 }  // namespace engine

@@ -9,13 +9,13 @@
 
 #include <vector>
 
-#include "platform/component.h"
 #include "platform/math.h"
+#include "platform/render/renderer.h"
 #include "platform/scene_object.h"
 
 namespace engine {
 
-class LiquidRenderer : public Component {
+class LiquidRenderer : public Renderer {
   public:
     // The liquid body: a convex polygon in world coordinates, either winding.
     std::vector<Vec2> polygon;
@@ -39,8 +39,6 @@ class LiquidRenderer : public Component {
     float foamHeight = 0.35f;
     Color foamColor{1.0f, 0.98f, 0.92f, 0.95f};
 
-    int sortingOrder = 0;
-
     // Motion drawn over the level, which itself stays where it is set: the surface leans by
     // `surfaceSlope` (rise per world unit to the right) about the middle of its level line while
     // it sloshes; the pour stream is a ribbon along `stream` (world points from the rim on),
@@ -60,6 +58,9 @@ class LiquidRenderer : public Component {
     void fillBelowLevel(const std::vector<Vec2>& vesselCorners, float level);
     // Nothing to draw.
     void clear();
+    bool hasDrawing() const override { return polygon.size() >= 3; }
+    // The liquid as drawing commands (liquid_drawing.h) through the camera.
+    void draw(DrawData& data, const Camera& camera, double time) const override;
     // Area of the body in world units squared.
     float area() const;
     // Lowest and highest y of the body (0, 0 when empty).

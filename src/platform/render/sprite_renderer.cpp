@@ -1,8 +1,24 @@
 #include "platform/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/render/camera.h"
+#include "platform/render/draw_data.h"
 
 namespace engine {
+
+void SpriteRenderer::draw(DrawData& data, const Camera& camera, double) const {
+    const Affine2 m = object().localToWorld();
+    const Vec2 lo{-sprite->pivot.x * sprite->size.x, -sprite->pivot.y * sprite->size.y};
+    const Vec2 hi = lo + sprite->size;
+    auto at = [&](Vec2 p) { return camera.worldToScreen(m.apply(p)); };
+    std::array<Vec2, 4> uv = kWholePicture;
+    if (flipX) std::swap(uv[0].x, uv[1].x), std::swap(uv[3].x, uv[2].x);
+    if (flipY) std::swap(uv[0].y, uv[3].y), std::swap(uv[1].y, uv[2].y);
+    data.image({sprite->name, {at(lo), at({hi.x, lo.y}), at(hi), at({lo.x, hi.y})}, uv, color});
+}
 
 Bounds SpriteRenderer::bounds() const {
     const SceneObject& o = object();

@@ -274,6 +274,8 @@ std::optional<ReplayEvent> parseReplayLine(const std::string& line, int lineNumb
         return std::nullopt;
     };
     if (line.size() > kMaxLine) return fail("line too long");
+    // The parser takes a NUL byte for the end of the text: a line holding one is not JSON.
+    if (line.find('\0') != std::string::npos) return fail("not valid JSON");
     json o = json::parse(line, nullptr, /*allow_exceptions=*/false);
     if (o.is_discarded()) return fail("not valid JSON");
     try {

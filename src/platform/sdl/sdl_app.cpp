@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,10 +16,13 @@
 #include "platform/device_info.h"
 #include "platform/frame_pacer.h"
 #include "platform/frame_stats.h"
+#include "platform/haptics.h"
 #include "platform/host/host.h"
+#include "platform/host/overlay_input.h"
 #include "platform/host/stand_in_host_overlay.h"
 #include "platform/host/stand_in_native.h"
 #include "platform/host/stand_in_native_overlay.h"
+#include "platform/lifecycle.h"
 #include "platform/log.h"
 #include "platform/render/draw_data.h"
 #include "platform/render/frame_drawing.h"
@@ -30,7 +35,9 @@
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_rumble.h"
 #include "platform/sdl/sdl_stats.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -96,6 +103,34 @@ double steadySeconds() {
         .count();
 }
 
+// What an event says of the app's life: the window losing the focus or minimised, a phone's
+// system sending the app away; none for other events.
+std::optional<LifecycleEvent> lifecycleOf(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                return LifecycleEvent::Paused;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                return LifecycleEvent::Background;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+                return LifecycleEvent::Resumed;
+            default:
+                return std::nullopt;
+        }
+    }
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+            return LifecycleEvent::Background;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return LifecycleEvent::Resumed;
+        case SDL_APP_LOWMEMORY:
+            return LifecycleEvent::LowMemory;
+        default:
+            return std::nullopt;
+    }
+}
+
 Vec2 eventPoint(const SdlDraw& draw, float ratio, int x, int y) {
     return draw.box.toReference({static_cast<float>(x) * ratio, static_cast<float>(y) * ratio});
 }
@@ -107,7 +142,9 @@ struct SdlSession::State {
     Window w;
     SdlDraw draw;
     SdlInput input;
+    SdlRumble rumble;
     DesktopHost* host = nullptr;
+    bool windowLifecycle = true;
     bool ok = false;
     bool running = true;
     Uint64 last = 0;
@@ -142,11 +179,14 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     }
     s.ok = true;
     SDL_SetWindowMinimumSize(w.window, 180, 320);
-    sdlDrawInit(s.draw, w.renderer, settings.spriteFolder);
+    sdlSetWindowIcon(w.window);
+    sdlDrawInit(s.draw, w.renderer);
     s.draw.box.reference = deviceScreen(world.device());
     sdlDrawFit(s.draw);
     describeDevice(world.device(), w, s.draw.box);
     sdlInputInit(s.input);
+    Haptics::of(world).setVibrator([&s](int ms) { sdlRumble(s.rumble, ms); });
+    s.windowLifecycle = settings.windowLifecycle;
     world.service<AudioSystem>().setOutput(std::make_unique<SdlAudio>());
     auto hostOwned = settings.makeHost ? settings.makeHost(channelSettingsPath())
                                        : std::make_unique<DesktopHost>(channelSettingsPath());
@@ -177,6 +217,8 @@ SdlSession::~SdlSession() {
     if (s.recorder) s.recorder->finish();
     // The world's sources stop before the mixer closes.
     s.world.service<AudioSystem>().setOutput(nullptr);
+    Haptics::of(s.world).setVibrator(nullptr);
+    sdlRumbleShutdown(s.rumble);
     sdlInputShutdown(s.input);
     sdlDrawShutdown(s.draw);
 }
@@ -207,6 +249,8 @@ bool SdlSession::step() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) s.running = false;
+        if (auto event = lifecycleOf(e); event && s.windowLifecycle)
+            Lifecycle::of(world).notify(world, *event);
         // F3 shows or hides the frame statistics; the game never sees it.
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3) {
             if (!e.key.repeat) s.statsShown = !s.statsShown;
@@ -218,32 +262,15 @@ bool SdlSession::step() {
             describeDevice(world.device(), s.w, s.draw.box);
             ratio = pixelRatio(s.w);
         }
-        // While the host shows something, it takes the pointer and the back key.
-        if (s.host->blocking()) {
-            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-                s.host->pointer(eventPoint(s.draw, ratio, e.button.x, e.button.y),
-                                e.type == SDL_MOUSEBUTTONDOWN, s.draw.box.reference);
-                continue;
-            }
-            if (e.type == SDL_KEYDOWN &&
-                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-                if (!e.key.repeat) s.host->back();
-                continue;
-            }
-        }
-        // So does an alert of the native support, above the host's overlay.
-        if (StandInNative* native = standInNativeOf(world); native && native->alert()) {
-            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-                standInNativePointer(*native, eventPoint(s.draw, ratio, e.button.x, e.button.y),
-                                     e.type == SDL_MOUSEBUTTONDOWN, s.draw.box.reference);
-                continue;
-            }
-            if (e.type == SDL_KEYDOWN &&
-                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-                if (!e.key.repeat) native->dismissAlert();
-                continue;
-            }
-        }
+        // What shows over the game takes the pointer and the back key first.
+        if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+            overlayPointer(world, eventPoint(s.draw, ratio, e.button.x, e.button.y),
+                           e.type == SDL_MOUSEBUTTONDOWN, s.draw.box.reference))
+            continue;
+        if (e.type == SDL_KEYDOWN &&
+            (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+            (e.key.repeat ? overlayHoldsInput(world) : overlayBack(world)))
+            continue;
         sdlInputEvent(s.input, e, s.draw.box, ratio, world.input());
     }
     if (!s.running) return false;
@@ -277,9 +304,32 @@ bool SdlSession::step() {
 }
 
 int runSdlWindow(World& world, const SdlWindowSettings& settings) {
+    // Without a display SDL would settle on a driver that shows nothing, and the game would run
+    // unseen, holding its store, until killed. A driver named in SDL_VIDEODRIVER is taken as
+    // asked (a console's kmsdrm, the tests' offscreen).
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!driverAsked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        Log::error(
+            "window: no display to open it on (neither DISPLAY nor WAYLAND_DISPLAY is set; "
+            "--headless and --screenshot need none)");
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(std::string("window: SDL cannot start: ") + SDL_GetError());
+        Log::error(std::string("window: no display to open it on: ") + SDL_GetError());
+        return 1;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string chosen = driver ? driver : "";
+    if (!driverAsked && (chosen == "offscreen" || chosen == "dummy" || chosen.empty())) {
+        Log::error("window: no display to open it on (SDL found only the \"" + chosen +
+                   "\" video driver)");
+        SDL_Quit();
         return 1;
     }
     int exitCode = 0;
@@ -299,16 +349,20 @@ int runSdlWindow(World& world, const SdlWindowSettings& settings) {
     return exitCode;
 }
 
-bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
-                       const std::string& spriteFolder, FrameStats* stats) {
+bool saveSdlScreenshot(World& world, const std::filesystem::path& png, FrameStats* stats) {
     const Vec2 screen = deviceScreen(world.device());
-    SdlOffscreen picture(static_cast<int>(screen.x), static_cast<int>(screen.y), spriteFolder);
+    SdlOffscreen picture(static_cast<int>(screen.x), static_cast<int>(screen.y));
     if (!picture.ok()) return false;
     Stopwatch watch;
     picture.draw(world);
     if (stats) {
         stats->addDrawing(watch.lap());
         stats->renderer = "software";
+    }
+    if (std::string missing = picture.missingAssets(); !missing.empty()) {
+        Log::error("screenshot: no picture written to " + png.string() +
+                   ": assets failed to load (" + missing + ")");
+        return false;
     }
     return picture.save(png);
 }

@@ -23,7 +23,6 @@ struct SdlWindowSettings {
     int height = 0;
     // Window width in screen points; 0: the device screen's shape at that height.
     int width = 0;
-    std::string spriteFolder;
     // The scene to start in; empty: the bootstrap scene.
     std::string firstScene;
     // Frame statistics shown from the start (F3 toggles them) and printed at the end.
@@ -41,6 +40,9 @@ struct SdlWindowSettings {
     // Frames no faster than the display's refresh rate (60 Hz when it reports none), for
     // presents that do not wait for the display. A test driving the window turns it off.
     bool capFrameRate = true;
+    // The window's focus and minimising are the app's pause, background and resume
+    // (platform/lifecycle.h). A page reports its own visibility instead.
+    bool windowLifecycle = true;
 };
 
 // Attaches the SDL audio output and the desktop host to the world, starts it and runs frames
@@ -75,9 +77,9 @@ class SdlSession {
 };
 
 // Draws the world as it stands into a picture of the device's screen size with SDL's software
-// renderer on the offscreen video driver, and writes it as PNG. False (logged) on failure. With
+// renderer on the offscreen video driver, and writes it as PNG. False (logged) on failure, and
+// without writing anything when a sprite or the font failed to load. With
 // `stats`, the drawing is timed into them and their renderer set.
-bool saveSdlScreenshot(World& world, const std::filesystem::path& png,
-                       const std::string& spriteFolder, FrameStats* stats = nullptr);
+bool saveSdlScreenshot(World& world, const std::filesystem::path& png, FrameStats* stats = nullptr);
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/asset_reader.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -35,11 +37,17 @@ SdlAudio::~SdlAudio() {
 }
 
 Mix_Chunk* SdlAudio::chunk(const AudioClip& clip) {
-    if (!open_ || !clip || clip->file.empty()) return nullptr;
-    const std::string key = clip->file.string();
+    if (!open_ || !clip || clip->asset.empty()) return nullptr;
+    const std::string key = clip->asset.string();
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(key.c_str());
-    if (!c) Log::warning("audio: cannot load " + key + ": " + Mix_GetError());
+    // The mixer decodes the whole clip into the chunk, so the bytes go when it is loaded.
+    const std::optional<std::string> bytes = readAsset(clip->asset);
+    SDL_RWops* rw =
+        bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!c)
+        Log::warning("audio: cannot load " + assetLocation(clip->asset) + ": " +
+                     (bytes ? Mix_GetError() : "it cannot be read"));
     chunks_.emplace(key, c);
     return c;
 }

@@ -77,12 +77,18 @@ struct Drawer {
         // The lines line up by the alignment's column; the block sits in the rectangle by it.
         const int align = static_cast<int>(run.align);
         const Rect r = run.rect;
+        // The lines come laid out (DrawData::text); they are drawn as they are.
         const SdlTextTexture* t = sdlTextTexture(
             d.text, run.text, static_cast<int>(std::lround(run.fontSize * d.box.scale)), run.bold,
-            static_cast<int>(r.width * d.box.scale), static_cast<SdlLineAlign>(align % 3));
+            0, static_cast<SdlLineAlign>(align % 3));
         if (!t) return;
-        const float w = static_cast<float>(t->width) / d.box.scale;
-        const float h = static_cast<float>(t->height) / d.box.scale;
+        float w = static_cast<float>(t->width) / d.box.scale;
+        float h = static_cast<float>(t->height) / d.box.scale;
+        // Rounding to whole pixel sizes may make a line a little wider than it was measured.
+        if (r.width > 0 && w > r.width) {
+            h *= r.width / w;
+            w = r.width;
+        }
         const float fx = static_cast<float>(align % 3) * 0.5f;
         const float fy = 1.0f - static_cast<float>(align / 3) * 0.5f;
         const Rect at{r.x + (r.width - w) * fx, r.y + (r.height - h) * fy, w, h};
@@ -94,8 +100,7 @@ struct Drawer {
 
 }  // namespace
 
-bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFolder,
-                 SDL_Surface* surface) {
+bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, SDL_Surface* surface) {
     d.renderer = renderer;
     SDL_RendererInfo info{};
     d.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -109,14 +114,17 @@ bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, const std::string& spriteFo
         d.sprites.aShift = layout.aShift;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    sdlSpritesInit(d.sprites, renderer, spriteFolder);
+    sdlSpritesInit(d.sprites, renderer);
     bool fonts = sdlTextInit(d.text, renderer);
+    // Texts are laid out in the fonts they are drawn in.
+    if (fonts) setTextMeasure(std::make_shared<SdlTextMeasure>(d.text));
     sdlDrawFit(d);
     return fonts;
 }
 
 void sdlDrawShutdown(SdlDraw& d) {
     sdlCameraTexturesShutdown(d.cameras);
+    setTextMeasure(nullptr);
     sdlTextShutdown(d.text);
     sdlSpritesShutdown(d.sprites);
 }

@@ -33,10 +33,10 @@ struct SdlDraw {
     SDL_Surface* surface = nullptr;
 };
 
-// Sets up the caches for a renderer; sprites come from `spriteFolder`. `surface` is the picture
-// a software renderer made for a surface draws into (a window's renderer finds its own).
-bool sdlDrawInit(SdlDraw& draw, SDL_Renderer* renderer, const std::string& spriteFolder,
-                 SDL_Surface* surface = nullptr);
+// Sets up the caches for a renderer (sprites and fonts come through the asset reader). `surface`
+// is the picture a software renderer made for a surface draws into (a window's renderer finds its
+// own).
+bool sdlDrawInit(SdlDraw& draw, SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
 void sdlDrawShutdown(SdlDraw& draw);
 // Fits the screen `draw.box.reference` into the renderer's output (call when the drawable size
 // changes; drawing a frame refits to the frame's screen by itself).

@@ -1,5 +1,6 @@
 #include <fontconfig/fontconfig.h>
 
+#include "platform/asset_reader.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_fonts.h"
 
@@ -32,6 +33,11 @@ SdlFontFiles sdlFontFiles() {
     // The files are all that is needed from fontconfig: its caches go now, not at exit.
     FcFini();
     return files;
+}
+
+// The system's fonts are files of its own, not the game's assets.
+std::optional<std::string> sdlFontBytes(const std::string& name) {
+    return readWholeFile(name);
 }
 
 }  // namespace engine

@@ -13,13 +13,13 @@ namespace engine {
 
 struct SdlOffscreen::State {
     bool started = false;
+    bool fonts = false;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     SdlDraw draw;
 };
 
-SdlOffscreen::SdlOffscreen(int width, int height, const std::string& spriteFolder)
-    : state_(std::make_unique<State>()) {
+SdlOffscreen::SdlOffscreen(int width, int height) : state_(std::make_unique<State>()) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Log::error(std::string("offscreen: SDL cannot start: ") + SDL_GetError());
@@ -32,7 +32,7 @@ SdlOffscreen::SdlOffscreen(int width, int height, const std::string& spriteFolde
         Log::error(std::string("offscreen: no software renderer: ") + SDL_GetError());
         return;
     }
-    sdlDrawInit(state_->draw, state_->renderer, spriteFolder, state_->surface);
+    state_->fonts = sdlDrawInit(state_->draw, state_->renderer, state_->surface);
 }
 
 SdlOffscreen::~SdlOffscreen() {
@@ -54,6 +54,14 @@ void SdlOffscreen::draw(World& world) {
     if (const StandInNative* native = standInNativeOf(world)) drawStandInNative(frame, *native);
     sdlDrawFrame(state_->draw, world, frame);
     SDL_RenderPresent(state_->renderer);
+}
+
+std::string SdlOffscreen::missingAssets() const {
+    std::string missing;
+    if (ok() && !state_->fonts) missing = "no font for the texts";
+    for (const std::string& name : state_->draw.sprites.missing)
+        missing += (missing.empty() ? "sprite " : ", sprite ") + name;
+    return missing;
 }
 
 bool SdlOffscreen::save(const std::filesystem::path& file) const {

@@ -15,7 +15,7 @@ class World;
 class SdlOffscreen {
   public:
     // Starts SDL video on the offscreen driver and makes a picture of the size; check ok().
-    SdlOffscreen(int width, int height, const std::string& spriteFolder);
+    SdlOffscreen(int width, int height);
     ~SdlOffscreen();
     SdlOffscreen(const SdlOffscreen&) = delete;
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;
@@ -24,6 +24,9 @@ class SdlOffscreen {
     bool ok() const;
     // Draws one frame of the world as it stands into the picture.
     void draw(World& world);
+    // What the drawn frames lacked: the sprites that could not be loaded (drawn as
+    // placeholders) and a missing font (texts left out). Empty when the picture is whole.
+    std::string missingAssets() const;
     // Writes the picture: PNG, or BMP for a ".bmp" name (which a check reads without a decoder).
     // False (logged) on failure.
     bool save(const std::filesystem::path& file) const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "platform/asset_reader.h"
@@ -14,9 +15,8 @@
 
 namespace engine {
 
-void sdlSpritesInit(SdlSprites& s, SDL_Renderer* renderer, std::string folder) {
+void sdlSpritesInit(SdlSprites& s, SDL_Renderer* renderer) {
     s.renderer = renderer;
-    s.folder = std::move(folder);
 }
 
 void sdlSpritesShutdown(SdlSprites& s) {
@@ -85,10 +85,14 @@ std::string sdlSvgProblem(std::string_view text) {
 
 namespace {
 
+std::filesystem::path spriteAsset(const std::string& name) {
+    return std::filesystem::path("sprites") / (name + ".svg");
+}
+
 const std::string* svgSource(SdlSprites& s, const std::string& name) {
     auto it = s.svgText.find(name);
     if (it != s.svgText.end()) return &it->second;
-    std::optional<std::string> text = readWholeFile(s.folder + "/" + name + ".svg");
+    std::optional<std::string> text = readAsset(spriteAsset(name));
     if (!text) return nullptr;
     return &s.svgText.emplace(name, std::move(*text)).first->second;
 }
@@ -174,9 +178,9 @@ SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth)
         return nullptr;
     };
     if (!sdlValidSpriteName(name)) return fail("not a valid sprite name");
-    const std::string file = s.folder + "/" + name + ".svg";
+    const std::string file = assetLocation(spriteAsset(name));
     const std::string* svg = svgSource(s, name);
-    if (!svg) return fail("no file " + file);
+    if (!svg) return fail("cannot read " + file);
     // The rasteriser draws what it could parse of a cut-short file without a word.
     if (std::string problem = sdlSvgProblem(*svg); !problem.empty())
         return fail(file + " " + problem);

@@ -1,8 +1,8 @@
 #pragma once
-// The SDL sprite cache: SVG sprites from the asset folder, rasterised at the size they are drawn
-// (rounded up to a size bucket so a growing sprite is not re-rasterised every frame), kept per
-// (name, bucket). Loaded lazily; a sprite that cannot be loaded is logged once and reported as
-// missing so the caller draws a placeholder.
+// The SDL sprite cache: SVG sprites read through the asset reader (sprites/<name>.svg), rasterised
+// at the size they are drawn (rounded up to a size bucket so a growing sprite is not re-rasterised
+// every frame), kept per (name, bucket). Loaded lazily; a sprite that cannot be loaded is logged
+// once and reported as missing so the caller draws a placeholder.
 
 #include "platform/sdl/layer.h"
 
@@ -30,7 +30,6 @@ struct SdlSpritePixels {
 
 struct SdlSprites {
     SDL_Renderer* renderer = nullptr;
-    std::string folder;  // assets/sprites
     std::map<std::pair<std::string, int>, SDL_Texture*> textures;
     std::map<std::string, std::string> svgText;  // file contents by name
     std::set<std::string> missing;
@@ -43,7 +42,7 @@ struct SdlSprites {
     std::map<std::tuple<std::string, int, int>, SdlSpritePixels> sized;
 };
 
-void sdlSpritesInit(SdlSprites& sprites, SDL_Renderer* renderer, std::string folder);
+void sdlSpritesInit(SdlSprites& sprites, SDL_Renderer* renderer);
 void sdlSpritesShutdown(SdlSprites& sprites);
 // The texture of a sprite drawn about `pixelWidth` pixels wide, or nullptr if it is missing.
 SDL_Texture* sdlSprite(SdlSprites& sprites, const std::string& name, float pixelWidth);

@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_fonts.h"
+#include "platform/ui/utf8.h"
 
 namespace engine {
 
@@ -15,28 +17,19 @@ namespace {
 TTF_Font* font(SdlText& t, const std::string& file, int size) {
     auto key = std::make_pair(file, size);
     if (auto it = t.fonts.find(key); it != t.fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    if (!f) Log::warning("font " + file + ": " + TTF_GetError());
+    auto bytes = t.fontBytes.find(file);
+    if (bytes == t.fontBytes.end()) bytes = t.fontBytes.emplace(file, sdlFontBytes(file)).first;
+    const std::optional<std::string>& data = bytes->second;
+    // The bytes stay in fontBytes for as long as the font is open.
+    SDL_RWops* rw =
+        data ? SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())) : nullptr;
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    if (!f) Log::warning("font " + file + ": " + (data ? TTF_GetError() : "cannot be read"));
     t.fonts.emplace(key, f);
     return f;
 }
 
-// Decodes the next code point of a UTF-8 string; malformed bytes read as U+FFFD.
-std::uint32_t nextCodePoint(const std::string& s, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i++);
-    if (c < 0x80) return c;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    std::uint32_t cp = c & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (byte(i++) & 0x3F);
-    }
-    return cp;
-}
-
-bool covers(TTF_Font* f, const std::string& s) {
+bool covers(TTF_Font* f, std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         std::uint32_t cp = nextCodePoint(s, i);
         if (cp > ' ' && !TTF_GlyphIsProvided32(f, cp)) return false;
@@ -45,6 +38,34 @@ bool covers(TTF_Font* f, const std::string& s) {
 }
 
 }  // namespace
+
+TTF_Font* faceFor(SdlText& t, std::string_view utf8, int pixelSize, bool bold) {
+    if (t.latinFile.empty()) return nullptr;
+    TTF_Font* f = font(t, bold ? t.latinBoldFile : t.latinFile, pixelSize);
+    if (f && !t.cjkFile.empty() && !covers(f, utf8)) {
+        f = font(t, t.cjkFile, pixelSize);
+        if (f) TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    }
+    return f;
+}
+
+float SdlTextMeasure::width(std::string_view whole, std::string_view piece, float pixelSize,
+                            bool bold) const {
+    const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
+    TTF_Font* f = faceFor(text_, whole, size, bold);
+    if (!f) return fallback_.width(whole, piece, pixelSize, bold);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, std::string(piece).c_str(), &w, &h) != 0) return 0;
+    // Measured at a whole pixel size, drawn at pixelSize.
+    return static_cast<float>(w) * pixelSize / static_cast<float>(size);
+}
+
+float SdlTextMeasure::lineSkip(std::string_view whole, float pixelSize, bool bold) const {
+    const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
+    TTF_Font* f = faceFor(text_, whole, size, bold);
+    if (!f) return fallback_.lineSkip(whole, pixelSize, bold);
+    return static_cast<float>(TTF_FontLineSkip(f)) * pixelSize / static_cast<float>(size);
+}
 
 bool sdlTextInit(SdlText& t, SDL_Renderer* renderer) {
     t.renderer = renderer;
@@ -72,6 +93,7 @@ void sdlTextShutdown(SdlText& t) {
     for (auto& [key, f] : t.fonts)
         if (f) TTF_CloseFont(f);
     t.fonts.clear();
+    t.fontBytes.clear();
 }
 
 void sdlTextEndFrame(SdlText& t) {
@@ -92,17 +114,12 @@ const SdlTextTexture* sdlTextTexture(SdlText& t, const std::string& utf8, int pi
         it->second.lastUsed = t.frame;
         return &it->second;
     }
-    TTF_Font* f = font(t, bold ? t.latinBoldFile : t.latinFile, pixelSize);
-    if (f && !t.cjkFile.empty() && !covers(f, utf8)) {
-        f = font(t, t.cjkFile, pixelSize);
-        if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-        if (f && !bold) TTF_SetFontStyle(f, TTF_STYLE_NORMAL);
-    }
+    TTF_Font* f = faceFor(t, utf8, pixelSize, bold);
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
     TTF_SetFontWrappedAlign(f, static_cast<int>(lines));
     SDL_Surface* surface =
-        wrapWidth > 0
+        wrapWidth > 0 || utf8.find('\n') != std::string::npos
             ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(wrapWidth))
             : TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
     if (!surface) return nullptr;

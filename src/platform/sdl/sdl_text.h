@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/math.h"
+#include "platform/ui/text_measure.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,6 +30,8 @@ struct SdlTextTexture {
 struct SdlText {
     SDL_Renderer* renderer = nullptr;
     std::string latinFile, latinBoldFile, cjkFile;
+    // Each font's bytes, read once: the open fonts of every size read from them.
+    std::map<std::string, std::optional<std::string>> fontBytes;
     // Open fonts by (file, pixel size).
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     // Rendered texts by (text, pixel size, bold, wrap width, line alignment).
@@ -34,6 +39,23 @@ struct SdlText {
     std::uint64_t frame = 0;
     bool warnedNoFont = false;
 };
+
+// Texts measured in the fonts they are drawn in, for the layout of ui/text_layout.h.
+class SdlTextMeasure : public TextMeasure {
+  public:
+    explicit SdlTextMeasure(SdlText& text) : text_(text) {}
+    float width(std::string_view whole, std::string_view piece, float pixelSize,
+                bool bold) const override;
+    float lineSkip(std::string_view whole, float pixelSize, bool bold) const override;
+
+  private:
+    SdlText& text_;
+    EstimatedTextMeasure fallback_;
+};
+
+// The face a text is drawn in at a pixel size: the sans-serif one, or the CJK one for a text the
+// first cannot show; null without fonts.
+TTF_Font* faceFor(SdlText& text, std::string_view utf8, int pixelSize, bool bold);
 
 // Finds the fonts; false (logged) when none is found, in which case texts are not drawn.
 bool sdlTextInit(SdlText& text, SDL_Renderer* renderer);
@@ -44,7 +66,7 @@ void sdlTextEndFrame(SdlText& text);
 enum class SdlLineAlign { Left = 0, Center = 1, Right = 2 };
 
 // A white rendering of the string (tint it with a colour mod), wrapped at wrapWidth pixels
-// (0: one line). nullptr for an empty string or without a font.
+// (0: only at its line breaks). nullptr for an empty string or without a font.
 const SdlTextTexture* sdlTextTexture(SdlText& text, const std::string& utf8, int pixelSize,
                                      bool bold, int wrapWidth,
                                      SdlLineAlign lines = SdlLineAlign::Left);

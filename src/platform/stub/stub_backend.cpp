@@ -60,7 +60,7 @@ void StubBackend::frame(float seconds) {
     world_.input().setAcceleration({0, -1, 0});
     world_.frame(seconds);
     for (const Camera* camera : camerasInDrawOrder(world_)) (void)camera;
-    for (const DrawItem& item : collectDrawItems(world_)) (void)item;
+    for (const Renderer* renderer : collectRenderers(world_)) (void)renderer;
     layoutUI(world_);
     for (const UiDrawItem& item : collectUiDrawList(world_)) (void)item;
 }

@@ -13,7 +13,9 @@
 #include <variant>
 
 #include "platform/device_info.h"
+#include "platform/haptics.h"
 #include "platform/key_value_store.h"
+#include "platform/lifecycle.h"
 #include "platform/log.h"
 #include "platform/render/window_screen.h"
 #include "platform/sdl/sdl_app.h"
@@ -82,6 +84,7 @@ EM_JS(char*, webTakeSnapshot, (), {
     return out;
 });
 EM_JS(void, webVibrateFor, (int ms), { if (Module.brimmora) Module.brimmora.vibrate(ms); });
+EM_JS(void, webFlushStore, (), { if (Module.brimmora) Module.brimmora.flush(); });
 // clang-format on
 
 struct Page {
@@ -89,7 +92,6 @@ struct Page {
     World& world;
     std::unique_ptr<SdlSession> session;
     std::function<std::string()> probe;
-    std::function<void()> everyFrame;
     std::uint64_t savedWrites = 0;  // the store's writes saved so far (those of the start too)
     bool changed = false;           // a value changed since the quick copy was last written
     bool drawn = false;
@@ -177,7 +179,6 @@ void frame(void* arg) {
         webFirstFrame();
     }
     webFrameDone();
-    if (page.everyFrame) page.everyFrame();
     // A game that asks the screen never to sleep keeps it on (the desktop turns the screensaver
     // off instead).
     if (bool awake = page.world.device().sleepTimeout == DeviceInfo::kNeverSleep;
@@ -225,29 +226,33 @@ bool runWebPage(World& world, const WebPageSettings& settings) {
         return false;
     }
     SdlWindowSettings window;
-    window.spriteFolder = settings.spriteFolder;
     window.firstScene = settings.firstScene;
     window.makeHost = [](std::filesystem::path channelFile) -> std::unique_ptr<DesktopHost> {
         return std::make_unique<WebHost>(std::move(channelFile));
     };
+    // The page's visibility is the app's life (brimmora_lifecycle), not the canvas's focus.
+    window.windowLifecycle = false;
     window.width = webInnerWidth();
     window.height = webInnerHeight();
     if (settings.screenFromPage) describePageScreen(world.device());
     takeSnapshot(world.store());
     thePage = new Page{world};
     thePage->probe = settings.probe;
-    thePage->everyFrame = settings.everyFrame;
     // Deletes count as disk writes; sets of a store that runs in memory only are seen here.
     world.store().setWriteObserver(
         [](const std::string&, const std::string&) { thePage->changed = true; });
     thePage->session = std::make_unique<SdlSession>(world, window);
     if (!thePage->session->ok()) return false;
+    Haptics::of(world).setVibrator(webVibrateFor);
+    // Hidden, a tab may be frozen or closed without a word: the quick copy and the browser
+    // storage's copy are written now.
+    Lifecycle::of(world).listen([](LifecycleEvent event) {
+        if (event != LifecycleEvent::Background && event != LifecycleEvent::Paused) return;
+        webKeepSnapshot(snapshotOf(thePage->world.store()).c_str());
+        webFlushStore();
+    });
     emscripten_set_main_loop_arg(frame, thePage, 0, 0);
     return true;
-}
-
-void webVibrate(int milliseconds) {
-    webVibrateFor(milliseconds);
 }
 
 }  // namespace engine
@@ -258,4 +263,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* brimmora_probe() {
     if (!thePage || !thePage->probe) return "{}";
     thePage->probeText = thePage->probe();
     return thePage->probeText.c_str();
+}
+
+// The page's report of its visibility (web_page.js): 1 hidden (gone to the background: the page
+// gets no frames until it shows again), 0 shown again.
+extern "C" EMSCRIPTEN_KEEPALIVE void brimmora_lifecycle(int hidden) {
+    using engine::thePage;
+    if (!thePage) return;
+    engine::Lifecycle::of(thePage->world)
+        .notify(thePage->world,
+                hidden ? engine::LifecycleEvent::Background : engine::LifecycleEvent::Resumed);
 }

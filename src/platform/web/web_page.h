@@ -16,7 +16,6 @@ namespace engine {
 class World;
 
 struct WebPageSettings {
-    std::string spriteFolder;
     // The scene to start in; empty: the bootstrap scene.
     std::string firstScene;
     // What the page's test hook brimmora_probe() returns: a JSON text of the game's state.
@@ -24,8 +23,6 @@ struct WebPageSettings {
     // The device's screen is the page's own shape in device pixels, with its safe-area insets;
     // false keeps the screen the world's device already has (a --screen in the query).
     bool screenFromPage = true;
-    // Called after every frame the game has run (the game's own reactions to what happened).
-    std::function<void()> everyFrame;
 };
 
 // Where the store file lives: a folder the page keeps in the browser's persistent storage (the
@@ -35,8 +32,5 @@ inline constexpr const char* kWebStoreFile = "/persist/store.sqlite";
 // Starts the world on the page's canvas and hands its frames to the browser. Returns at once
 // (false, logged, when SDL cannot start); the world must live as long as the page.
 bool runWebPage(World& world, const WebPageSettings& settings);
-
-// A short vibration where the browser offers one (nothing elsewhere).
-void webVibrate(int milliseconds);
 
 }  // namespace engine

@@ -189,6 +189,15 @@
 
     // A short notice over the game, shown once per visit for each text.
     var noticesShown = {};
+    // The page's own words in the run's language, as the game chooses it: the page's ?language=,
+    // otherwise the browser's first language (Chinese for any zh), otherwise English.
+    function inLanguage(english, chinese) {
+        var chosen = new URLSearchParams(location.search).get('language');
+        var first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+        return (chosen !== null ? chosen === 'Chinese' : /^zh/i.test(first)) ? chinese : english;
+    }
+    var kNotKept = inLanguage('Progress will not be kept in this browser.', '此浏览器不会保存进度。');
+
     function notice(text) {
         if (noticesShown[text]) return;
         noticesShown[text] = true;
@@ -224,7 +233,7 @@
             console.warn('progress: cannot keep the quick copy: ' + err);
             try { window.localStorage.removeItem(kSnapshotKey); } catch (e) { /* gone already */ }
             snapshotWorks = false;
-            if (!state.storeReady) notice('Progress will not be kept in this browser.');
+            if (!state.storeReady) notice(kNotKept);
         }
     };
     state.takeSnapshot = function () {
@@ -236,7 +245,7 @@
         state.storageNote = why;
         console.warn('progress: ' + why + (snapshotWorks ? '; progress is kept in the page\'s local storage'
                                                          : '; progress lasts this visit'));
-        if (!snapshotWorks) notice('Progress will not be kept in this browser.');
+        if (!snapshotWorks) notice(kNotKept);
     }
 
     // Saving: one write to IndexedDB at a time; a write asked for meanwhile follows it.
@@ -270,9 +279,15 @@
         if (state.saving) state.saveAgain = true;
         else state.saveStore();
     };
-    window.addEventListener('pagehide', function () { state.flush(); });
+    // The page's visibility is the app's life: hidden, the game saves and holds its sounds (and
+    // asks for the flush above); shown again, its sounds go on.
+    function lifecycle(hidden) {
+        if (Module._brimmora_lifecycle) Module._brimmora_lifecycle(hidden ? 1 : 0);
+        else if (hidden) state.flush();
+    }
+    window.addEventListener('pagehide', function () { lifecycle(true); });
     document.addEventListener('visibilitychange', function () {
-        if (document.visibilityState === 'hidden') state.flush();
+        lifecycle(document.visibilityState === 'hidden');
     });
     // Storage the browser may clear under pressure unless the page asks to keep it.
     if (navigator.storage && navigator.storage.persist) {
@@ -411,8 +426,10 @@
         navigator.locks.request('brimmora-progress', { ifAvailable: true }, function (lock) {
             if (!lock) {
                 state.openElsewhere = true;
-                Module.setStatus('Brimmora is already open in another tab or window. ' +
-                                 'Close it there to play here.');
+                Module.setStatus(inLanguage('Brimmora is already open in another tab or window. ' +
+                                            'Close it there to play here.',
+                                            'Brimmora 已在另一个标签页或窗口中打开。' +
+                                            '请在那里关闭后再在这里游玩。'));
                 Module.setStatus = function () {};  // The message stays; the game never starts.
                 return;
             }
