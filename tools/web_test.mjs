@@ -3,9 +3,9 @@
 // loads without a console error, the title is drawn, a tap reaches the game, device-motion
 // events tilt the drink, and a reload keeps a changed coin balance; back on the title leaves the
 // game (and a tab's first page shows its title again); a page without IndexedDB (or any
-// storage) draws its title; a tab closed right after a payout keeps the coins; the page is
-// installable and starts offline; the first visit's transfer as served; the frame rate of a
-// phone-sized screen at 3 device pixels per CSS pixel.
+// storage) draws its title; a tab closed right after a payout keeps the coins; a payout buzzes
+// a phone that can; the page is installable and starts offline; the first visit's transfer as
+// served; the frame rate of a phone-sized screen at 3 device pixels per CSS pixel.
 // A check an engine cannot make is skipped there with the reason. Prints one line per check,
 // each engine's count, and "N passed, N failed, N skipped" at the end; exits non-zero when a
 // check failed. Also reports the times to the first drawn frame (cold, cached, offline).
@@ -13,10 +13,10 @@
 //   node tools/web_test.mjs URL [--engine NAME]... [--shots DIR] [--only SECTION]... [--label TEXT]
 //       [--server serve|nginx]
 //
-// The engines default to all three, in that order. SECTION is one of: main, leave, storage,
-// close, offline, framerate, server, loading (and may be repeated). --label names the run in its
-// lines; --server says which server's cache headers to expect (the development server's by
-// default).
+// The engines default to all three, in that order. SECTION is one of: main, nocamera, leave,
+// storage, close, vibrate, offline, framerate, server, loading (and may be repeated). --label
+// names the run in its lines; --server says which server's cache headers to expect (the
+// development server's by default).
 import { writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
@@ -549,6 +549,39 @@ async function closeSection() {
     await again.close();
 }
 
+// A payout buzzes a phone that can: the page asks the browser's navigator.vibrate once the
+// player has touched the page (the test records the calls).
+async function vibrateSection() {
+    const name = 'a payout after a touch buzzes the phone';
+    if (browser.lacks.vibrate) { skip(name, browser.lacks.vibrate); return; }
+    if (!can('beforeLoad', name)) return;
+    const tab = await openTab({ beforeLoad: `if (navigator.vibrate) {
+        const vibrate = navigator.vibrate.bind(navigator);
+        window.buzzes = [];
+        navigator.vibrate = (ms) => { window.buzzes.push(ms); return vibrate(ms); };
+    }` });
+    await tab.navigate(withQuery('scene=Game&drink=2'));
+    if (!(await tab.firstFrame()) || !await tab.waitFor(async () => (await tab.probe()).drink)) {
+        check(name, false, 'no game');
+        await tab.close();
+        return;
+    }
+    if (!await tab.evaluate('!!window.buzzes')) {
+        skip(name, 'this ' + engine + ' has no navigator.vibrate');
+        await tab.close();
+        return;
+    }
+    // A touch on the drink itself, away from every control: the player has touched the page.
+    const [width, height] = await tab.evaluate('[innerWidth, innerHeight]');
+    await tab.tap({ x: width / 2, y: height / 2 });
+    await sleep(300);
+    const paid = await pourOut(tab);
+    const buzzes = await tab.waitFor(async () => { const b = await tab.evaluate('window.buzzes'); return b.length ? b : null; }, 3000) || [];
+    check(name, paid.after > paid.before && buzzes.length > 0,
+        'paid from ' + paid.before + ' to ' + paid.after + ', ' + (buzzes.length ? 'buzzed ' + buzzes.join(', ') + ' ms' : 'no buzz'));
+    await tab.close();
+}
+
 // Installable and offline: Chromium finds nothing missing for an install; the service worker
 // has kept the build, so the page starts again with the network gone.
 async function offlineSection() {
@@ -735,6 +768,7 @@ const sections = {
     leave: { run: leaveSection },
     storage: { run: storageSection },
     close: { run: closeSection },
+    vibrate: { run: vibrateSection },
     offline: { run: offlineSection },
     framerate: { run: framerateSection },
     server: { run: serverSection, once: true },
