@@ -12,6 +12,8 @@ cmake --build --preset default -j "$jobs"
 # The generated pictures and sounds made again must match assets/.
 tools/check_assets.sh build/default
 ctest --preset default -j "$jobs"
+# Every benchmark once at tiny repetitions: one that no longer runs fails here (not timed).
+tools/bench_smoke.sh build/default
 # The game installed into a temporary prefix and from its Debian package plays a replay.
 tools/package_test.sh build/default
 # Progress survives SIGKILL at random moments (a fixed play that buys and unlocks).

@@ -45,13 +45,10 @@ cp -a assets/sprites assets/sounds "$stage/"
 cp -a assets/*.json "$stage/"
 tools/subset_fonts.py "$stage/fonts"
 
-emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DBRIMMORA_TESTS=OFF -DBRIMMORA_BENCH=OFF -DBRIMMORA_APP=OFF -DBRIMMORA_GSTREAMER=OFF \
-    -DBRIMMORA_WEB_DEPS="$prefix" -DBRIMMORA_WEB_ASSETS="$PWD/$stage" \
-    -DSQLite3_INCLUDE_DIR="$prefix/include" -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" \
-    -Dbox2d_DIR="$prefix/lib/cmake/box2d" -Dnlohmann_json_DIR="$prefix/lib/cmake/nlohmann_json" \
-    -DCLI11_DIR="$prefix/lib/cmake/CLI11" >/dev/null
-cmake --build "$work" -j "$(nproc)" --target brimmora_web
+# The web preset (CMakePresets.json) builds into $work from these two.
+export BRIMMORA_WEB_DEPS=$prefix BRIMMORA_WEB_ASSETS=$PWD/$stage
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)"
 
 # The page: the build's three files, the page around them, its manifest, icons and service worker.
 # The service worker's cache is named after the build (a digest of every file it keeps), so a

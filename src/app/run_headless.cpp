@@ -108,6 +108,7 @@ int playHeadless(engine::HeadlessApp& app, const Options& o, const engine::Repla
     engine::ReplayRun run;
     run.seconds = seconds;
     run.probe = writeTraceFields;
+    run.traced = !o.trace.empty();
     run.start = [&] { startHeadless(app, o); };
     engine::playReplay(app, script, run, o.trace.empty() ? null : static_cast<std::ostream&>(file));
     if (file.is_open() && !file) {
@@ -169,6 +170,7 @@ int playAtRandom(engine::HeadlessApp& app, const Options& o, const engine::Repla
     engine::ReplayRun run;
     run.seconds = o.seconds.value_or(0);
     run.probe = writeTraceFields;
+    run.traced = !o.trace.empty();
     run.start = [&] { startHeadless(app, o); };
     run.drive = [&](engine::World& world, double t, std::uint64_t frame,
                     std::vector<engine::ReplayEvent>& events) {

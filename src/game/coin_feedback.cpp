@@ -32,6 +32,7 @@ constexpr float kCoinSize = 72;
 const engine::Color kPayoutColor{1.0f, 0.83f, 0.18f, 1};
 const engine::Color kChargeColor{1.0f, 0.36f, 0.36f, 1};
 const engine::Color kShadowColor{0.25f, 0.13f, 0.04f, 0.85f};
+const engine::Color kOutlineColor{0.24f, 0.12f, 0.03f, 1};
 
 float easeOut(float t) {
     t = engine::clamp01(t);
@@ -135,6 +136,9 @@ void CoinFeedback::showPop(double amount, engine::Vec2 at) {
     Pop pop;
     pop.shadow = addText("CoinPopShadow", {5, -6}, kShadowColor);
     pop.text = addText("CoinPopText", {}, amount > 0 ? kPayoutColor : kChargeColor);
+    // A dark outline: the bright figure reads over a pale glass and a dark drink alike.
+    pop.text->outlineWidth = 6;
+    pop.text->outlineColor = kOutlineColor;
     pop.object = o;
     pop.amount = amount;
     pop.from = at;

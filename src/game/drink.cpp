@@ -19,8 +19,8 @@
 namespace brimmora {
 namespace {
 
-constexpr float kFullLevel = 0.8f;
-constexpr float kEmptyLevel = 0.05f;
+constexpr float kFullLevel = Drink::kFullLevel;
+constexpr float kEmptyLevel = Drink::kEmptyLevel;
 constexpr float kShakeSoundLevel = 0.3f;
 constexpr float kBubblesLevel = 0.4f;
 constexpr double kCoinsPerGlass = 3;

@@ -27,6 +27,10 @@ namespace brimmora {
 
 class Drink : public engine::Component {
   public:
+    // A filling stops past kFullLevel; below kEmptyLevel the glass counts as empty.
+    static constexpr float kFullLevel = 0.8f;
+    static constexpr float kEmptyLevel = 0.05f;
+
     // A corner of the vessel in its ring of four.
     class CornerPoint {
       public:

@@ -1,6 +1,7 @@
 #include "game/drink_builder.h"
 
 #include "game/drink.h"
+#include "game/drink_framing.h"
 #include "game/liquid_motion.h"
 #include "game/vessel_walls.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -37,10 +38,9 @@ void buildDrink(engine::SceneObject& root, const DrinkRecipe& recipe, const Drin
 
     auto& body = root.addComponent<engine::Rigidbody2D>();
     body.bodyType = engine::BodyType::Kinematic;
-    // The floor half a unit above the screen's bottom edge: what rests in an empty glass stands
-    // above the display's dock.
-    root.addComponent<VesselWalls>().floorLift =
-        0.6f + 0.5f;  // the vessel's margin, then half a unit
+    // The camera frames the vessel above the dock; the floor stands at the empty line.
+    root.addComponent<VesselWalls>();
+    root.addComponent<DrinkFraming>();
 
     auto& drink = root.addComponent<Drink>();
     drink.inSound = sounds.in;
@@ -59,7 +59,7 @@ void buildDrink(engine::SceneObject& root, const DrinkRecipe& recipe, const Drin
     // level surface leans against the tilt. It draws over the main camera.
     auto& cam = child(root, "DrinkCamera").addComponent<engine::Camera>();
     cam.depth = 1;
-    cam.backgroundColor = {0.93f, 0.95f, 0.97f, 1};
+    cam.backgroundColor = kEmptyGlassColor;
     drink.cam = cam;
 
     drink.pointLeftBottom = child(root, "LeftBottom");

@@ -8,6 +8,7 @@
 
 #include "game/drink_catalogue.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/math.h"
 
 namespace engine {
 class SceneObject;
@@ -18,6 +19,9 @@ namespace brimmora {
 struct DrinkSounds {
     engine::AudioClip in, out, bubbles, shake, things;
 };
+
+// What an empty glass shows: the drink camera's clear colour.
+inline constexpr engine::Color kEmptyGlassColor{0.93f, 0.95f, 0.97f, 1};
 
 // Sorting order of the liquid body: above the background, below the floating things.
 inline constexpr int kLiquidSortingOrder = 2;

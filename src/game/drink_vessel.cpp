@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/drink.h"
+#include "game/drink_framing.h"
 #include "game/level_solve.h"
 #include "game/tilt_follow.h"
 #include "game/vessel_walls.h"
@@ -62,6 +63,7 @@ void Drink::InitCorners() {
     vesselMin_ = {std::min(localLb.x, localRt.x), std::min(localLb.y, localRt.y)};
     vesselMax_ = {std::max(localLb.x, localRt.x), std::max(localLb.y, localRt.y)};
 
+    if (auto* framing = object().getComponent<DrinkFraming>()) framing->frame(*this);
     if (auto* walls = object().getComponent<VesselWalls>()) walls->fit(vesselMin_, vesselMax_);
 }
 

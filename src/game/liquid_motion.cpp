@@ -21,6 +21,9 @@ constexpr float kMaxSlope = 0.45f;
 constexpr float kTiltKick = 0.25f;
 // Below these the surface counts as still and stops.
 constexpr float kStillSlope = 2e-4f, kStillSlopeSpeed = 2e-3f;
+// The ripples are still once no spring moves faster than this (world units per second) or stands
+// a tenth of it from the surface.
+constexpr float kStillRipple = 2e-3f;
 // The visible rim lies this far inside the vessel's (the vessel is the view plus 0.6).
 constexpr float kRimInset = 0.62f;
 // How far inside the rim the drawn stream starts (world units).
@@ -34,8 +37,12 @@ constexpr float kSplashSpeed = 0.6f;
 }  // namespace
 
 float LiquidMotion::waves() const {
-    // The ends of the screen-wide surface stand slope x half the width from the level.
-    return std::fabs(slope_) * 0.5f;
+    // The ends of the screen-wide surface stand slope x half the width from the level, and the
+    // ripples add their highest.
+    float highest = 0;
+    for (float h : rippleHeight_) highest = std::max(highest, std::fabs(h));
+    const float width = 2 * halfView_;
+    return std::fabs(slope_) * 0.5f + (width > 0 ? highest / width : 0);
 }
 
 int LiquidMotion::splashes() const {
@@ -47,12 +54,51 @@ void LiquidMotion::kick(float slopeSpeed) {
     slopeSpeed_ += slopeSpeed;
 }
 
+void LiquidMotion::ripple(float x, float speed) {
+    if (rippleSpacing_ <= 0) return;
+    if (rippleHeight_.empty()) {
+        rippleHeight_.assign(kRippleSprings, 0);
+        rippleSpeed_.assign(kRippleSprings, 0);
+    }
+    // A round dip a few springs wide.
+    constexpr int kReach = 3;
+    const int middle = static_cast<int>(std::lround((x - rippleStartX_) / rippleSpacing_));
+    for (int i = middle - kReach; i <= middle + kReach; ++i) {
+        if (i < 0 || i >= kRippleSprings) continue;
+        const float share = 0.5f + 0.5f * std::cos(kPi * static_cast<float>(i - middle) /
+                                                   static_cast<float>(kReach + 1));
+        rippleSpeed_[static_cast<std::size_t>(i)] -= speed * share;
+    }
+}
+
+void LiquidMotion::stir(int springs, float speed, float from, float to) {
+    if (rippleSpacing_ <= 0) return;
+    const float span = rippleSpacing_ * static_cast<float>(kRippleSprings - 1);
+    for (int i = 0; i < springs; ++i)
+        ripple(rippleStartX_ + span * random_.range(from, to), random_.range(-1.0f, 1.0f) * speed);
+}
+
+void LiquidMotion::blendTowards(engine::Color color, float seconds) {
+    tintColor_ = color;
+    keepBlending(seconds);
+}
+
+void LiquidMotion::keepBlending(float seconds) {
+    tintLeft_ = std::max(tintLeft_, seconds);
+}
+
 void LiquidMotion::update() {
     Drink* drink = object().getComponent<Drink>();
     if (!drink) return;
     // A shake throws the surface one way or the other; a refill starts it swinging.
-    if (drink->isShaked && drink->relativeSpace > 0) kick(random_.range(-1.0f, 1.0f) * 0.9f);
-    if (drink->isFilling && !wasFilling_) kick(random_.value() < 0.5f ? -0.5f : 0.5f);
+    if (drink->isShaked && drink->relativeSpace > 0) {
+        kick(random_.range(-1.0f, 1.0f) * 0.9f);
+        stir(8, 1.6f, 0.2f, 0.8f);
+    }
+    if (drink->isFilling && !wasFilling_) {
+        kick(random_.value() < 0.5f ? -0.5f : 0.5f);
+        stir(6, 1.0f, 0.3f, 0.7f);
+    }
     wasFilling_ = drink->isFilling;
 }
 
@@ -61,7 +107,10 @@ void LiquidMotion::fixedUpdate() {
     if (!drink || drink->maxSpace <= 0) return;
     const float dt = engine::Time::fixedDeltaTime();
     if (dt <= 0) return;
+    halfView_ = halfViewWidth(*drink);
     stepSlosh(*drink, dt);
+    stepRipples(*drink, dt, angleAcceleration_);
+    stepTint(dt);
     watchThings(*drink);
     stepStream(*drink, dt);
     stepDrops(*drink, dt);
@@ -72,6 +121,7 @@ void LiquidMotion::stepSlosh(Drink& drink, float dt) {
     const float angleSpeed = drink.angleVelocity * kPi / 180.0f;
     const float angleAcceleration = (angleSpeed - lastAngleSpeed_) / dt;
     lastAngleSpeed_ = angleSpeed;
+    angleAcceleration_ = angleAcceleration;
     // The pour of a filling keeps the surface stirring.
     if (drink.isFilling) slopeSpeed_ += random_.range(-1.0f, 1.0f) * 1.2f * dt;
     // A damped spring, stepped semi-implicitly so it never gains energy.
@@ -82,6 +132,59 @@ void LiquidMotion::stepSlosh(Drink& drink, float dt) {
     slope_ = std::clamp(slope_ + slopeSpeed_ * dt, -kMaxSlope, kMaxSlope);
     if (std::fabs(slope_) < kStillSlope && std::fabs(slopeSpeed_) < kStillSlopeSpeed)
         slope_ = slopeSpeed_ = 0;
+}
+
+void LiquidMotion::stepRipples(const Drink& drink, float dt, float angleAcceleration) {
+    if (rippleSpacing_ <= 0) {
+        // Springs from wall to wall whatever the tilt: across the view's diagonal and the margin.
+        const engine::Camera* cam = drink.cam.get();
+        if (!cam) return;
+        const float halfSpan = std::hypot(halfViewWidth(drink), cam->orthographicSize) + 0.6f;
+        rippleSpacing_ = 2 * halfSpan / static_cast<float>(kRippleSprings - 1);
+        rippleStartX_ = drink.object().position().x - halfSpan;
+    }
+    // The pour of a filling keeps the surface stirring where it lands; a turn of the glass
+    // pushes the liquid up one wall and down the other.
+    if (drink.isFilling) stir(1, 0.25f, 0.35f, 0.65f);
+    if (std::fabs(angleAcceleration) > 0.5f) {
+        if (rippleHeight_.empty()) {
+            rippleHeight_.assign(kRippleSprings, 0);
+            rippleSpeed_.assign(kRippleSprings, 0);
+        }
+        for (int i = 0; i < kRippleSprings; ++i) {
+            const float x = 2 * static_cast<float>(i) / (kRippleSprings - 1) - 1;
+            rippleSpeed_[static_cast<std::size_t>(i)] += 0.004f * angleAcceleration * x * x * x;
+        }
+    }
+    if (rippleHeight_.empty()) return;
+    const float pull = rippleSpeed * rippleSpeed / (rippleSpacing_ * rippleSpacing_);
+    const float w = 2 * kPi * rippleFrequency;
+    std::vector<float>& h = rippleHeight_;
+    std::vector<float>& v = rippleSpeed_;
+    const std::size_t n = h.size();
+    float largest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        // Free ends: the walls let the surface slide up and down them.
+        const float left = h[i == 0 ? 0 : i - 1], right = h[i + 1 < n ? i + 1 : n - 1];
+        const float accel = pull * (left + right - 2 * h[i]) - w * w * h[i] - rippleDamping * v[i];
+        v[i] += accel * dt;
+        largest = std::max({largest, std::fabs(v[i]), std::fabs(h[i]) * 10});
+    }
+    for (std::size_t i = 0; i < n; ++i) h[i] = std::clamp(h[i] + v[i] * dt, -0.5f, 0.5f);
+    if (largest < kStillRipple) {
+        h.clear();
+        v.clear();
+    }
+}
+
+void LiquidMotion::stepTint(float dt) {
+    // Towards the fruit in a couple of seconds of blending, back in a few after.
+    const bool wanted = tintLeft_ > 0;
+    const float target = wanted ? 0.6f : 0.0f;
+    const float rate = wanted ? 0.3f : 0.15f;
+    tint_ =
+        tint_ < target ? std::min(target, tint_ + rate * dt) : std::max(target, tint_ - rate * dt);
+    tintLeft_ = std::max(0.0f, tintLeft_ - dt);
 }
 
 void LiquidMotion::watchThings(const Drink& drink) {
@@ -99,7 +202,10 @@ void LiquidMotion::watchThings(const Drink& drink) {
         if (seen != watched_.end() && seen->above && !above && drink.insideVessel(at)) {
             const auto* body = thing->object().getComponent<engine::Rigidbody2D>();
             const float fall = body ? -body->velocity().y : 0;
-            if (fall > kSplashSpeed) splash({at.x, surface}, fall);
+            if (fall > kSplashSpeed) {
+                splash({at.x, surface}, fall);
+                ripple(at.x, std::min(fall * 0.4f, 2.2f));
+            }
         }
         next.push_back({handle, above});
     }
@@ -194,6 +300,23 @@ void LiquidMotion::publish(Drink& drink) {
     auto* body = object().getComponent<engine::LiquidRenderer>();
     if (!body) return;
     body->surfaceSlope = slope_;
+    body->ripple = rippleHeight_;
+    body->rippleStartX = rippleStartX_;
+    body->rippleSpacing = rippleSpacing_;
+    if (!colorsKept_) {
+        bodyColor_ = body->bodyColor;
+        deepColor_ = body->deepColor;
+        surfaceColor_ = body->surfaceColor;
+        colorsKept_ = true;
+    }
+    auto tinted = [this](engine::Color own) {
+        const engine::Color& t = tintColor_;
+        return engine::Color{engine::lerp(own.r, t.r, tint_), engine::lerp(own.g, t.g, tint_),
+                             engine::lerp(own.b, t.b, tint_), own.a};
+    };
+    body->bodyColor = tinted(bodyColor_);
+    body->deepColor = tinted(deepColor_);
+    body->surfaceColor = tinted(surfaceColor_);
     if (drink.space > 0 && body->enabled())
         body->fillBelowLevel(drink.vesselCorners(), drink.surfaceLevel());
     body->stream = stream_;

@@ -1,7 +1,9 @@
 #pragma once
 // How the drink's liquid moves on screen, for the eye only: the level, the outflow and the coins
-// stay as the drink solves them. The surface sloshes (leans back and forth about its level, damped
-// to still in a few seconds) after a tilt change, a shake, a refill or a thing dropping in; while
+// stay as the drink solves them. The surface sloshes (leans back and forth about its level) and
+// ripples (a row of damped springs across it, each pulled by its neighbours, so a dip runs out as
+// waves), both still again within four seconds, after a tilt change, a shake, a refill or a thing
+// dropping in; while
 // the drink flows out a stream and drops leave the lowest point of the rim; drops splash up where
 // a thing enters the liquid. Everything steps on physics ticks with its own seeded random source,
 // so a replay shows the same motion every run and the game's other random draws stay as they were.
@@ -24,7 +26,13 @@ class LiquidMotion : public engine::Component {
   public:
     // Slosh of the surface: its natural frequency (Hz) and damping ratio.
     float sloshFrequency = 1.15f;
-    float sloshDamping = 0.2f;
+    float sloshDamping = 0.3f;
+    // Ripples: the springs' count across the surface, the speed waves run along it (world units
+    // per second), each spring's own frequency (Hz) and the damping (per second).
+    static constexpr int kRippleSprings = 64;
+    float rippleSpeed = 1.8f;
+    float rippleFrequency = 1.3f;
+    float rippleDamping = 4.5f;
 
     // The surface's current wave amplitude: how far its ends stand from the level across the
     // screen's width, as a fraction of that width.
@@ -38,6 +46,19 @@ class LiquidMotion : public engine::Component {
 
     // Sets the surface swinging: `slopeSpeed` is added to the lean's rate of change.
     void kick(float slopeSpeed);
+    // Pushes the surface down (a negative speed: up) around a world x, `speed` in world units per
+    // second at the middle of the push.
+    void ripple(float x, float speed);
+    // The ripples' heights above the leaning surface (world units), one a spring, and the world x
+    // of the first spring and between two; empty while still.
+    const std::vector<float>& ripples() const { return rippleHeight_; }
+    // Tints the drink towards `color` for the next `seconds` (the blender calls this while it
+    // runs); the tint fades again once that time is up.
+    void blendTowards(engine::Color color, float seconds);
+    // Goes on tinting towards the colour last given for the next `seconds`.
+    void keepBlending(float seconds);
+    // How far the drink is tinted now (0: its own colours).
+    float blendTint() const { return tint_; }
     // Drops thrown up where something entered the liquid at a world point, `speed` (world units
     // per second) the speed it came in with.
     void splash(engine::Vec2 at, float speed);
@@ -60,6 +81,10 @@ class LiquidMotion : public engine::Component {
     };
 
     void stepSlosh(Drink& drink, float dt);
+    void stepRipples(const Drink& drink, float dt, float angleAcceleration);
+    void stepTint(float dt);
+    // Pushes a few springs at random (a shake, a refill's pour).
+    void stir(int springs, float speed, float from, float to);
     void watchThings(const Drink& drink);
     void stepStream(const Drink& drink, float dt);
     void stepDrops(const Drink& drink, float dt);
@@ -71,7 +96,15 @@ class LiquidMotion : public engine::Component {
 
     engine::RandomSource random_{0x51054};
     float slope_ = 0, slopeSpeed_ = 0;
-    float lastAngleSpeed_ = 0;
+    float halfView_ = 0;
+    float lastAngleSpeed_ = 0, angleAcceleration_ = 0;
+    std::vector<float> rippleHeight_, rippleSpeed_;
+    float rippleStartX_ = 0, rippleSpacing_ = 0;
+    engine::Color tintColor_;
+    float tint_ = 0;
+    float tintLeft_ = 0;
+    bool colorsKept_ = false;
+    engine::Color bodyColor_, deepColor_, surfaceColor_;
     bool wasFilling_ = false;
     bool streamShown_ = false;
     float pourDropDue_ = 0;

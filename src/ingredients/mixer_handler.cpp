@@ -1,5 +1,7 @@
 #include "ingredients/mixer_handler.h"
 
+#include "game/liquid_motion.h"
+
 #include <algorithm>
 #include <string>
 
@@ -134,13 +136,28 @@ engine::Routine MixerHandler::blades() {
 
 engine::Routine MixerHandler::push() {
     bool right = true;
+    const float step = MixerTimeInSecond / 20;
     while (isActivated) {
+        // The drink takes on the colour of the fruit being blended.
+        engine::Color fruit{0, 0, 0, 0};
+        float count = 0;
         for (Thing* thing : world().findAll<Thing>()) {
             if (auto* body = thing->object().getComponent<engine::Rigidbody2D>())
                 body->addForce({right ? kPushX : -kPushX, kPushY}, engine::ForceMode::Force);
+            if (thing->isTubule || thing->isDestroyed) continue;
+            const engine::Color c = thing->DestroyColor;
+            fruit = {fruit.r + c.r, fruit.g + c.g, fruit.b + c.b, 1};
+            ++count;
+        }
+        if (LiquidMotion* motion = world().findFirst<LiquidMotion>()) {
+            if (count > 0)
+                motion->blendTowards({fruit.r / count, fruit.g / count, fruit.b / count, 1},
+                                     step + 0.05f);
+            else if (motion->blendTint() > 0)
+                motion->keepBlending(step + 0.05f);
         }
         right = !right;
-        co_await engine::waitSeconds(MixerTimeInSecond / 20);
+        co_await engine::waitSeconds(step);
     }
 }
 

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "economy/popup_init_text.h"
+#include "game/liquid_motion.h"
 #include "ingredients/inst_fruit_button.h"
+#include "platform/render/liquid_renderer.h"
 #include "platform/world.h"
 #include "support/trace_replay.h"
 
@@ -145,6 +147,48 @@ TEST(FeedbackTrace, ASpawnedThingSplashesAsItFallsIn) {
     }
     EXPECT_GT(most, 0);
     EXPECT_GT(waves, 0);
+}
+
+// A thing falling in and then a shake of the full glass ripple the surface; four seconds after
+// the last of them it is still. While the blender runs the drink takes on its fruit's colour,
+// and loses it again after.
+TEST(FeedbackTrace, RipplesDieAwayWithinFourSecondsAndTheBlenderTintsTheDrink) {
+    const std::string replay = R"js({"t":3.0,"tap":"f_button"}
+{"t":3.4,"tap":"Ingredient_lemon(Clone)"}
+{"t":3.8,"tap":"f_button"}
+{"t":5.0,"accel":[0,-3.2,0]}
+{"t":5.05,"accel":[0,-1,0]}
+{"t":9.2,"tap":"mixerButton"})js";
+    std::size_t mostRipples = 0;
+    float mostTint = 0;
+    engine::Color own, blended;
+    const auto records = trace(replay, 16, [&](engine::World& world) {
+        const auto* motion = world.findFirst<brimmora::LiquidMotion>();
+        const auto* liquid = world.findFirst<engine::LiquidRenderer>();
+        if (!motion || !liquid) return;
+        mostRipples = std::max(mostRipples, motion->ripples().size());
+        if (world.clock().time() < 9) own = liquid->bodyColor;
+        if (motion->blendTint() > mostTint) {
+            mostTint = motion->blendTint();
+            blended = liquid->bodyColor;
+        }
+    });
+    EXPECT_EQ(mostRipples, static_cast<std::size_t>(brimmora::LiquidMotion::kRippleSprings));
+    double afterSplash = 0, afterShake = 0;
+    for (const json& r : records) {
+        const double t = r["t"].get<double>(), waves = r["feedback"]["waves"].get<double>();
+        if (t > 3.4 && t < 5) afterSplash = std::max(afterSplash, waves);
+        if (t > 5 && t < 6) afterShake = std::max(afterShake, waves);
+        if (t > 9.05 && t < 9.2) {
+            EXPECT_EQ(waves, 0) << "still four seconds after the shake, at " << t;
+        }
+    }
+    EXPECT_GT(afterSplash, 0.005);
+    EXPECT_GT(afterShake, 0.005);
+    // Milk towards the lemon's yellow: less blue, as red as before.
+    EXPECT_GT(mostTint, 0.3f);
+    EXPECT_LT(blended.b, own.b - 0.2f);
+    EXPECT_NEAR(blended.r, own.r, 0.1f);
 }
 
 TEST(FeedbackTrace, TheSameReplayTracesTheSameLines) {

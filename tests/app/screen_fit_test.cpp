@@ -12,11 +12,18 @@
 #include <vector>
 
 #include "app/content/content.h"
+#include "game/coin_feedback.h"
+#include "game/drink.h"
+#include "game/game.h"
+#include "game/thing.h"
 #include "platform/headless/headless_app.h"
 #include "platform/key_value_store.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/replay/ui_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_mask.h"
@@ -24,7 +31,18 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_layout.h"
+#include "platform/ui/ui_draw_list.h"
 #include "platform/world.h"
+
+#ifdef BRIMMORA_SDL_TESTS
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/sdl/sdl_offscreen.h"
+#include "support/bmp_picture.h"
+#endif
 
 namespace {
 
@@ -251,3 +269,228 @@ TEST(TextContrast, ShakeHintAndLockedNamesReadAtFourAndAHalfToOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class TopRow : public testing::TestWithParam<Phone> {};
+
+// Ten things floating in a full glass: every control of the top row sits on the plate that hides
+// what floats up under it, no thing at rest reaches into a control, and a tap at a control's
+// centre reaches that control.
+TEST_P(TopRow, StaysClearOverTenThingsAndTakesItsTaps) {
+    const Phone phone = GetParam();
+    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
+    engine::World& world = app.world();
+    world.device().screenWidth = phone.width;
+    world.device().screenHeight = phone.height;
+    world.device().dpi = phone.dpi;
+    world.setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::setLanguageSetting("English");
+    brimmora::Game::itemIndex = 3;
+    brimmora::content::registerAll(world);
+    app.start("Game");
+    app.runFor(3);
+    ASSERT_TRUE(engine::tapByName(app, "f_button"));
+    app.runFor(0.5);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(
+            engine::tapByName(app, i % 2 ? "Ingredient_ice(Clone)" : "Ingredient_lemon(Clone)"));
+        app.runFor(0.3);
+    }
+    ASSERT_TRUE(engine::tapByName(app, "f_button"));
+    app.runFor(4);
+    ASSERT_EQ(world.findAll<brimmora::Thing>().size(), 10u);
+    engine::layoutUI(world);
+
+    const engine::SceneObject* plate = world.findObject("TopPlate");
+    ASSERT_NE(plate, nullptr);
+    const Rect plateRect = onScreen(*plate);
+    // The plate's frost is whole over its upper 0.74 and at least 0.96 opaque there.
+    const Rect frosted{plateRect.x, plateRect.y + plateRect.height * 0.26f, plateRect.width,
+                       plateRect.height * 0.74f};
+    EXPECT_GE(plate->getComponent<engine::Image>()->color.a, 1.0f);
+
+    const engine::Camera* cam = brimmora::Game::Instance->drink->cam.get();
+    ASSERT_NE(cam, nullptr);
+    std::vector<Rect> things;
+    for (const brimmora::Thing* thing : world.findAll<brimmora::Thing>()) {
+        const auto* sprite = thing->object().getComponent<engine::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        const engine::Bounds b = sprite->bounds();
+        const engine::Vec2 lo =
+            cam->worldToScreen({b.center.x - b.extents.x, b.center.y - b.extents.y});
+        const engine::Vec2 hi =
+            cam->worldToScreen({b.center.x + b.extents.x, b.center.y + b.extents.y});
+        things.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x),
+                          std::fabs(hi.y - lo.y)});
+    }
+    int row = 0;
+    auto& events = world.service<engine::EventSystem>();
+    for (const engine::Button* b : world.findAll<engine::Button>()) {
+        if (!b->interactable || !b->isActiveAndEnabled() || !engine::Canvas::of(b->object()))
+            continue;
+        const Rect r = onScreen(b->object());
+        if (r.y + r.height / 2 < static_cast<float>(phone.height) * 0.85f) continue;
+        ++row;
+        SCOPED_TRACE(b->name());
+        EXPECT_TRUE(inside(r, frosted)) << "on the plate";
+        for (const Rect& t : things) EXPECT_FALSE(overlaps(r, t)) << "a thing reaches into it";
+        const engine::SceneObject* hit = events.raycast(world, r.center());
+        bool reached = false;
+        for (const engine::SceneObject* o = hit; o && !reached; o = o->parent())
+            reached = o == &b->object();
+        EXPECT_TRUE(reached) << "the tap goes to " << (hit ? hit->name() : "nothing");
+    }
+    EXPECT_GE(row, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TopRow, testing::Values(kPhones[0], kPhones[1]),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+
+#ifdef BRIMMORA_SDL_TESTS
+namespace {
+
+using testing_support::BmpPicture;
+using testing_support::Rgb;
+
+engine::Color colorOf(const Rgb& c) {
+    return {static_cast<float>(c.r) / 255, static_cast<float>(c.g) / 255,
+            static_cast<float>(c.b) / 255, 1};
+}
+
+// The world drawn by the software path, as a picture (rows from the top).
+BmpPicture drawn(engine::World& world, engine::SdlOffscreen& offscreen);
+
+class TextContrast : public testing::TestWithParam<std::tuple<Phone, Screen, const char*>> {};
+
+// Every text on every screen, on a small and a tall phone, against what is drawn behind its
+// glyphs: at least 4.5:1, or 3:1 for text of 24 CSS pixels or more; an outlined text against its
+// outline. The game screen shows a "+N" pop as well.
+TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
+    const auto& [phone, screen, language] = GetParam();
+    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
+    engine::World& world = app.world();
+    world.device().screenWidth = phone.width;
+    world.device().screenHeight = phone.height;
+    world.device().dpi = phone.dpi;
+    world.setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::setLanguageSetting(language);
+    brimmora::content::registerAll(world);
+    app.start(screen.scene);
+    app.runFor(1.5);
+    for (const char* tap : screen.taps) {
+        ASSERT_TRUE(engine::tapByName(app, tap)) << tap;
+        app.runFor(1.5);
+    }
+    if (auto* feedback = brimmora::CoinFeedback::Instance.get()) {
+        feedback->paidByGlass(3);
+        app.runFor(0.3);
+    }
+    engine::layoutUI(world);
+
+    const float cssPerPixel = 160 / phone.dpi;
+    struct Shown {
+        engine::Text* text;
+        Rect rect;  // screen pixels, y up
+    };
+    std::vector<Shown> texts;
+    const std::vector<engine::UiDrawItem> items = engine::collectUiDrawList(world);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* text = dynamic_cast<engine::Text*>(items[i].graphic);
+        if (!text || text->text.empty() || text->color.a <= 0.01f) continue;
+        const float s = items[i].canvas->scaleFactor();
+        const Rect r{items[i].rect.x * s, items[i].rect.y * s, items[i].rect.width * s,
+                     items[i].rect.height * s};
+        const engine::Vec2 centre = items[i].rect.center();
+        if (items[i].clipped && !items[i].clip.contains(centre)) continue;
+        // Under a later picture (a modal shade, a card) the text is not what the player reads;
+        // a shadow under the same words is part of them.
+        bool covered = false;
+        for (std::size_t j = i + 1; j < items.size() && !covered; ++j) {
+            const auto* later = items[j].graphic;
+            const float t = items[j].canvas->scaleFactor();
+            const Rect lr{items[j].rect.x * t, items[j].rect.y * t, items[j].rect.width * t,
+                          items[j].rect.height * t};
+            if (!lr.contains(r.center()) || later->color.a < 0.3f) continue;
+            const auto* over = dynamic_cast<const engine::Text*>(later);
+            covered = !over || over->text == text->text;
+        }
+        if (!covered) texts.push_back({text, r});
+    }
+    ASSERT_FALSE(texts.empty());
+
+    engine::SdlOffscreen offscreen(phone.width, phone.height);
+    ASSERT_TRUE(offscreen.ok());
+    const BmpPicture with = drawn(world, offscreen);
+    ASSERT_EQ(offscreen.missingAssets(), "");
+    std::vector<std::pair<engine::Text*, float>> hidden;
+    for (engine::Text* t : world.findAll<engine::Text>()) {
+        hidden.emplace_back(t, t->color.a);
+        t->color.a = 0;
+    }
+    const BmpPicture without = drawn(world, offscreen);
+    for (auto& [t, alpha] : hidden) t->color.a = alpha;
+    ASSERT_EQ(with.width, phone.width);
+    ASSERT_EQ(without.width, phone.width);
+
+    for (const Shown& shown : texts) {
+        const engine::Text& text = *shown.text;
+        SCOPED_TRACE("\"" + text.text + "\" of " + text.name());
+        const float scale = engine::Canvas::of(text.object())->scaleFactor();
+        const bool large = text.fontSize * scale * cssPerPixel >= 24;
+        const double needed = large ? 3.0 : 4.5;
+        if (text.outlineWidth * scale * cssPerPixel >= 1) {
+            EXPECT_GE(contrast(text.color, text.outlineColor), needed) << "against its outline";
+            continue;
+        }
+        // The glyphs: the pixels the text changes, their cores (the half changed the most).
+        std::vector<std::pair<int, double>> glyph;
+        const int x0 = std::max(0, static_cast<int>(shown.rect.x));
+        const int x1 = std::min(phone.width, static_cast<int>(shown.rect.x + shown.rect.width));
+        const int y0 =
+            std::max(0, phone.height - static_cast<int>(shown.rect.y + shown.rect.height));
+        const int y1 = std::min(phone.height, phone.height - static_cast<int>(shown.rect.y));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const Rgb a = with.at(x, y), b = without.at(x, y);
+                const int change = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                if (change < 60) continue;
+                const engine::Color behind = colorOf(b);
+                glyph.emplace_back(change, contrast(over(text.color, behind), behind));
+            }
+        }
+        if (glyph.empty()) continue;  // drawn outside the screen
+        std::sort(glyph.begin(), glyph.end(), [](auto& l, auto& r) { return l.first > r.first; });
+        glyph.resize((glyph.size() + 1) / 2);
+        std::vector<double> ratios;
+        for (const auto& g : glyph) ratios.push_back(g.second);
+        std::sort(ratios.begin(), ratios.end());
+        EXPECT_GE(ratios[ratios.size() / 10], needed) << (large ? "large" : "small") << " text";
+    }
+}
+
+BmpPicture drawn(engine::World& world, engine::SdlOffscreen& offscreen) {
+    char folder[] = "/tmp/brimmora-contrast-XXXXXX";
+    if (!mkdtemp(folder)) return {};
+    const std::filesystem::path file = std::filesystem::path(folder) / "shot.bmp";
+    offscreen.draw(world);
+    offscreen.save(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+    return BmpPicture::read(bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextContrast,
+                         testing::Combine(testing::Values(kPhones[0], kPhones[1]),
+                                          testing::ValuesIn(kScreens),
+                                          testing::Values("English", "Chinese")),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" +
+                                    std::get<1>(param.param).name + "_" + std::get<2>(param.param);
+                         });
+
+}  // namespace
+#endif  // BRIMMORA_SDL_TESTS

@@ -169,15 +169,21 @@ TEST(Screenshot, IsTheReferenceScreen) {
 
 class ScreenshotFill : public testing::TestWithParam<double> {};
 
-// Upright, the liquid fills the vessel up to relativeSpace of its height; the vessel reaches
-// 0.6 world units past the 10-unit-high view at the bottom and the top.
+// Where a surface `full` of the vessel high stands on screen, as a share of its height from the
+// bottom edge: the drink camera frames the vessel so that its empty line (0.05) stands at 0.1 of
+// the screen and a full glass's surface (0.8) at 0.81.
+double screenLevel(double full) {
+    return 0.1 + (full - 0.05) * (0.81 - 0.1) / (0.8 - 0.05);
+}
+
+// Upright, the liquid fills the vessel up to relativeSpace of its height, as the camera frames it.
 TEST_P(ScreenshotFill, ShareOfJuiceFollowsRelativeSpace) {
     ScratchDir dir("screenshot_fill");
     Shot shot = takeShot(dir, GetParam(), 0);
     ASSERT_FALSE(shot.picture.pixels.empty());
     ASSERT_TRUE(shot.drink.contains("relativeSpace")) << shot.drink;
     const double full = shot.drink["relativeSpace"].get<double>();
-    const double level = std::clamp((full * 11.2 - 0.6) / 10.0, 0.0, 1.0);
+    const double level = std::clamp(screenLevel(full), 0.0, 1.0);
     const double dock = kBottomRows / 1920.0;
     const double expected = std::max(0.0, level - dock) / (1 - dock);
     // Floating things and the display cover a little of the drink.
@@ -493,8 +499,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotShape,
                          testing::Values(std::pair{1080, 2340}, std::pair{1080, 1920},
                                          std::pair{1536, 2048}));
 
-// A glass a tenth full, upright, on a tall phone: the drink shows in the dock's open middle and
-// through the see-through dock, up to its surface, so a low glass does not look empty.
+// A glass a tenth full, upright, on a tall phone: the drink shows above the dock, from the glass's
+// floor up to its surface, so a low glass does not look empty.
 TEST(ScreenshotLowDrink, ATenthFullShowsAboveTheBottomEdge) {
     ScratchDir dir("screenshot_low");
     const auto bmp = dir / "shot.bmp", trace = dir / "trace.jsonl";
@@ -510,16 +516,20 @@ TEST(ScreenshotLowDrink, ATenthFullShowsAboveTheBottomEdge) {
     EXPECT_NEAR(fill, 0.1, 0.02);
     const Picture p = Picture::read(readFile(bmp));
     ASSERT_EQ(p.height, 2340);
-    // The surface stands (fill x 11.2 - 0.6) world units above the bottom edge, of 10 in view.
-    const int surface = static_cast<int>((fill * 11.2 - 0.6) / 10 * p.height);
+    const int surface = static_cast<int>(screenLevel(fill) * p.height);
+    const int floor = static_cast<int>(0.1 * p.height);
+    const int dock = 180 * p.width / 1080;
+    EXPECT_GT(floor, dock) << "the floor stands above the dock";
     auto share = [&](int fromBottom, int toBottom) {
         int juice = 0, all = 0;
         for (int y = p.height - toBottom; y < p.height - fromBottom; ++y)
             for (int x = 460; x < 620; x += 2, ++all) juice += isJuice(p.at(x, y));
         return static_cast<double>(juice) / all;
     };
-    // The glass's base takes the lowest rows; the drink shows between it and the surface.
-    EXPECT_GT(share(72, surface - 30), 0.75) << "below the surface, " << surface << " rows up";
+    // The glass's floor takes the rows below it; the drink shows between it and the surface (a
+    // refill's pour stirs the surface a little).
+    EXPECT_GT(share(floor + 20, surface - 40), 0.75)
+        << "below the surface, " << surface << " rows up";
     EXPECT_LT(share(surface + 20, surface + 80), 0.1) << "above the surface";
 }
 

@@ -1,13 +1,16 @@
-// The game's own drinks: each a template and a picture, told apart by colour, with the sounds
-// that fit them, and enough of them without built-in things for the 3-coin payout.
+// The game's own drinks: each a template and a picture, told apart by colour and from an empty
+// glass, with the sounds that fit them, and enough of them without built-in things for the 3-coin
+// payout.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "app/content/content.h"
+#include "game/drink_builder.h"
 #include "game/drink_catalogue.h"
 #include "game/game.h"
 #include "platform/asset_folder.h"
@@ -58,6 +61,37 @@ TEST(DrinkContent, ColoursSoundsBubblesAndThings) {
     }
     EXPECT_GE(plain * 3, static_cast<int>(catalogue.drinks.size()));
     EXPECT_GE(pours.size(), 3u);
+}
+
+// The CIE 1976 colour difference of two opaque colours (about 2 is just seen, 10 plainly).
+double colourDifference(engine::Color a, engine::Color b) {
+    auto lab = [](engine::Color c) {
+        auto lin = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        const double r = lin(c.r), g = lin(c.g), bl = lin(c.b);
+        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047);
+        const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * bl);
+        const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883);
+        return std::array<double, 3>{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// Even at its palest, by the surface, a drink stands out from the empty glass behind it: milk is
+// cream, water blue.
+TEST(DrinkContent, EveryDrinkStandsOutFromTheEmptyGlass) {
+    const engine::Color empty = brimmora::kEmptyGlassColor;
+    for (const brimmora::DrinkRecipe& d : brimmora::content::drinkCatalogue().drinks) {
+        for (const engine::Color c : {d.bodyColor, d.deepColor}) {
+            const engine::Color shown{c.r * c.a + empty.r * (1 - c.a),
+                                      c.g * c.a + empty.g * (1 - c.a),
+                                      c.b * c.a + empty.b * (1 - c.a), 1};
+            EXPECT_GE(colourDifference(shown, empty), 15) << d.name;
+        }
+    }
 }
 
 }  // namespace

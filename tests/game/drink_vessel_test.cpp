@@ -19,7 +19,11 @@ TEST_F(GameScene, VesselIsTheDrinkCameraViewWithAMargin) {
     app.step();
 
     ASSERT_EQ(d.points.size(), 4u);
-    EXPECT_FLOAT_EQ(d.cam->orthographicSize, 5);
+    // Laid out from the main camera's view (size 5), then framed for the screen: the empty line
+    // (0.05 of the vessel) at 0.1 of the view's height, a full glass's surface (0.8) at 0.81.
+    const float view = 0.75f * 11.2f / (0.81f - 0.1f);
+    EXPECT_NEAR(d.cam->orthographicSize, view / 2, 1e-4f);
+    EXPECT_NEAR(d.cam->object().localPosition().y, -5.6f + 0.56f + 0.4f * view, 1e-4f);
     const Vec2 expected[4] = {
         {-3.4125f, -5.6f}, {3.4125f, -5.6f}, {3.4125f, 5.6f}, {-3.4125f, 5.6f}};
     const engine::Handle<engine::SceneObject> markers[4] = {d.pointLeftBottom, d.pointRightBottom,

@@ -157,8 +157,10 @@ TEST_F(GameScene, EmptyGlassHoldsThingsOnItsFloorUntilTiltedPastTheRim) {
     auto things = world.findAll<Thing>();
     ASSERT_EQ(things.size(), 2u);
     for (Thing* thing : things) {
-        // The floor stands half a unit above the screen's bottom edge, in view above the dock.
-        EXPECT_NEAR(thing->object().position().y, -4.05f, 0.1f) << "resting on the floor";
+        // The floor stands at the empty line, 0.05 of the vessel's 11.2 units above its bottom
+        // (which the camera frames above the dock); the ice cube is 0.9 high.
+        EXPECT_NEAR(thing->object().position().y, -5.6f + 0.56f + 0.45f, 0.1f)
+            << "resting on the floor";
         EXPECT_LT(bodyOf(thing).velocity().length(), 0.05f);
     }
 

@@ -5,6 +5,7 @@
 
 #include "platform/affine.h"
 #include "platform/render/draw_data.h"
+#include "platform/render/liquid_columns.h"
 #include "platform/render/liquid_drawing.h"
 #include "platform/render/liquid_geometry.h"
 #include "platform/render/liquid_renderer.h"
@@ -142,4 +143,72 @@ TEST(LiquidMotionPixels, TheSoftwarePathDrawsTheSloshTheStreamAndTheDrops) {
     EXPECT_TRUE(moving.painted({0.6f, 2.0f}));
     EXPECT_TRUE(moving.painted({-1.5f, 2.5f}));
     EXPECT_FALSE(moving.painted({-0.5f, 2.0f}));
+}
+
+namespace {
+
+// A liquid in the 2 x 4 vessel with its surface rippling: a wave of 0.15 units up and down.
+void ripple(engine::LiquidRenderer& liquid, float level) {
+    liquid.fillBelowLevel(vessel(0), level);
+    liquid.rippleStartX = -2.5f;
+    liquid.rippleSpacing = 0.1f;
+    liquid.ripple.clear();
+    for (int i = 0; i <= 50; ++i)
+        liquid.ripple.push_back(0.15f * std::sin(0.2f * static_cast<float>(i)));
+}
+
+}  // namespace
+
+// Drawn through the software path, with the view upright and turned far enough that the columns
+// run the other way: every pixel clear of the curve is painted exactly when it lies under it, and
+// the pieces blend as one (no seam where the bulk and the columns meet, nor between columns).
+TEST(LiquidRipples, TheCurvedSurfaceIsDrawnWholeAndWithoutSeams) {
+    engine::World world;
+    auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();
+    liquid.bodyColor = liquid.deepColor = {1, 0, 0, 0.5f};
+    liquid.surfaceColor = {0, 0, 0, 0};
+    ripple(liquid, 0.2f);
+    for (const float turn : {0.0f, 70.0f}) {
+        SCOPED_TRACE(turn);
+        const float r = turn * 3.14159265f / 180, c = 50 * std::cos(r), s = 50 * std::sin(r);
+        const engine::Affine2 toScreen{c, s, -s, c, 100, 150};
+        engine::DrawData data({200, 300});
+        engine::drawLiquid(data, liquid, toScreen, 0);
+        const engine::SurfaceColumns columns =
+            engine::surfaceColumns(liquid, toScreen, data.screen());
+        // At least 24 segments across the screen, along the axis the columns stand on.
+        ASSERT_GE(columns.curve.size(), 3u);
+        const Vec2 step = columns.curve[2] - columns.curve[1];
+        EXPECT_TRUE(std::fabs(step.x) <= 200.0f / 24 || std::fabs(step.y) <= 300.0f / 24)
+            << step.x << ", " << step.y;
+        std::vector<std::uint32_t> pixels(200 * 300, 0xFF000000u);
+        const engine::PixelTarget target{pixels.data(), 200, 300, 200};
+        const engine::Affine2 screenToPixels{1, 0, 0, -1, 0, 300};
+        for (const engine::DrawCommand& command : data.commands())
+            if (const auto* fill = std::get_if<engine::DrawFill>(&command.shape))
+                engine::spanFill(target, *fill, screenToPixels);
+        const engine::Affine2 toWorld = toScreen.inverse();
+        int inside = 0, wrong = 0;
+        std::uint32_t body = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Vec2 w = toWorld.apply(
+                    {static_cast<float>(x) + 0.5f, static_cast<float>(300 - y) - 0.5f});
+                const float above = w.y - liquid.surfaceAt(w.x);
+                // Clear of the curve and of the vessel's walls by a pixel and a half.
+                if (std::fabs(above) < 0.03f || std::fabs(w.x) > 0.97f || std::fabs(w.y) > 1.97f)
+                    continue;
+                const std::uint32_t p = pixels[static_cast<std::size_t>(y) * 200 + x];
+                if (above > 0) {
+                    wrong += (p & 0xFFFFFFu) != 0;
+                    continue;
+                }
+                if (body == 0) body = p;
+                ++inside;
+                wrong += p != body;
+            }
+        }
+        EXPECT_GT(inside, 1000);
+        EXPECT_EQ(wrong, 0);
+    }
 }

@@ -172,6 +172,32 @@ TEST(SpanFill, BlendsOverWhatIsThereAndFollowsTheGradient) {
     for (int x = 1; x < 64; ++x) EXPECT_GE(g.at(x, 4).r, g.at(x - 1, 4).r) << x;
 }
 
+TEST(SpanFill, EveryPixelOfAGradientShowsTheLevelAtItsCentre) {
+    // Filled a row at a time, a pixel's colour is the one at its centre: the same as filling
+    // each column on its own. Steep and gentle, either way along, and running off both ends.
+    struct Case {
+        Vec2 a, b;
+        Color from, to;
+    };
+    const Color pale{0.80f, 0.88f, 0.97f, 0.90f}, paler{0.78f, 0.86f, 0.99f, 0.95f};
+    for (const Case& c :
+         {Case{{0, 0}, {97, 0}, Color::black(), Color::white()},
+          Case{{97, 0}, {0, 0}, Color::black(), Color::white()},
+          Case{{-40, 0}, {140, 3}, pale, paler}, Case{{150, 2}, {-60, 0}, pale, paler},
+          Case{{30, 0}, {60, 1}, {1, 0, 0, 1}, {0, 0, 1, 0.5f}}}) {
+        const auto paint = engine::LinearPaint::between(c.a, c.from, c.b, c.to);
+        Picture rows(97, 4, 0xFF204060u), columns(97, 4, 0xFF204060u);
+        engine::fillConvex(rows.target, rectangle(0, 0, 97, 4), paint);
+        for (int x = 0; x < 97; ++x)
+            engine::fillConvex(columns.target,
+                               rectangle(static_cast<float>(x), 0, static_cast<float>(x + 1), 4),
+                               paint);
+        for (int x = 0; x < 97; ++x)
+            ASSERT_EQ(rows.target.at(x, 2), columns.target.at(x, 2))
+                << x << " from (" << c.a.x << ", " << c.a.y << ")";
+    }
+}
+
 TEST(SpanFill, DiscsStayInsideTheirRadius) {
     Picture p(32, 32);
     engine::fillDisc(p.target, {16, 16}, 6, Color::white());
@@ -357,11 +383,11 @@ TEST(SpanFill, PremultipliesPicturesIntoTheTargetsLayout) {
     const int w = 9, h = 2;
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < w * h; ++i) {
-        const bool translucent = i == 6 || i == 13;
+        // Opaque, translucent and clear pixels side by side.
+        const int alpha = i % 3 == 0 ? 255 : (i * 53) % 256;
         rgba.insert(rgba.end(),
                     {static_cast<std::uint8_t>(20 * i), static_cast<std::uint8_t>(200 - 7 * i),
-                     static_cast<std::uint8_t>(3 * i + 1),
-                     static_cast<std::uint8_t>(translucent ? 128 : 255)});
+                     static_cast<std::uint8_t>(3 * i + 1), static_cast<std::uint8_t>(alpha)});
     }
     for (int order = 0; order < 2; ++order) {
         PixelTarget layout;
@@ -385,25 +411,31 @@ TEST(SpanFill, PremultipliesPicturesIntoTheTargetsLayout) {
 // Rows of pixels of every alpha over a coloured picture blend as one pixel at a time does, for
 // widths that are and are not multiples of four.
 TEST(SpanFill, CopiedRowsBlendLikeSinglePixels) {
-    for (int width : {1, 4, 7, 9, 16}) {
-        PixelTarget layout;
-        std::vector<std::uint32_t> image(static_cast<std::size_t>((width + 2) * 3), 0);
-        for (int x = 0; x < width; ++x) {
-            const int a = (x * 97 + 13) % 256;
-            image[static_cast<std::size_t>(width + 2 + 1 + x)] =
-                layout.pack(a * 3 / 4, a / 2, a, a);  // premultiplied
-        }
-        const std::uint32_t under = layout.pack(10, 200, 90, 255);
-        Picture p(width, 1, under);
-        engine::blitImage(p.target, 0, 0, {image.data(), width, 1}, Color::white());
-        for (int x = 0; x < width; ++x) {
-            const Color src = layout.unpack(image[static_cast<std::size_t>(width + 3 + x)]);
-            const Color dst = layout.unpack(under), got = p.at(x, 0);
-            auto blended = [&](float s, float d) { return s + d * (255 - src.a) / 255; };
-            EXPECT_NEAR(got.r, blended(src.r, dst.r), 1) << width << " " << x;
-            EXPECT_NEAR(got.g, blended(src.g, dst.g), 1) << width << " " << x;
-            EXPECT_NEAR(got.b, blended(src.b, dst.b), 1) << width << " " << x;
-            EXPECT_EQ(got.a, 255) << width << " " << x;
+    // Plain and tinted (the tint's colour and alpha multiply every pixel), over runs long enough
+    // for the wide path and with tails.
+    for (const Color tint : {Color::white(), Color{0.5f, 1, 0.25f, 0.6f}}) {
+        for (int width : {1, 4, 7, 9, 16}) {
+            PixelTarget layout;
+            std::vector<std::uint32_t> image(static_cast<std::size_t>((width + 2) * 3), 0);
+            for (int x = 0; x < width; ++x) {
+                const int a = (x * 97 + 13) % 256;
+                image[static_cast<std::size_t>(width + 2 + 1 + x)] =
+                    layout.pack(a * 3 / 4, a / 2, a, a);  // premultiplied
+            }
+            const std::uint32_t under = layout.pack(10, 200, 90, 255);
+            Picture p(width, 1, under);
+            engine::blitImage(p.target, 0, 0, {image.data(), width, 1}, tint);
+            for (int x = 0; x < width; ++x) {
+                Color src = layout.unpack(image[static_cast<std::size_t>(width + 3 + x)]);
+                src = {src.r * tint.r * tint.a, src.g * tint.g * tint.a, src.b * tint.b * tint.a,
+                       src.a * tint.a};
+                const Color dst = layout.unpack(under), got = p.at(x, 0);
+                auto blended = [&](float s, float d) { return s + d * (255 - src.a) / 255; };
+                EXPECT_NEAR(got.r, blended(src.r, dst.r), 1.5f) << width << " " << x;
+                EXPECT_NEAR(got.g, blended(src.g, dst.g), 1.5f) << width << " " << x;
+                EXPECT_NEAR(got.b, blended(src.b, dst.b), 1.5f) << width << " " << x;
+                EXPECT_EQ(got.a, 255) << width << " " << x;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -90,16 +91,22 @@ TEST_F(NativeFeatuesTest, ASecondFacadeInALaterSceneDestroysItsOwnObject) {
 }
 
 TEST_F(NativeFeatuesTest, ToastsShowOneAfterAnotherForTheirShortOrLongTime) {
+    // The frames each toast stays, from its time on screen.
+    auto frames = [&](float seconds) {
+        return static_cast<int>(std::lround(seconds / app.frameSeconds()));
+    };
+    const int shortFrames = frames(engine::StandInNative::kShortSeconds);
+    const int longFrames = frames(engine::StandInNative::kLongSeconds);
     facade().ShowShortToast("first");
     facade().ShowLongToast("second");
     ASSERT_NE(native().toast(), nullptr);
     EXPECT_EQ(native().toast()->text, "first");
-    app.step(19);  // 1.9 s
+    app.step(shortFrames - 1);  // a frame before its time is up
     EXPECT_EQ(native().toast()->text, "first");
     app.step(2);
     ASSERT_NE(native().toast(), nullptr);
     EXPECT_EQ(native().toast()->text, "second");
-    app.step(33);  // 3.3 s of its 3.5
+    app.step(longFrames - 3);  // two frames before its time is up
     ASSERT_NE(native().toast(), nullptr);
     EXPECT_TRUE(native().toast()->isLong);
     app.step(3);

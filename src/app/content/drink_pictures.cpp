@@ -92,7 +92,7 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink) {
     addPicture(coin, "coin", {128, 128}, false);
     engine::SceneObject& amount =
         uiNode(w, "LockedCoastText", price, {0.5f, 0.5f}, {24, 0}, {110, 60});
-    addText(amount, "", 40, engine::Color::white());
+    outlineOn(addText(amount, "", 40, engine::Color::white()), palette::kPlay);
     amount.addComponent<LockedCoastText>(coastType::drink);
 }
 

@@ -30,6 +30,10 @@ namespace {
 using engine::Vec2;
 
 const engine::Color kHudText{0.22f, 0.16f, 0.12f, 1};
+// The plate along the top: its frost is whole over its upper 0.74, where the row's controls sit
+// (their centres 100 canvas pixels down, 128 high), and fades out below.
+constexpr const char* kTopPlate = "TopPlate";
+constexpr float kTopPlateHeight = 240;
 // The shake hint in the game's style: a dark brown pill. Its white text pulses from faint to
 // full (GameUI); a cream copy of the words lies over it at partial cover, so even the faintest
 // pulse reads at well over 4.5:1 against the pill.
@@ -72,6 +76,16 @@ engine::SceneObject& addHud(engine::World& w) {
     pointer.released.subscribe([&swipes](const engine::PointerEventData&) { swipes.touch(false); });
     // The decorated glass: over the drink, under the rest of the display.
     addGlassImage(w, canvasObject);
+
+    // The top row's plate: the controls along the top sit on frosted glass that hides whatever
+    // floats up under them, so they stay clear over a full glass of things.
+    engine::SceneObject& plate = w.createObject(kTopPlate, &canvasObject);
+    auto& plateRect = plate.addComponent<engine::RectTransform>();
+    plateRect.anchorMin = {0, 1};
+    plateRect.anchorMax = {1, 1};
+    plateRect.pivot = {0.5f, 1};
+    plateRect.sizeDelta = {0, kTopPlateHeight};
+    addPicture(plate, "top_plate", {1080, 240}, false).preserveAspect = false;
 
     auto& ui = canvasObject.addComponent<GameUI>();
 

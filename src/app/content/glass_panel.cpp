@@ -11,10 +11,12 @@
 #include "coins/locked_coast_text.h"
 #include "decoration/decoration_catalogue.h"
 #include "decoration/glass_and_stickers_popup.h"
+#include "decoration/glass_base.h"
 #include "decoration/glass_button.h"
 #include "decoration/pop_glass_handler.h"
 #include "decoration/sticker_button.h"
 #include "game/drink_catalogue.h"
+#include "game/drink_framing.h"
 #include "ingredients/checker_popup.h"
 #include "localization/language_text_component.h"
 #include "names/template_paths.h"
@@ -102,6 +104,7 @@ void addMarkers(engine::World& w, engine::SceneObject& cell, ButtonT& button) {
     engine::SceneObject& price = child(w, "Price", lock);
     rectOf(price).place({0.5f, 0}, {22, 26}, {70, 44});
     engine::Text& text = addText(price, "", 34, kPrice, engine::TextAlign::MiddleLeft);
+    outlineOn(text, kPricePill);
     price.addComponent<LockedCoastText>();
     engine::SceneObject& coin = child(w, "Coin", lock);
     rectOf(coin).place({0.5f, 0}, {-34, 26}, {34, 34});
@@ -283,11 +286,23 @@ void registerDecorationTemplates(engine::World& world) {
 }
 
 engine::Image& addGlassImage(engine::World& world, engine::SceneObject& canvas) {
+    // The glass pictures' floor lies this share of their height above their bottom edge; the
+    // picture stands so that its floor meets the drink's empty line (DrinkFraming), a frosted pane
+    // under it down to the screen's edge.
+    constexpr float kArtFloor = 45.0f / 1920;
+    const float bottom = (DrinkFraming::kEmptyLine - kArtFloor) / (1 - kArtFloor);
     engine::SceneObject& o = child(world, "glassImage", canvas);
-    rectOf(o).stretch();
+    engine::RectTransform& rect = rectOf(o);
+    rect.stretch();
+    rect.anchorMin = {0, bottom};
     auto& image = o.addComponent<engine::Image>();
     image.color = {1, 1, 1, 0};
     image.raycastTarget = false;
+    engine::SceneObject& base = child(world, "glassBase", canvas);
+    engine::RectTransform& baseRect = rectOf(base);
+    baseRect.stretch();
+    baseRect.anchorMax = {1, bottom};
+    base.addComponent<GlassBase>().glass = image;
     return image;
 }
 

@@ -38,6 +38,8 @@ constexpr float kTopSize = 160;
 // Slices fall in front of the floating things.
 constexpr int kSliceSortingOrder = kThingSortingOrder + 1;
 const engine::Color kPriceText{1, 1, 1, 1};
+// The price tag's own colour (its picture's fill), which the price's outline deepens.
+const engine::Color kPriceTag{0.933f, 0.478f, 0.2f, 1};
 
 struct LoadedIngredients {
     const DrinkCatalogue& drinks;
@@ -111,6 +113,7 @@ void buildButton(engine::World& world, engine::SceneObject& root, const Ingredie
     engine::SceneObject& price =
         uiNode(world, "Price", tag, {0.5f, 0.5f}, {18, 0}, {size * 0.74f - 52, 52});
     engine::Text& text = addText(price, "", 40, kPriceText);
+    outlineOn(text, kPriceTag);
     price.addComponent<LockedCoastText>(b.price);
     button.coastText = text;
 }

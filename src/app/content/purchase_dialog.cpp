@@ -67,6 +67,7 @@ void addPurchaseDialog(engine::World& w) {
     dialog.do_ = confirm.addComponent<engine::Button>();
     dialog.DoText =
         addDialogText(w, "DoText", confirm, {0, 0}, {460, 170}, 88, engine::Color::white(), true);
+    outlineOn(*dialog.DoText.get(), kConfirm);
 
     dialog.close_ =
         addIconButton(w, "close_", cardObject, kCentre, {395, 305}, "button_close", 132);

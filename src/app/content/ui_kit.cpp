@@ -70,6 +70,12 @@ engine::Text& addLabel(engine::World& world, engine::SceneObject& parent,
     return addWords(o, english, chinese, size, color, bold);
 }
 
+void outlineOn(engine::Text& text, engine::Color fill) {
+    constexpr float kShade = 0.42f;
+    text.outlineWidth = 4;
+    text.outlineColor = {fill.r * kShade, fill.g * kShade, fill.b * kShade, 1};
+}
+
 void addPressPop(engine::SceneObject& object) {
     auto& pointer = object.addComponent<engine::PointerEvents>();
     engine::Handle<engine::SceneObject> self(object);
@@ -89,7 +95,7 @@ engine::Button& addTextButton(engine::World& world, const std::string& name,
     engine::SceneObject& o = uiNode(world, name, parent, anchor, at, size);
     engine::Image& face = addPicture(o, "button_face", {256, 128}, true, color);
     face.preserveAspect = false;
-    addLabel(world, o, english, chinese, fontSize, engine::Color::white());
+    outlineOn(addLabel(world, o, english, chinese, fontSize, engine::Color::white()), color);
     return o.addComponent<engine::Button>();
 }
 

@@ -50,6 +50,8 @@ engine::Text& addLabel(engine::World& world, engine::SceneObject& parent,
                        const std::string& english, const std::string& chinese, float size,
                        engine::Color color, bool bold = true);
 
+// Rings a light text on a coloured fill with a deep shade of that fill, so it reads at a glance.
+void outlineOn(engine::Text& text, engine::Color fill);
 // A press shrinks the control a little and the release lets it spring back.
 void addPressPop(engine::SceneObject& object);
 // A rounded button of a colour with a label in both languages.

@@ -1,9 +1,11 @@
 #include "platform/render/liquid_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_data.h"
+#include "platform/render/liquid_columns.h"
 #include "platform/render/liquid_geometry.h"
 #include "platform/render/liquid_renderer.h"
 
@@ -21,6 +23,39 @@ void fillBand(DrawData& data, const LiquidRenderer& l, const Affine2& m, float t
     data.fill(std::move(band), DrawGradient{surface, below, top, bottom});
 }
 
+// A band hanging below a curved surface, one quad a column (their sides on whole pixels, so the
+// blended quads meet without seams), fading from `top` to `bottom` colour.
+void fillCurvedBand(DrawData& data, const SurfaceColumns& columns, float pixels, Color top,
+                    Color bottom) {
+    const Vec2 hang = columns.into * pixels;
+    for (std::size_t k = 0; k + 1 < columns.curve.size(); ++k) {
+        const Vec2 a = columns.curve[k], b = columns.curve[k + 1];
+        const Vec2 mid = (a + b) * 0.5f;
+        data.fill({a, b, b + hang, a + hang}, DrawGradient{mid, mid + hang, top, bottom});
+    }
+}
+
+// Bubbles bursting where they reach the surface: a fading flash and a few specks thrown up.
+void fillPops(DrawData& data, const LiquidRenderer& l, const Affine2& m, double time, float ppu) {
+    const Vec2 up{m.c, m.d};
+    const float len = std::sqrt(up.x * up.x + up.y * up.y);
+    const Vec2 u = len > 0 ? up * (1 / len) : Vec2{0, 1}, side{u.y, -u.x};
+    for (const BubblePop& pop : liquidBubblePops(l, time)) {
+        const Vec2 c = m.apply(pop.center);
+        const float r = pop.radius * ppu, fade = 1 - pop.phase;
+        Color flash = l.bubbleColor;
+        flash.a *= 0.5f * fade;
+        data.disc(c, r * (1 + pop.phase), flash);
+        Color speck = l.surfaceColor;
+        speck.a = 0.85f * fade;
+        const float reach = r * (1.2f + 3.0f * pop.phase);
+        for (float s : {-1.0f, 0.0f, 1.0f}) {
+            const Vec2 at = c + u * (reach * (s == 0 ? 1.2f : 0.8f)) + side * (s * reach * 0.8f);
+            data.disc(at, std::max(0.6f, r * 0.45f * fade), speck);
+        }
+    }
+}
+
 // The pour stream and the drops in flight.
 void fillMotion(DrawData& data, const LiquidRenderer& l, const Affine2& m) {
     for (LiquidPiece& piece : liquidMotionPieces(l)) {
@@ -36,15 +71,26 @@ void drawLiquid(DrawData& data, const LiquidRenderer& l, const Affine2& m, doubl
     if (l.polygon.size() < 3) return fillMotion(data, l, m);
     const float ppu = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     // The body: bodyColor along its highest point, deepColor along its lowest.
-    std::vector<Vec2> body;
-    body.reserve(l.polygon.size());
-    for (Vec2 p : l.polygon) body.push_back(m.apply(p));
     const float top = l.topY(), bottom = l.bottomY();
     const Vec2 x0 = l.polygon[0];
-    data.fill(std::move(body), top > bottom
-                                   ? DrawGradient{m.apply({x0.x, top}), m.apply({x0.x, bottom}),
-                                                  l.bodyColor, l.deepColor}
-                                   : DrawGradient::flat(l.bodyColor));
+    const DrawGradient paint =
+        top > bottom
+            ? DrawGradient{m.apply({x0.x, top}), m.apply({x0.x, bottom}), l.bodyColor, l.deepColor}
+            : DrawGradient::flat(l.bodyColor);
+    // A rippling surface is drawn curved, in columns; a still one is the polygon's straight top.
+    float ripple = 0;
+    for (float h : l.ripple) ripple = std::max(ripple, std::fabs(h));
+    // Ripples under half a pixel high are not worth the pieces.
+    const SurfaceColumns columns =
+        ripple * ppu < 0.5f ? SurfaceColumns{} : surfaceColumns(l, m, data.screen());
+    if (!columns.body.empty()) {
+        for (const std::vector<Vec2>& piece : columns.body) data.fill(piece, paint);
+    } else {
+        std::vector<Vec2> body;
+        body.reserve(l.polygon.size());
+        for (Vec2 p : l.polygon) body.push_back(m.apply(p));
+        data.fill(std::move(body), paint);
+    }
 
     if (l.bubbles) {
         for (const LiquidBubble& b : liquidBubbles(l, time)) {
@@ -57,13 +103,21 @@ void drawLiquid(DrawData& data, const LiquidRenderer& l, const Affine2& m, doubl
                         DrawImage::Missing::TintedDisc});
         }
     }
+    if (l.bubbles) fillPops(data, l, m, time, ppu);
     const SurfaceLook look = surfaceLook(l);
-    for (const SurfaceBandLook& band : look.foam)
-        fillBand(data, l, m, band.thickness, band.top, band.bottom);
-    for (const FoamBlob& blob : look.blobs)
-        data.disc(m.apply(blob.center), blob.radius * ppu, look.blobColor);
-    for (const SurfaceBandLook& band : look.line)
-        fillBand(data, l, m, band.thickness, band.top, band.bottom);
+    const bool curved = columns.curve.size() >= 2;
+    auto band = [&](const SurfaceBandLook& b) {
+        if (curved)
+            fillCurvedBand(data, columns, b.thickness * ppu, b.top, b.bottom);
+        else
+            fillBand(data, l, m, b.thickness, b.top, b.bottom);
+    };
+    for (const SurfaceBandLook& b : look.foam) band(b);
+    for (const FoamBlob& blob : look.blobs) {
+        const Vec2 at{blob.center.x, blob.center.y + l.rippleAt(blob.center.x)};
+        data.disc(m.apply(at), blob.radius * ppu, look.blobColor);
+    }
+    for (const SurfaceBandLook& b : look.line) band(b);
     fillMotion(data, l, m);
 }
 

@@ -154,9 +154,15 @@ bool insideConvex(const std::vector<Vec2>& p, Vec2 q) {
     return true;
 }
 
-std::vector<LiquidBubble> liquidBubbles(const LiquidRenderer& liquid, double time) {
-    std::vector<LiquidBubble> bubbles;
-    if (!liquid.bubbles || liquid.polygon.size() < 3 || !(liquid.bubbleDensity > 0)) return bubbles;
+namespace {
+
+// How far above the surface a bubble's burst lasts (world units).
+constexpr float kPopReach = 0.16f;
+
+// Every bubble's path at a time, before it is kept or burst: `visit(centre, radius, top, bottom)`.
+template <class Visit>
+void eachBubble(const LiquidRenderer& liquid, double time, Visit visit) {
+    if (!liquid.bubbles || liquid.polygon.size() < 3 || !(liquid.bubbleDensity > 0)) return;
     float minX = 1e30f, maxX = -1e30f;
     for (Vec2 v : liquid.polygon) {
         minX = std::min(minX, v.x);
@@ -164,28 +170,52 @@ std::vector<LiquidBubble> liquidBubbles(const LiquidRenderer& liquid, double tim
     }
     float bottom = liquid.bottomY(), top = liquid.topY();
     float height = top - bottom, width = maxX - minX;
-    if (height <= 0.01f || width <= 0.01f) return bubbles;
+    if (height <= 0.01f || width <= 0.01f) return;
+    // They rise a little past the highest surface, to burst there too.
+    const float travelHeight = height + kPopReach;
     // Bubbles are laid out over the bounding box so their number does not jump as the level moves.
     int count = std::clamp(static_cast<int>(width * height * liquid.bubbleDensity), 0, 400);
-    bubbles.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         auto u = static_cast<std::uint32_t>(i);
         float speed = 0.35f + 0.6f * unitHash(u, 1);
         float radius = 0.025f + 0.05f * unitHash(u, 2);
         float phase = unitHash(u, 3);
-        double travel = std::fmod(time * speed / height + phase, 1.0);
-        float y = bottom + static_cast<float>(travel) * height;
+        double travel = std::fmod(time * speed / travelHeight + phase, 1.0);
+        float y = bottom + static_cast<float>(travel) * travelHeight;
         float wobble = 0.04f * std::sin(static_cast<float>(time) * (2.0f + 3.0f * unitHash(u, 4)) +
                                         6.2831853f * unitHash(u, 5));
-        Vec2 c{minX + width * unitHash(u, 6) + wobble, y};
-        if (!insideConvex(liquid.polygon, c)) continue;
-        // Fade in at the bottom and out just under the surface.
-        float fromTop = top - y, fromBottom = y - bottom;
-        float alpha = clamp01(fromBottom / 0.3f) * clamp01(fromTop / 0.25f);
-        if (alpha <= 0.02f) continue;
-        bubbles.push_back({c, radius, alpha});
+        visit(Vec2{minX + width * unitHash(u, 6) + wobble, y}, radius, top, bottom);
     }
+}
+
+}  // namespace
+
+std::vector<LiquidBubble> liquidBubbles(const LiquidRenderer& liquid, double time) {
+    std::vector<LiquidBubble> bubbles;
+    eachBubble(liquid, time, [&](Vec2 c, float radius, float top, float bottom) {
+        if (!insideConvex(liquid.polygon, c)) return;
+        // Fade in at the bottom and out just under the surface.
+        float fromTop = top - c.y, fromBottom = c.y - bottom;
+        float alpha = clamp01(fromBottom / 0.3f) * clamp01(fromTop / 0.25f);
+        if (alpha <= 0.02f) return;
+        bubbles.push_back({c, radius, alpha});
+    });
     return bubbles;
+}
+
+std::vector<BubblePop> liquidBubblePops(const LiquidRenderer& liquid, double time) {
+    std::vector<BubblePop> pops;
+    if (!liquid.hasSurface) return pops;
+    const float left = std::min(liquid.surfaceStart.x, liquid.surfaceEnd.x);
+    const float right = std::max(liquid.surfaceStart.x, liquid.surfaceEnd.x);
+    eachBubble(liquid, time, [&](Vec2 c, float radius, float, float) {
+        if (c.x <= left || c.x >= right) return;
+        const float surface = liquid.surfaceAt(c.x);
+        const float above = c.y - surface;
+        if (above < 0 || above >= kPopReach) return;
+        pops.push_back({{c.x, surface}, radius, above / kPopReach});
+    });
+    return pops;
 }
 
 }  // namespace engine

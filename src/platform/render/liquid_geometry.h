@@ -52,6 +52,14 @@ struct LiquidPiece {
 std::vector<LiquidPiece> liquidMotionPieces(const LiquidRenderer& liquid);
 // The bubbles inside the body at game time `time` (seconds).
 std::vector<LiquidBubble> liquidBubbles(const LiquidRenderer& liquid, double time);
+// A bubble bursting at the surface: where, its size, and how far the burst has gone (0 to 1).
+struct BubblePop {
+    Vec2 center;
+    float radius = 0;
+    float phase = 0;
+};
+// The bubbles of liquidBubbles that have just risen through the surface at game time `time`.
+std::vector<BubblePop> liquidBubblePops(const LiquidRenderer& liquid, double time);
 // Whether a point lies inside a convex polygon of either winding.
 bool insideConvex(const std::vector<Vec2>& polygon, Vec2 p);
 

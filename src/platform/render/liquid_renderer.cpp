@@ -54,6 +54,7 @@ float polygonArea(const std::vector<Vec2>& p) {
 }
 
 void LiquidRenderer::fillBelowLevel(const std::vector<Vec2>& vesselCorners, float level) {
+    vessel_ = vesselCorners;
     polygon = clipBelow(vesselCorners, level);
     hasSurface = false;
     if (polygon.empty()) return;
@@ -91,6 +92,24 @@ void LiquidRenderer::fillBelowLevel(const std::vector<Vec2>& vesselCorners, floa
 void LiquidRenderer::clear() {
     polygon.clear();
     hasSurface = false;
+    vessel_.clear();
+}
+
+float LiquidRenderer::rippleAt(float x) const {
+    if (ripple.empty() || !(rippleSpacing > 0)) return 0;
+    const float u = (x - rippleStartX) / rippleSpacing;
+    if (!(u > 0)) return ripple.front();
+    const auto last = static_cast<float>(ripple.size() - 1);
+    if (u >= last) return ripple.back();
+    const auto i = static_cast<std::size_t>(u);
+    const float f = u - static_cast<float>(i);
+    return ripple[i] + (ripple[i + 1] - ripple[i]) * f;
+}
+
+float LiquidRenderer::surfaceAt(float x) const {
+    const Vec2 a = surfaceStart, b = surfaceEnd;
+    const float lean = b.x != a.x ? (b.y - a.y) / (b.x - a.x) : 0;
+    return a.y + lean * (x - a.x) + rippleAt(x);
 }
 
 float LiquidRenderer::area() const {

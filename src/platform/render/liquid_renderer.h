@@ -48,6 +48,11 @@ class LiquidRenderer : public Renderer {
         float radius = 0;
     };
     float surfaceSlope = 0;
+    // Ripples on the surface: heights (world units, up) above the leaning line at world x =
+    // rippleStartX + i * rippleSpacing, linear between them and flat past the ends. Empty when the
+    // surface is still; a rippling surface is drawn curved (see liquid_columns.h).
+    std::vector<float> ripple;
+    float rippleStartX = 0, rippleSpacing = 0;
     std::vector<Vec2> stream;
     float streamWidth = 0.3f;
     std::vector<Drop> drops;
@@ -58,6 +63,13 @@ class LiquidRenderer : public Renderer {
     void fillBelowLevel(const std::vector<Vec2>& vesselCorners, float level);
     // Nothing to draw.
     void clear();
+    // The ripple's height at a world x (0 without ripples).
+    float rippleAt(float x) const;
+    // The drawn surface's height at a world x: the leaning line through the surface plus the
+    // ripple there. Only meaningful while hasSurface.
+    float surfaceAt(float x) const;
+    // The vessel the body was last cut from (world coordinates, convex).
+    const std::vector<Vec2>& vessel() const { return vessel_; }
     bool hasDrawing() const override { return polygon.size() >= 3; }
     // The liquid as drawing commands (liquid_drawing.h) through the camera.
     void draw(DrawData& data, const Camera& camera, double time) const override;
@@ -66,6 +78,9 @@ class LiquidRenderer : public Renderer {
     // Lowest and highest y of the body (0, 0 when empty).
     float bottomY() const;
     float topY() const;
+
+  private:
+    std::vector<Vec2> vessel_;
 };
 
 // The part of a convex polygon with y <= level, in the same winding (empty when none is below).

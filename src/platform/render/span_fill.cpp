@@ -137,6 +137,25 @@ std::array<Source, 256> gradientTable(const PixelTarget& t, const LinearPaint& p
     return table;
 }
 
+// For each level of a gradient table, the first and last level of the run of neighbours that
+// pack to the same pixel.
+struct SameColourRuns {
+    std::array<std::uint8_t, 256> first, last;
+};
+
+SameColourRuns sameColourRuns(const std::array<Source, 256>& table) {
+    SameColourRuns runs{};
+    for (std::size_t i = 0; i < 256; ++i)
+        runs.first[i] = i > 0 && table[i].packed == table[i - 1].packed
+                            ? runs.first[i - 1]
+                            : static_cast<std::uint8_t>(i);
+    for (std::size_t i = 256; i-- > 0;)
+        runs.last[i] = i < 255 && table[i].packed == table[i + 1].packed
+                           ? runs.last[i + 1]
+                           : static_cast<std::uint8_t>(i);
+    return runs;
+}
+
 inline std::size_t level(float s) {
     return static_cast<std::size_t>(std::clamp(s, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -159,6 +178,36 @@ struct Tint {
         // The alpha byte scales by the tint's alpha, each colour by its channel and the alpha.
         return channel(t.rShift, r * a / 255) | channel(t.gShift, g * a / 255) |
                channel(t.bShift, b * a / 255) | channel(t.aShift, a);
+    }
+    // `n` pixels of `src` tinted into `out`, four at a time where the processor can, with the
+    // same rounding as one at a time.
+    void applyRow(const PixelTarget& t, const std::uint32_t* src, std::uint32_t* out, int n) const {
+        int i = 0;
+#if defined(__SSE2__)
+        std::uint16_t f[4] = {};
+        f[t.rShift / 8 & 3] = static_cast<std::uint16_t>(r * a / 255);
+        f[t.gShift / 8 & 3] = static_cast<std::uint16_t>(g * a / 255);
+        f[t.bShift / 8 & 3] = static_cast<std::uint16_t>(b * a / 255);
+        f[t.aShift / 8 & 3] = static_cast<std::uint16_t>(a);
+        auto lane = [&](int k) { return static_cast<short>(f[k]); };
+        const __m128i factors =
+            _mm_set_epi16(lane(3), lane(2), lane(1), lane(0), lane(3), lane(2), lane(1), lane(0));
+        const __m128i zero = _mm_setzero_si128(), rounding = _mm_set1_epi16(127),
+                      oneLane = _mm_set1_epi16(1);
+        // (c * f + 127) / 255 in each 16-bit lane: x / 255 is (x + 1 + x / 256) / 256 there.
+        auto scaled = [&](__m128i c) {
+            const __m128i x = _mm_add_epi16(_mm_mullo_epi16(c, factors), rounding);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, oneLane), _mm_srli_epi16(x, 8)),
+                                  8);
+        };
+        for (; i + 4 <= n; i += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i tinted = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(p, zero)),
+                                                    scaled(_mm_unpackhi_epi8(p, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), tinted);
+        }
+#endif
+        for (; i < n; ++i) out[i] = apply(t, src[i]);
     }
 };
 
@@ -190,6 +239,34 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n, int aShift) {
         if (p == 0) continue;
         dst[i] = p + scaleBytes(dst[i], 255 - ((p >> aShift) & 0xFFu));
     }
+}
+
+// The premultiplied pixels of `n` gradient pixels from column `x` on, each the table's colour at
+// the level of its centre (s = gx * centre + s0), into `out`: four at a time where the processor
+// can, by the same arithmetic as one at a time.
+void gradientPixels(std::uint32_t* out, int x, int n, float gx, float s0,
+                    const std::array<std::uint32_t, 256>& packed) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
+    const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(255.0f);
+    const __m128 gradient = _mm_set1_ps(gx), offset = _mm_set1_ps(s0);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    for (; i + 4 <= n; i += 4) {
+        const __m128 centre =
+            _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x + i), lanes)), half);
+        const __m128 s = _mm_add_ps(_mm_mul_ps(gradient, centre), offset);
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(s, zero), one);
+        alignas(16) std::int32_t at[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                        _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, scale), half)));
+        out[i] = packed[static_cast<std::size_t>(at[0])];
+        out[i + 1] = packed[static_cast<std::size_t>(at[1])];
+        out[i + 2] = packed[static_cast<std::size_t>(at[2])];
+        out[i + 3] = packed[static_cast<std::size_t>(at[3])];
+    }
+#endif
+    for (; i < n; ++i) out[i] = packed[level(gx * (static_cast<float>(x + i) + 0.5f) + s0)];
 }
 
 }  // namespace
@@ -280,6 +357,51 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
     const std::array<Source, 256> table = gradientTable(t, paint);
     const Source flatSource = table[0];
     const float gx = paint.gradient.x;
+    const float inverseGx = std::fabs(gx) > 1e-9f ? 1.0f / gx : 0.0f;
+    const SameColourRuns runs = sameColourRuns(table);
+    std::array<std::uint32_t, 256> packed{};
+    int colours = 1;
+    for (std::size_t i = 0; i < 256; ++i) {
+        packed[i] = table[i].packed;
+        if (i > 0 && packed[i] != packed[i - 1]) ++colours;
+    }
+    // Short runs of one colour cost more each than the pixels they cover: a steep gradient (or
+    // one of many colours) is coloured pixel by pixel into a row and blended in one pass.
+    const float pixelsPerRun = std::fabs(gx) > 1e-9f
+                                   ? 256.0f / (255.0f * std::fabs(gx) * static_cast<float>(colours))
+                                   : 1e9f;
+    const bool perPixel = !flat && pixelsPerRun < 24.0f;
+    std::vector<std::uint32_t> row;
+
+    // Fills [from, to) of a row in runs of one colour: neighbouring levels of a gentle gradient
+    // often pack to the same pixel, so a run spans all of them. Each pixel shows the level at
+    // its own centre.
+    auto colourRuns = [&](std::uint32_t* line, int from, int to, float s0) {
+        auto levelAt = [&](int x) { return level(gx * (static_cast<float>(x) + 0.5f) + s0); };
+        for (int x = from; x < to;) {
+            const std::size_t at = levelAt(x);
+            const std::size_t lo = runs.first[at], hi = runs.last[at];
+            auto inRun = [&](int px) {
+                const std::size_t l = levelAt(px);
+                return l >= lo && l <= hi;
+            };
+            int runEnd = to;
+            // Where the level leaves the run: first estimated, then settled pixel by pixel.
+            const float bound = gx > 0 ? (static_cast<float>(hi) + 0.5f) / 255.0f
+                                       : (static_cast<float>(lo) - 0.5f) / 255.0f;
+            const bool open = gx > 0 ? hi == 255 : lo == 0;
+            if (std::fabs(gx) > 1e-9f && !open) {
+                const float estimate =
+                    std::clamp((bound - s0) * inverseGx - 0.5f, static_cast<float>(x + 1),
+                               static_cast<float>(to));
+                runEnd = static_cast<int>(estimate);
+                while (runEnd > x + 1 && !inRun(runEnd - 1)) --runEnd;
+                while (runEnd < to && inRun(runEnd)) ++runEnd;
+            }
+            overRun(line + x, runEnd - x, table[at]);
+            x = runEnd;
+        }
+    };
 
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
@@ -298,21 +420,13 @@ void fillConvex(const PixelTarget& t, const std::vector<Vec2>& polygon, const Li
         if (flat) {
             overRun(line + span.fullStart, span.fullEnd - span.fullStart, flatSource);
         } else {
-            // Runs of one gradient level: the level changes every 1/255 of the way.
-            float s = gx * (static_cast<float>(span.fullStart) + 0.5f) + s0;
-            for (int x = span.fullStart; x < span.fullEnd;) {
-                const std::size_t at = level(s);
-                int runEnd = span.fullEnd;
-                const bool last = gx > 0 ? at == 255 : at == 0;
-                if (std::fabs(gx) > 1e-9f && !last) {
-                    const float next = (static_cast<float>(at) + (gx > 0 ? 0.5f : -0.5f)) / 255.0f;
-                    const float steps = std::ceil((next - s) / gx);
-                    runEnd = x + static_cast<int>(
-                                     std::clamp(steps, 1.0f, static_cast<float>(span.fullEnd - x)));
-                }
-                overRun(line + x, runEnd - x, table[at]);
-                s += gx * static_cast<float>(runEnd - x);
-                x = runEnd;
+            if (perPixel) {
+                const int n = span.fullEnd - span.fullStart;
+                row.resize(static_cast<std::size_t>(std::max(n, 0)));
+                gradientPixels(row.data(), span.fullStart, n, gx, s0, packed);
+                blendRow(line + span.fullStart, row.data(), n, t.aShift);
+            } else {
+                colourRuns(line, span.fullStart, span.fullEnd, s0);
             }
         }
         for (int x = span.fullEnd; x < span.end; ++x) edgePixel(x);
@@ -583,6 +697,7 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
     const bool linesShared = std::fabs(crossStep) < 1.0f;
 #endif
 
+    std::vector<std::uint32_t> row;
     forEachSpan(clip, edges, polygon, [&](const Span& span) {
         std::uint32_t* line = &t.at(0, span.row);
         const Vec2 tex = texelAt(static_cast<float>(span.start) + 0.5f, span.y);
@@ -609,9 +724,9 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
                 line[x] = alpha == 255 ? p : p + scaleBytes(line[x], 255 - alpha);
             }
         };
+        const int a = std::max(span.start, span.fullStart), b = std::min(span.end, span.fullEnd);
 #if defined(__SSE2__)
         // The wholly covered middle of an upright or quarter-turned untinted picture.
-        const int a = std::max(span.start, span.fullStart), b = std::min(span.end, span.fullEnd);
         if (tinted.white && b - a >= 8 && (stepX == 0 || stepY == 0) &&
             inside(along(a, tx0, stepX), along(a, ty0, stepY)) &&
             inside(along(b - 1, tx0, stepX), along(b - 1, ty0, stepY))) {
@@ -626,6 +741,20 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
             return;
         }
 #endif
+        // The wholly covered middle of any other: sampled into a row, then tinted and blended
+        // four pixels at a time.
+        if (b - a >= 4) {
+            pixels(span.start, a);
+            const int n = b - a;
+            row.resize(static_cast<std::size_t>(n));
+            std::int32_t tx = along(a, tx0, stepX), ty = along(a, ty0, stepY);
+            for (int i = 0; i < n; ++i, tx += stepX, ty += stepY)
+                row[static_cast<std::size_t>(i)] = sample(tx, ty);
+            if (!tinted.white) tinted.applyRow(t, row.data(), row.data(), n);
+            blendRow(line + a, row.data(), n, t.aShift);
+            pixels(b, span.end);
+            return;
+        }
         pixels(span.start, span.end);
     });
     return true;
@@ -692,20 +821,32 @@ void premultipliedImage(const std::uint8_t* rgba, int width, int height, int str
         std::uint32_t* out = bordered.data() + (static_cast<std::size_t>(y) + 1) * pitch + 1;
         int x = 0;
 #if defined(__SSE2__)
-        // Four opaque pixels at a time (a camera's are all opaque): each byte moved to its place.
-        const __m128i byte = _mm_set1_epi32(0xFF),
-                      opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        // Four pixels at a time: each channel times its alpha in 16-bit lanes, rounded as one at
+        // a time ((c * a + 127) / 255, and x / 255 is (x + 1 + x / 256) / 256 there), then each
+        // byte moved to its place.
+        const __m128i zero = _mm_setzero_si128(), rounding = _mm_set1_epi16(127),
+                      oneLane = _mm_set1_epi16(1), byte = _mm_set1_epi32(0xFF),
+                      alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        auto premultiplied = [&](__m128i c) {
+            // Each pixel's alpha in its four lanes; the alpha lane keeps its own value.
+            __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xFF), 0xFF);
+            a = _mm_or_si128(_mm_andnot_si128(alphaLanes, a),
+                             _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+            const __m128i m = _mm_add_epi16(_mm_mullo_epi16(c, a), rounding);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, oneLane), _mm_srli_epi16(m, 8)),
+                                  8);
+        };
         auto moved = [&](__m128i v, int from, int to) {
             const __m128i c = _mm_and_si128(_mm_srli_epi32(v, from), byte);
             return _mm_sll_epi32(c, _mm_cvtsi32_si128(to));
         };
         for (; x + 4 <= width; x += 4, p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, opaque), opaque)) != 0xFFFF)
-                break;
+            const __m128i pre = _mm_packus_epi16(premultiplied(_mm_unpacklo_epi8(v, zero)),
+                                                 premultiplied(_mm_unpackhi_epi8(v, zero)));
             const __m128i packed = _mm_or_si128(
-                _mm_or_si128(moved(v, 0, layout.rShift), moved(v, 8, layout.gShift)),
-                _mm_or_si128(moved(v, 16, layout.bShift), moved(v, 24, layout.aShift)));
+                _mm_or_si128(moved(pre, 0, layout.rShift), moved(pre, 8, layout.gShift)),
+                _mm_or_si128(moved(pre, 16, layout.bShift), moved(pre, 24, layout.aShift)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), packed);
         }
 #endif
@@ -733,8 +874,8 @@ void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Col
     for (int r = y0; r < y1; ++r) {
         const std::uint32_t* src = image.pixels + (r - y + 1) * pitch + (x0 - x + 1);
         if (!tinted.white) {
-            row.assign(src, src + (x1 - x0));
-            for (std::uint32_t& p : row) p = tinted.apply(t, p);
+            row.resize(static_cast<std::size_t>(x1 - x0));
+            tinted.applyRow(t, src, row.data(), x1 - x0);
             src = row.data();
         }
         blendRow(&t.at(x0, r), src, x1 - x0, t.aShift);

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_app.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_host.h"
 #include "platform/host/host_activity.h"
+#include "platform/input.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/replay/replay_target.h"
 #include "platform/replay/ui_driver.h"
 #include "platform/world.h"
 
@@ -22,17 +21,22 @@ namespace engine {
 namespace {
 
 // A tap presses in the frame it is due and releases in the next, so both frames are traced.
-void apply(HeadlessApp& app, const ReplayEvent& e, std::optional<Vec2>& releaseNext) {
+void touch(World& world, TouchPhase phase, Vec2 position, int finger = 0) {
+    world.input().addTouch({finger, phase, position, {}});
+}
+
+void apply(ReplayTarget& app, const ReplayEvent& e, std::optional<Vec2>& releaseNext) {
     switch (e.kind) {
         case ReplayEvent::Kind::Accel:
-            app.setAcceleration(e.accel);
+            app.world().input().setAcceleration(e.accel);
             break;
         case ReplayEvent::Kind::Key:
-            app.pressKey(e.key);
+            app.world().input().pressKey(e.key);
+            app.world().input().releaseKey(e.key);
             break;
         case ReplayEvent::Kind::Tap:
             if (auto center = uiCenterOnScreen(app.world(), e.name, e.index)) {
-                app.touch(TouchPhase::Began, *center);
+                touch(app.world(), TouchPhase::Began, *center);
                 releaseNext = center;
             } else {
                 Log::warning("replay line " + std::to_string(e.line) + ": nothing to tap named \"" +
@@ -42,17 +46,17 @@ void apply(HeadlessApp& app, const ReplayEvent& e, std::optional<Vec2>& releaseN
             break;
         case ReplayEvent::Kind::Touch: {
             const DeviceInfo& d = app.world().device();
-            app.touch(e.phase,
-                      {std::clamp(e.position.x, 0.0f, static_cast<float>(d.screenWidth)),
-                       std::clamp(e.position.y, 0.0f, static_cast<float>(d.screenHeight))},
-                      e.finger);
+            touch(app.world(), e.phase,
+                  {std::clamp(e.position.x, 0.0f, static_cast<float>(d.screenWidth)),
+                   std::clamp(e.position.y, 0.0f, static_cast<float>(d.screenHeight))},
+                  e.finger);
             break;
         }
         case ReplayEvent::Kind::Host:
             app.world().postMessage(std::string(kHostReceiver), e.name, e.arg);
             break;
         case ReplayEvent::Kind::Permission:
-            if (!RecordingHost::of(app.world()).answerPermission(e.grant))
+            if (!app.answerPermission(e.grant))
                 Log::info("replay: permission " + e.name + " (no permission request is pending)");
             break;
         case ReplayEvent::Kind::Device: {
@@ -80,6 +84,12 @@ int replayFrames(double seconds, double frameSeconds) {
 
 int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run,
                std::ostream& trace) {
+    HeadlessReplayTarget target(app);
+    return playReplay(target, script, run, trace);
+}
+
+int playReplay(ReplayTarget& app, const ReplayScript& script, const ReplayRun& run,
+               std::ostream& trace) {
     World& world = app.world();
     // The store as the session found it; these writes are not the run's, so not in its trace.
     for (const ReplayEvent& e : script.events) {
@@ -91,21 +101,21 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
                 world.store().setString(v.key, v.text);
         }
     }
-    RecordingAudio& audio = RecordingAudio::of(world);
-    RecordingHost& host = RecordingHost::of(world);
     // A key written twice in a frame shows its last value under "stored" and the ones it
     // replaced, in order, under "overwritten".
     std::map<std::string, std::string> stored;
     std::map<std::string, std::vector<std::string>> overwritten;
-    world.store().setWriteObserver([&](const std::string& key, const std::string& value) {
-        auto [it, added] = stored.try_emplace(key, value);
-        if (!added) {
-            overwritten[key].push_back(it->second);
-            it->second = value;
-        }
-    });
+    if (run.traced)
+        world.store().setWriteObserver([&](const std::string& key, const std::string& value) {
+            auto [it, added] = stored.try_emplace(key, value);
+            if (!added) {
+                overwritten[key].push_back(it->second);
+                it->second = value;
+            }
+        });
     std::vector<std::string> logLines;
-    int sink = Log::addSink([&](const LogLine& line) { logLines.push_back(line.text); });
+    const int sink =
+        run.traced ? Log::addSink([&](const LogLine& line) { logLines.push_back(line.text); }) : -1;
 
     // The script's frame lengths first, then the app's for what is left of run.seconds.
     const std::vector<float> lengths = script.frameSeconds();
@@ -121,7 +131,7 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
     };
     auto applyDue = [&](double frameTime) {
         if (releaseNext) {
-            app.touch(TouchPhase::Ended, *releaseNext);
+            touch(world, TouchPhase::Ended, *releaseNext);
             releaseNext.reset();
         }
         const std::uint64_t frame = world.clock().frameCount() + 1;
@@ -134,21 +144,23 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
         }
     };
     auto writeRecord = [&] {
+        if (!run.traced) return;
         nlohmann::json record;
         record["frame"] = world.clock().frameCount();
         record["t"] = world.clock().time();
         record["scene"] = world.sceneName();
         if (run.probe) run.probe(world, record);
-        if (auto played = audio.playedThisFrame(); !played.empty()) record["played"] = played;
-        const auto& commands = host.commands();
-        if (commands.size() > hostSeen) {
+        if (auto played = app.playedThisFrame(); !played.empty()) record["played"] = played;
+        if (const std::size_t commands = app.hostCommandCount(); commands > hostSeen) {
             nlohmann::json sent = nlohmann::json::array();
-            for (std::size_t i = hostSeen; i < commands.size(); ++i)
-                sent.push_back({commands[i].method, commands[i].argument});
+            for (std::size_t i = hostSeen; i < commands; ++i) {
+                auto [method, argument] = app.hostCommand(i);
+                sent.push_back({method, argument});
+            }
             record["host"] = sent;
-            hostSeen = commands.size();
+            hostSeen = commands;
         }
-        const auto& permissions = host.permissionRequests();
+        const auto& permissions = app.permissionRequests();
         if (permissions.size() > permissionsSeen) {
             record["permission"] = std::vector<std::string>(
                 permissions.begin() + static_cast<std::ptrdiff_t>(permissionsSeen),
@@ -185,8 +197,10 @@ int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& ru
         if (run.afterFrame) run.afterFrame(world);
         writeRecord();
     }
-    Log::removeSink(sink);
-    world.store().setWriteObserver(nullptr);
+    if (run.traced) {
+        Log::removeSink(sink);
+        world.store().setWriteObserver(nullptr);
+    }
     trace.flush();
     return ran;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Plays a replay script into a headless app and writes the trace: one JSON object a frame with
-// the frame number, game time, scene, coins, and what happened in the frame — sounds started,
-// host commands sent, store writes ("stored": each key's last value in the frame; "overwritten":
-// the values it replaced there, in order) and log lines. The game adds its own state (the drink,
-// the floating things) through a probe, so this file knows nothing of the game.
+// Plays a replay script into a headless app (or any ReplayTarget) and writes the trace: one JSON
+// object a frame with the frame number, game time, scene, coins, and what happened in the frame —
+// sounds started, host commands sent, store writes ("stored": each key's last value in the frame;
+// "overwritten": the values it replaced there, in order) and log lines. The game adds its own state
+// (the drink, the floating things) through a probe, so this file knows nothing of the game.
 
 #include "platform/replay/layer.h"
 
@@ -16,6 +16,7 @@
 namespace engine {
 
 class HeadlessApp;
+class ReplayTarget;
 class World;
 
 // Adds the game's state to a frame's record (keys "coins", "drink", "things").
@@ -36,6 +37,9 @@ struct ReplayRun {
         drive;
     // After each frame, before its trace line.
     std::function<void(World& world)> afterFrame;
+    // Whether trace lines are made at all: a run without a trace skips the whole record (the
+    // probe included) and writes nothing to the stream.
+    bool traced = true;
 };
 
 // The frames a run of `seconds` takes at the frame length: the last one reaches or passes it.
@@ -44,6 +48,9 @@ int replayFrames(double seconds, double frameSeconds);
 // Puts the script's stored values in the store, starts the app (see `start`), then runs it (see
 // `run.seconds`), applying the script's events at their frames and writing a trace line after
 // each frame. Returns the number of frames run.
+int playReplay(ReplayTarget& target, const ReplayScript& script, const ReplayRun& run,
+               std::ostream& trace);
+// The same into a headless app (HeadlessReplayTarget).
 int playReplay(HeadlessApp& app, const ReplayScript& script, const ReplayRun& run,
                std::ostream& trace);
 

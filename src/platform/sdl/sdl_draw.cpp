@@ -94,6 +94,12 @@ struct Drawer {
         const Rect at{r.x + (r.width - w) * fx, r.y + (r.height - h) * fy, w, h};
         std::array<Vec2, 4> corners = cornersOf(at);
         for (Vec2& c : corners) c = d.box.toDrawable(c);
+        // In software the rendering is copied pixel for pixel, placed on whole pixels.
+        if (!t->pixels.empty())
+            if (LockedPixels pixels(d); pixels.surface)
+                return blitImage(pixels.target, static_cast<int>(std::lround(corners[3].x)),
+                                 static_cast<int>(std::lround(corners[3].y)),
+                                 {t->pixels.data(), t->width, t->height}, run.color);
         sdlDrawQuad(d.renderer, t->texture, corners, kWholePicture, run.color);
     }
 };
@@ -112,6 +118,11 @@ bool sdlDrawInit(SdlDraw& d, SDL_Renderer* renderer, SDL_Surface* surface) {
         d.sprites.gShift = layout.gShift;
         d.sprites.bShift = layout.bShift;
         d.sprites.aShift = layout.aShift;
+        d.text.keepPixels = true;
+        d.text.rShift = layout.rShift;
+        d.text.gShift = layout.gShift;
+        d.text.bShift = layout.bShift;
+        d.text.aShift = layout.aShift;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     sdlSpritesInit(d.sprites, renderer);
@@ -145,9 +156,17 @@ void sdlDrawFrame(SdlDraw& d, World& world, const DrawData& data) {
     SDL_RenderSetClipRect(r, nullptr);
     const SDL_Color bar = sdlColor(d.barColor);
     SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
-    SDL_RenderClear(r);
-
     const SDL_Rect viewport = toSdlRect(d, {0, 0, d.box.reference.x, d.box.reference.y});
+    // A frame that starts by clearing the whole screen needs only the bars around it cleared: a
+    // pass less over every pixel.
+    const bool clearsFirst = !data.commands().empty() &&
+                             std::holds_alternative<DrawClear>(data.commands().front().shape) &&
+                             data.commands().front().clip == data.screen();
+    if (clearsFirst)
+        sdlFillOutside(r, viewport);
+    else
+        SDL_RenderClear(r);
+
     Drawer drawer{d, world, viewport};
     bool clipSet = false;
     Rect clip;

@@ -1,8 +1,12 @@
+// The desktop's fonts: the system's files that fontconfig finds.
+#include "platform/sdl/sdl_fonts.h"
+
+#if BRIMMORA_FONTCONFIG
+
 #include <fontconfig/fontconfig.h>
 
 #include "platform/asset_reader.h"
 #include "platform/log.h"
-#include "platform/sdl/sdl_fonts.h"
 
 namespace engine {
 
@@ -41,3 +45,5 @@ std::optional<std::string> sdlFontBytes(const std::string& name) {
 }
 
 }  // namespace engine
+
+#endif

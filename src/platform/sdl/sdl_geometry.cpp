@@ -79,4 +79,15 @@ void sdlDrawPlaceholder(SDL_Renderer* r, const std::array<Vec2, 4>& c, Color tin
     SDL_RenderDrawLineF(r, c[1].x, c[1].y, c[3].x, c[3].y);
 }
 
+void sdlFillOutside(SDL_Renderer* renderer, const SDL_Rect& inside) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const int x0 = std::clamp(inside.x, 0, w), x1 = std::clamp(inside.x + inside.w, x0, w);
+    const int y0 = std::clamp(inside.y, 0, h), y1 = std::clamp(inside.y + inside.h, y0, h);
+    const SDL_Rect bars[4] = {
+        {0, 0, w, y0}, {0, y1, w, h - y1}, {0, y0, x0, y1 - y0}, {x1, y0, w - x1, y1 - y0}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+}
+
 }  // namespace engine

@@ -23,6 +23,8 @@ void sdlDrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::array<
 void sdlFillPolygon(SDL_Renderer* renderer, const std::vector<Vec2>& drawable,
                     const std::vector<Color>& colors);
 void sdlFillDisc(SDL_Renderer* renderer, Vec2 center, float radius, Color color);
+// Fills the renderer's whole output but `inside` in its draw colour.
+void sdlFillOutside(SDL_Renderer* renderer, const SDL_Rect& inside);
 // Where a missing picture is: a soft magenta quad with a dark cross, so it is seen and not ugly.
 void sdlDrawPlaceholder(SDL_Renderer* renderer, const std::array<Vec2, 4>& corners, Color tint);
 

@@ -12,11 +12,13 @@
 #include "platform/asset_reader.h"
 #include "platform/log.h"
 #include "platform/render/span_fill.h"
+#include "platform/sdl/sdl_raster_cache.h"
 
 namespace engine {
 
 void sdlSpritesInit(SdlSprites& s, SDL_Renderer* renderer) {
     s.renderer = renderer;
+    s.cacheFolder = sdlSpriteCacheFolder();
 }
 
 void sdlSpritesShutdown(SdlSprites& s) {
@@ -97,9 +99,18 @@ const std::string* svgSource(SdlSprites& s, const std::string& name) {
     return &s.svgText.emplace(name, std::move(*text)).first->second;
 }
 
+// How a picture scaled to an exact size is named on disk: the size and the channel layout.
+std::string sizedVariant(const SdlSprites& s, int width, int height) {
+    return "sized " + std::to_string(width) + "x" + std::to_string(height) + " bordered in " +
+           std::to_string(s.rShift) + "," + std::to_string(s.gShift) + "," +
+           std::to_string(s.bShift) + "," + std::to_string(s.aShift);
+}
+
 // Keeps a premultiplied copy of a rasterised sprite in the layout of the picture drawn into.
 void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return;
     if (SDL_LockSurface(rgba) == 0) {
         SdlSpritePixels kept;
@@ -116,17 +127,52 @@ void keepSpritePixels(SdlSprites& s, const std::pair<std::string, int>& key, SDL
         SDL_UnlockSurface(rgba);
         s.pixels.emplace(key, std::move(kept));
     }
-    SDL_FreeSurface(rgba);
+    if (rgba != surface) SDL_FreeSurface(rgba);
+}
+
+// Rasterises a sprite at the bucket and keeps what drawing needs: its pixels where they are kept
+// (a software renderer, which draws them itself) and a texture when `texture` asks for one (made
+// from the picture kept on disk when a software renderer first needs one). False (logged, and
+// the sprite counted missing) when it cannot be.
+bool loadSprite(SdlSprites& s, const std::string& name, int bucket, bool texture) {
+    auto fail = [&](const std::string& why) {
+        s.missing.insert(name);
+        Log::warning("sprite \"" + name + "\": " + why + "; drawing a placeholder");
+        return false;
+    };
+    if (!sdlValidSpriteName(name)) return fail("not a valid sprite name");
+    const std::string file = assetLocation(spriteAsset(name));
+    const std::string* svg = svgSource(s, name);
+    if (!svg) return fail("cannot read " + file);
+    // The rasteriser draws what it could parse of a cut-short file without a word.
+    if (std::string problem = sdlSvgProblem(*svg); !problem.empty())
+        return fail(file + " " + problem);
+    SDL_Surface* surface = sdlRasteriseSvg(s.cacheFolder, *svg, bucket);
+    if (!surface) return fail("cannot rasterise " + file + ": " + SDL_GetError());
+    const auto key = std::make_pair(name, bucket);
+    if (s.keepPixels && !s.pixels.contains(key)) keepSpritePixels(s, key, surface);
+    if (!texture) {
+        SDL_FreeSurface(surface);
+        return true;
+    }
+    SDL_Texture* made = SDL_CreateTextureFromSurface(s.renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!made) return fail(std::string("cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    s.textures.emplace(key, made);
+    return true;
 }
 
 }  // namespace
 
 const SdlSpritePixels* sdlSpritePixels(SdlSprites& s, const std::string& name, float pixelWidth) {
-    if (!s.keepPixels || !sdlSprite(s, name, pixelWidth)) return nullptr;
-    auto it = s.pixels.find(std::make_pair(name, sdlSpriteBucket(pixelWidth)));
+    if (!s.keepPixels || s.missing.contains(name)) return nullptr;
+    const auto key = std::make_pair(name, sdlSpriteBucket(pixelWidth));
+    auto it = s.pixels.find(key);
+    if (it == s.pixels.end() && loadSprite(s, name, key.second, false)) it = s.pixels.find(key);
     return it == s.pixels.end() ? nullptr : &it->second;
 }
-
 const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& name, int width,
                                             int height) {
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
@@ -135,12 +181,22 @@ const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& na
         it->second.used = true;
         return &it->second;
     }
-    const SdlSpritePixels* source = sdlSpritePixels(s, name, static_cast<float>(width));
-    if (!source) return nullptr;
-    // Sampled once onto a transparent picture of the size, inside the same kind of border.
+    if (!s.keepPixels || s.missing.contains(name)) return nullptr;
+    // An earlier run may have left the picture of this size on disk.
+    const std::string* svg = sdlValidSpriteName(name) ? svgSource(s, name) : nullptr;
+    const std::string variant = sizedVariant(s, width, height);
     SdlSpritePixels scaled;
     scaled.width = width;
     scaled.height = height;
+    scaled.used = true;
+    if (svg && sdlSvgProblem(*svg).empty() &&
+        sdlReadKeptPixels(s.cacheFolder, *svg, variant, width + 2, height + 2, scaled.pixels)) {
+        scaled.onDisk = true;
+        return &s.sized.emplace(std::move(key), std::move(scaled)).first->second;
+    }
+    const SdlSpritePixels* source = sdlSpritePixels(s, name, static_cast<float>(width));
+    if (!source) return nullptr;
+    // Sampled once onto a transparent picture of the size, inside the same kind of border.
     scaled.pixels.assign(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2),
                          0);
     scaled.used = true;
@@ -163,39 +219,25 @@ const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& na
 
 void sdlSpritesEndFrame(SdlSprites& s) {
     std::erase_if(s.sized, [](const auto& entry) { return !entry.second.used; });
-    for (auto& [key, picture] : s.sized) picture.used = false;
+    // A size drawn for a while (not one step of an animation) is kept on disk for later runs.
+    constexpr int kFramesBeforeKept = 10;
+    for (auto& [key, picture] : s.sized) {
+        picture.used = false;
+        if (picture.onDisk || ++picture.framesDrawn < kFramesBeforeKept) continue;
+        picture.onDisk = true;
+        const auto& [name, width, height] = key;
+        if (const std::string* svg = svgSource(s, name))
+            sdlKeepPixels(s.cacheFolder, *svg, sizedVariant(s, width, height), width + 2,
+                          height + 2, picture.pixels);
+    }
 }
 
 SDL_Texture* sdlSprite(SdlSprites& s, const std::string& name, float pixelWidth) {
     if (s.missing.contains(name)) return nullptr;
-    int bucket = sdlSpriteBucket(pixelWidth);
-    auto key = std::make_pair(name, bucket);
+    const auto key = std::make_pair(name, sdlSpriteBucket(pixelWidth));
     if (auto it = s.textures.find(key); it != s.textures.end()) return it->second;
-
-    auto fail = [&](const std::string& why) -> SDL_Texture* {
-        s.missing.insert(name);
-        Log::warning("sprite \"" + name + "\": " + why + "; drawing a placeholder");
-        return nullptr;
-    };
-    if (!sdlValidSpriteName(name)) return fail("not a valid sprite name");
-    const std::string file = assetLocation(spriteAsset(name));
-    const std::string* svg = svgSource(s, name);
-    if (!svg) return fail("cannot read " + file);
-    // The rasteriser draws what it could parse of a cut-short file without a word.
-    if (std::string problem = sdlSvgProblem(*svg); !problem.empty())
-        return fail(file + " " + problem);
-    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, 0) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) return fail("cannot rasterise " + file + ": " + SDL_GetError());
-    if (s.keepPixels) keepSpritePixels(s, key, surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(s.renderer, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) return fail(std::string("cannot make a texture: ") + SDL_GetError());
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    s.textures.emplace(key, texture);
-    return texture;
+    if (!loadSprite(s, name, key.second, true)) return nullptr;
+    auto it = s.textures.find(key);
+    return it == s.textures.end() ? nullptr : it->second;
 }
-
 }  // namespace engine

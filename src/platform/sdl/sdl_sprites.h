@@ -7,6 +7,7 @@
 #include "platform/sdl/layer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -25,11 +26,15 @@ namespace engine {
 struct SdlSpritePixels {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
-    bool used = false;  // drawn since the last end of frame (pictures at an exact size)
+    bool used = false;    // drawn since the last end of frame (pictures at an exact size)
+    int framesDrawn = 0;  // frames in a row drawn at this size
+    bool onDisk = false;  // kept on disk for later runs (or read from there)
 };
 
 struct SdlSprites {
     SDL_Renderer* renderer = nullptr;
+    // Where rasterised pictures are kept between runs (sdl_raster_cache.h); empty: nowhere.
+    std::filesystem::path cacheFolder;
     std::map<std::pair<std::string, int>, SDL_Texture*> textures;
     std::map<std::string, std::string> svgText;  // file contents by name
     std::set<std::string> missing;

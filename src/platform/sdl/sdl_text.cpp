@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/render/span_fill.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/ui/utf8.h"
 
@@ -35,6 +36,23 @@ bool covers(TTF_Font* f, std::string_view s) {
         if (cp > ' ' && !TTF_GlyphIsProvided32(f, cp)) return false;
     }
     return true;
+}
+
+// A premultiplied copy of a rendering in the layout of the picture drawn into.
+void keepTextPixels(const SdlText& t, SDL_Surface* surface, std::vector<std::uint32_t>& out) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return;
+    if (SDL_LockSurface(rgba) == 0) {
+        PixelTarget layout;
+        layout.rShift = t.rShift;
+        layout.gShift = t.gShift;
+        layout.bShift = t.bShift;
+        layout.aShift = t.aShift;
+        premultipliedImage(static_cast<const Uint8*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch,
+                           layout, out);
+        SDL_UnlockSurface(rgba);
+    }
+    SDL_FreeSurface(rgba);
 }
 
 }  // namespace
@@ -128,6 +146,7 @@ const SdlTextTexture* sdlTextTexture(SdlText& t, const std::string& utf8, int pi
     entry.width = surface->w;
     entry.height = surface->h;
     entry.lastUsed = t.frame;
+    if (t.keepPixels) keepTextPixels(t, surface, entry.pixels);
     SDL_FreeSurface(surface);
     if (!entry.texture) return nullptr;
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);

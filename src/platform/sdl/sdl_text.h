@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/ui/text_measure.h"
@@ -25,6 +26,9 @@ struct SdlTextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     std::uint64_t lastUsed = 0;
+    // For a renderer drawing in software: the rendering's premultiplied pixels in the layout of
+    // the picture drawn into, bordered as the span fill takes pictures (see ImagePixels).
+    std::vector<std::uint32_t> pixels;
 };
 
 struct SdlText {
@@ -38,6 +42,9 @@ struct SdlText {
     std::map<std::tuple<std::string, int, bool, int, int>, SdlTextTexture> cache;
     std::uint64_t frame = 0;
     bool warnedNoFont = false;
+    // Whether renderings keep their pixels too, with each channel at these bit shifts.
+    bool keepPixels = false;
+    int rShift = 0, gShift = 8, bShift = 16, aShift = 24;
 };
 
 // Texts measured in the fonts they are drawn in, for the layout of ui/text_layout.h.

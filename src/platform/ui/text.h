@@ -25,6 +25,10 @@ class Text : public Graphic {
     float fontSize = 48;  // canvas pixels
     TextAlign alignment = TextAlign::MiddleCenter;
     bool bold = false;
+    // A dark ring round the glyphs keeps a light text legible on any ground: `outlineWidth`
+    // canvas pixels wide (0: none), in `outlineColor` (its alpha times the text's).
+    float outlineWidth = 0;
+    Color outlineColor{0.2f, 0.1f, 0.03f, 1};
     Text() { raycastTarget = false; }
 
     void draw(DrawData& data, Rect screen, float scale) const override;
