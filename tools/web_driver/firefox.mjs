@@ -1,5 +1,8 @@
 // Headless Firefox ESR through its built-in WebDriver BiDi (a WebSocket on a free local port; no
-// geckodriver needed). Every tab is a browsing context of one browser and one profile.
+// geckodriver needed). Every tab is a browsing context of one browser and one profile. Headless
+// on a machine without a GPU, Firefox finds no GL driver: its pages have no WebGL, and the game
+// draws with its software renderer there.
+// Touches are pointers of type touch; a preload script stands for a script before the page's.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';

@@ -26,38 +26,47 @@ export async function launchWebKit() {
         xvfb.stdio[3].on('data', (d) => { clearTimeout(timer); resolve(':' + String(d).trim()); });
         xvfb.on('exit', (code) => { clearTimeout(timer); reject(new Error('Xvfb exited (' + code + ')')); });
     });
-    const port = await freePort();
-    const driver = spawn(process.env.WEBKITWEBDRIVER || 'WebKitWebDriver', ['--port=' + port], {
-        stdio: ['ignore', 'ignore', 'pipe'],
-        env: { ...process.env, DISPLAY: display, WEBKIT_DISABLE_COMPOSITING_MODE: '1', GTK_A11Y: 'none', NO_AT_BRIDGE: '1' },
-    });
-    let log = '';
-    driver.stderr.on('data', (d) => { log = (log + d).slice(-4000); });
-    const driverExited = new Promise((resolve) => driver.on('exit', resolve));
     const xvfbExited = new Promise((resolve) => xvfb.on('exit', resolve));
 
-    const request = (method, path, body) => new Promise((resolve, reject) => {
-        const data = body === undefined ? undefined : JSON.stringify(body);
-        const r = http.request({ host: '127.0.0.1', port, method, path, agent: false,
-            headers: data ? { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(data) } : {} }, (res) => {
-            const parts = [];
-            res.on('data', (d) => parts.push(d));
-            res.on('end', () => {
-                let answer = {};
-                try { answer = JSON.parse(Buffer.concat(parts).toString('utf8') || '{}'); } catch { /* none */ }
-                if (res.statusCode >= 400) reject(new Error(method + ' ' + path + ': ' + (answer.value?.error || res.statusCode) + ' ' + (answer.value?.message || '')));
-                else resolve(answer.value);
-            });
+    // A driver answers one session at a time: each session (one browser) has a driver of its own.
+    const startDriver = async () => {
+        const port = await freePort();
+        const driver = spawn(process.env.WEBKITWEBDRIVER || 'WebKitWebDriver', ['--port=' + port], {
+            stdio: ['ignore', 'ignore', 'pipe'],
+            env: { ...process.env, DISPLAY: display, WEBKIT_DISABLE_COMPOSITING_MODE: '1', GTK_A11Y: 'none', NO_AT_BRIDGE: '1' },
         });
-        r.on('error', reject);
-        if (data) r.write(data);
-        r.end();
-    });
-    const ready = await waitFor(() => request('GET', '/status').then(() => true, () => false), 10000);
-    if (!ready) throw new Error('WebKitWebDriver did not answer within 10 s\n' + log);
+        let log = '';
+        driver.stderr.on('data', (d) => { log = (log + d).slice(-4000); });
+        const exited = new Promise((resolve) => driver.on('exit', resolve));
+        const request = (method, path, body) => new Promise((resolve, reject) => {
+            const data = body === undefined ? undefined : JSON.stringify(body);
+            const r = http.request({ host: '127.0.0.1', port, method, path, agent: false,
+                headers: data ? { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(data) } : {} }, (res) => {
+                const parts = [];
+                res.on('data', (d) => parts.push(d));
+                res.on('end', () => {
+                    let answer = {};
+                    try { answer = JSON.parse(Buffer.concat(parts).toString('utf8') || '{}'); } catch { /* none */ }
+                    if (res.statusCode >= 400) reject(new Error(method + ' ' + path + ': ' + (answer.value?.error || res.statusCode) + ' ' + (answer.value?.message || '')));
+                    else resolve(answer.value);
+                });
+            });
+            r.on('error', reject);
+            if (data) r.write(data);
+            r.end();
+        });
+        const ready = await waitFor(() => request('GET', '/status').then(() => true, () => false), 10000);
+        if (!ready) {
+            driver.kill('SIGKILL');
+            throw new Error('WebKitWebDriver did not answer within 10 s\n' + log);
+        }
+        return { request, stop: async () => { driver.kill('SIGKILL'); await exited; } };
+    };
 
     // A session: one MiniBrowser with the settings given.
     const startSession = async (settings = []) => {
+        const driver = await startDriver();
+        const { request } = driver;
         const { sessionId } = await request('POST', '/session', { capabilities: { alwaysMatch: {
             pageLoadStrategy: 'none',
             'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', '--enable-mock-capture-devices=true', '--enable-media-stream=true', ...settings] },
@@ -77,7 +86,7 @@ export async function launchWebKit() {
             queue = run.catch(() => {});
             return run;
         };
-        return { sessionId, base, command, firstWindow: current, end: () => request('DELETE', base).catch(() => {}) };
+        return { sessionId, base, command, firstWindow: current, end: async () => { await request('DELETE', base).catch(() => {}); await driver.stop(); } };
     };
     const main = await startSession();
     const extra = new Set();
@@ -173,8 +182,6 @@ export async function launchWebKit() {
         close: async () => {
             for (const s of extra) await s.end();
             await main.end();
-            driver.kill('SIGKILL');
-            await driverExited;
             xvfb.kill('SIGKILL');
             await xvfbExited;
         },
