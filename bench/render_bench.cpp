@@ -4,6 +4,7 @@
 // Every drawing benchmark takes the screen's width and height as its two arguments.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/content/content.h"
+#include "decoration/drink_share.h"
 #include "game/drink.h"
 #include "game/game.h"
 #include "game/liquid_motion.h"
@@ -25,6 +27,7 @@
 #include "platform/key_value_store.h"
 #include "platform/replay/ui_driver.h"
 #include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_picture.h"
 #include "platform/template.h"
 
 using namespace engine;
@@ -361,5 +364,23 @@ void BM_SceneSwitchFirstRun(benchmark::State& state) {
     sceneSwitch(state, false);
 }
 BENCHMARK(BM_SceneSwitchFirstRun)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A shared drink's whole cost as the share button pays it: the 1080 x 1350 picture's commands
+// drawn from the scene, rasterised by the software renderer and written as PNG.
+void BM_ShareDrinkPicture(benchmark::State& state) {
+    auto app = gameWithTenThings(1);
+    brimmora::DrinkShare* share = app->world().findFirst<brimmora::DrinkShare>();
+    char folder[] = "/tmp/brimmora_share_bench_XXXXXX";
+    if (!share || !::mkdtemp(folder)) {
+        state.SkipWithError("no share button or no scratch folder");
+        return;
+    }
+    const std::string png = std::string(folder) + "/drink.png";
+    for (auto _ : state)
+        if (!sdlSavePicture(app->world(), share->drawPicture(), png))
+            state.SkipWithError("the picture was not saved");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ShareDrinkPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

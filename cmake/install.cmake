@@ -24,6 +24,7 @@ if(BRIMMORA_TOOLS)
 endif()
 
 # The man page is the executable's --help, made at build time so that it never drifts from it.
+# Its date is the release's (packaging/changelog's, 2027-01-03), so every build writes the same page.
 find_program(HELP2MAN help2man)
 find_program(GZIP gzip)
 if(HELP2MAN AND GZIP)

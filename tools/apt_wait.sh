@@ -4,18 +4,22 @@
 # to ten minutes instead of failing. apt's own messages are shown as they come.
 # shellcheck shell=bash
 apt_wait() {
-    local deadline=$((SECONDS + 600)) log code
+    local deadline=$((SECONDS + 600)) log code told=
     log=$(mktemp)
     while :; do
         code=0
         "$@" 2>"$log" || code=$?
-        cat "$log" >&2
         if [ $code -ne 0 ] && grep -q 'Could not get lock\|Unable to lock\|Unable to acquire' "$log" &&
             [ $SECONDS -lt $deadline ]; then
-            echo "apt: another installation holds a lock; trying again in 5 s" >&2
+            if [ -z "$told" ]; then
+                grep -m1 'Could not get lock\|Unable to' "$log" >&2 || true
+                echo "apt: waiting for that lock (up to ten minutes), trying every 5 s" >&2
+                told=1
+            fi
             sleep 5
             continue
         fi
+        cat "$log" >&2
         rm -f "$log"
         return $code
     done

@@ -108,8 +108,23 @@ for n in range(kills):
 print(f"crash test: {survived} of {kills} kills survived, every stored value no older than the trace")
 
 
+def root_is_a_mount_point():
+    """Whether / is a mount point of its own, as the kernel lists them (/proc/self/mountinfo
+    names mount points from the process's root). In a chroot whose folder is no mount point it
+    is not, and unshare cannot make a private mount namespace there (making / private fails)."""
+    try:
+        with open("/proc/self/mountinfo") as mounts:
+            return any(line.split()[4] == "/" for line in mounts if len(line.split()) > 4)
+    except OSError:
+        return False
+
+
 def small_disk():
     """The play on a 256 KiB disk: saving goes on, and the store ends with the traced values."""
+    if not root_is_a_mount_point():
+        print("crash test: small disk skipped: / is not a mount point (a chroot?), so no private "
+              "mount namespace can hold the tmpfs")
+        return
     disk = os.path.join(work, "small-disk")
     os.makedirs(disk, exist_ok=True)
     trace = os.path.join(work, "small-disk.jsonl")

@@ -7,7 +7,9 @@
 # own, a twentieth of the time (at least a minute). It fails on a sanitizer report, an exception
 # that escapes a frame, a coin balance that changes other than by the game's payers and
 # purchases, resident memory that keeps growing after the first minutes, or a quit; the failing
-# run's replay is kept in build/soak/. SOAK_NO_BUILD=1 uses the sanitizer build as it is.
+# run's replay is kept in build/soak/. SOAK_NO_BUILD=1 uses the sanitizer build as it is;
+# SOAK_CAMERA=1 also fails when the play never had a camera picture playing (a seed chosen to
+# cover the camera must keep doing so).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-3600}
@@ -22,7 +24,8 @@ mkdir -p "$out"
 echo "soak: ${seconds} simulated seconds, SOAK_SEED=$seed"
 # A small quarantine keeps the sanitizer's own memory from looking like growth.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16
-export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
+# Full unwinding of a few frames, so that the suppressions see the system libraries' frames.
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:fast_unwind_on_malloc=0:malloc_context_size=10
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 soak() {  # soak <name> <seconds> [--scene NAME]: one run; its summary line goes to $out/<name>.log
@@ -45,6 +48,10 @@ soak() {  # soak <name> <seconds> [--scene NAME]: one run; its summary line goes
 }
 
 soak "soak-$seed" "$seconds"
+if [ -n "${SOAK_CAMERA:-}" ] && ! grep -q '"cameraPlayed":true' "$out/soak-$seed.log"; then
+    echo "soak: FAILED: SOAK_SEED=$seed never played a camera picture (SOAK_CAMERA=1 asks for one)" >&2
+    exit 1
+fi
 missed=$(grep -ho '"scenesMissed":\[[^]]*\]' "$out/soak-$seed.log" | grep -o '"[^"]*"' | tr -d '"' |
     grep -v scenesMissed || true)
 rm -f "$out/soak-$seed.log"

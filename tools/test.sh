@@ -25,5 +25,7 @@ ctest --preset asan -j "$jobs"
 # The browser build in Chromium, Firefox and WebKit, and behind nginx (its libraries are cached
 # outside the clone).
 tools/web_test.sh
-# Ten simulated minutes of random play through every scene under the sanitizers.
+# Ten simulated minutes of random play through every scene under the sanitizers, then a seed
+# whose play turns the camera on (the camera's GStreamer path under LeakSanitizer).
 SOAK_NO_BUILD=1 SOAK_SEED=1 tools/soak.sh 600
+SOAK_NO_BUILD=1 SOAK_SEED=12345 SOAK_CAMERA=1 tools/soak.sh 600

@@ -14,7 +14,7 @@
 //       [--server serve|nginx]
 //
 // The engines default to all three, in that order. SECTION is one of: main, nocamera, leave,
-// storage, close, vibrate, offline, framerate, server, loading (and may be repeated). --label
+// storage, close, vibrate, offline, framerate, server, loading, share (and may be repeated). --label
 // names the run in its lines; --server says which server's cache headers to expect (the
 // development server's by default).
 import { writeFileSync, mkdirSync } from 'node:fs';
@@ -761,6 +761,38 @@ async function loadingSection() {
     await tab.close();
 }
 
+// Sharing the drink: the share button hands a PNG file to the Web Share API where the browser
+// says it can share files, and downloads the PNG where it cannot.
+async function shareSection() {
+    const cases = [
+        { name: 'to the share sheet', how: 'share', script: "window.brimmoraShared = []; navigator.canShare = (d) => !!(d && d.files && d.files.length); navigator.share = async (d) => { window.brimmoraShared.push({ how: 'share', title: d.title, files: d.files.map((f) => ({ name: f.name, type: f.type, size: f.size })) }); };" },
+        { name: 'as a download', how: 'download', script: "window.brimmoraShared = []; Object.defineProperty(navigator, 'canShare', { value: undefined }); HTMLAnchorElement.prototype.click = function () { const a = this; fetch(a.href).then((r) => r.blob()).then((b) => window.brimmoraShared.push({ how: 'download', files: [{ name: a.download, type: b.type, size: b.size }] })); };" },
+    ];
+    for (const c of cases) {
+        const name = 'the share button shares the drink ' + c.name + ' as a PNG file';
+        if (!can('beforeLoad', name)) continue;
+        const tab = await openTab({ beforeLoad: c.script });
+        await tab.navigate(withQuery('scene=Game&drink=2'));
+        let shared = null;
+        if ((await tab.firstFrame()) && await tab.waitFor(async () => (await tab.probe()).drink)) {
+            await sleep(800);
+            const p = await tab.probe();
+            const game = p.screen || [1080, 1920], at = p.buttons?.shareButton;
+            const view = await tab.evaluate('[window.innerWidth, window.innerHeight]');
+            const scale = Math.min(view[0] / game[0], view[1] / game[1]);
+            if (at) {
+                await tab.tap({ x: (view[0] - game[0] * scale) / 2 + at[0] * scale, y: (view[1] - game[1] * scale) / 2 + (game[1] - at[1]) * scale });
+                shared = await tab.waitFor(() => tab.evaluate('window.brimmoraShared.length ? window.brimmoraShared[0] : null'), 10000);
+            }
+        }
+        const file = shared && shared.files && shared.files[0];
+        check(name,
+            !!file && shared.how === c.how && file.type === 'image/png' && file.size > 20000 && /^brimmora-\d{8}-\d{6}\.png$/.test(file.name) && tab.errors.length === 0,
+            file ? shared.how + ' of ' + file.name + ' (' + file.type + ', ' + file.size + ' bytes)' : 'no share call' + (tab.errors.length ? ', ' + tab.errors[0] : ''));
+        await tab.close();
+    }
+}
+
 // Sections that check the server, not the browser, run with the first engine only.
 const sections = {
     main: { run: mainSection },
@@ -773,6 +805,7 @@ const sections = {
     framerate: { run: framerateSection },
     server: { run: serverSection, once: true },
     loading: { run: loadingSection },
+    share: { run: shareSection },
 };
 
 async function testEngine(name, first) {

@@ -25,7 +25,7 @@ std::optional<engine::LogLevel> logLevelNamed(const std::string& name) {
 }
 
 // The checks of option values, as CLI11 validators whose refusal is the game's own sentence
-// ("--tilt: must be between -180 and 180 degrees"). They leave no mark in the usage text.
+// ("--tilt must be between -180 and 180 degrees"). They leave no mark in the usage text.
 CLI::Validator check(std::function<std::string(std::string&)> why) {
     return CLI::Validator(std::move(why), "");
 }
@@ -124,8 +124,8 @@ struct CommandLine {
         option("--frame-dt", o.frameDt, "SECONDS", kHeadless,
                "the length of every frame (default 1/60)")
             ->check(between(1e-4, 1.0 / 3.0, "must be between 0.0001 and 0.333 seconds"));
-        CLI::Option* replay = option("--replay", o.replay, "IN.jsonl", kHeadless,
-                                     "play this replay script (also --screenshot)");
+        option("--replay", o.replay, "IN.jsonl", kHeadless,
+               "play this replay script (also --screenshot)");
         option("--trace", o.trace, "OUT.jsonl", kHeadless,
                "write a trace line per frame (also --screenshot)");
         flag("--random-play", o.randomPlay, kHeadless,
@@ -137,8 +137,8 @@ struct CommandLine {
         option("--tilt", o.tilt, "DEGREES", kScreenshot, "the phone's tilt (-180 to 180)")
             ->check(between(-180, 180, "must be between -180 and 180 degrees"));
         headlessFlag->excludes(screenshot);
-        // A recording holds what the player or the random play did, not a replay's events.
-        record->excludes(replay)->excludes(screenshot);
+        // A screenshot's run is a replay's, with nothing of its own to record.
+        record->excludes(screenshot);
 
         option("--scene", o.scene, "NAME", kEvery,
                "the first scene (default: the game's first scene)")
@@ -259,6 +259,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         line.app.parse(reversed);
     } catch (const CLI::ArgumentMismatch& e) {
         error = optionNamed(e.what()) + " needs a value";
+        return std::nullopt;
+    } catch (const CLI::ValidationError& e) {
+        // "--tilt: must be ..." reads as the sentence "--tilt must be ...".
+        const std::string message = e.what();
+        const auto colon = message.find(": ");
+        if (colon == std::string::npos) return error = message, std::nullopt;
+        const std::string why = message.substr(colon + 2);
+        const bool sentence = why.rfind("must ", 0) == 0 || why.rfind("needs ", 0) == 0;
+        error = message.substr(0, colon) + (sentence ? " " : ": ") + why;
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         error = e.what();

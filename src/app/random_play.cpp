@@ -9,8 +9,10 @@
 
 #include "coins/global_stats.h"
 #include "names/scene_names.h"
+#include "platform/camera/cameras.h"
 #include "platform/headless/recording_host.h"
 #include "platform/log.h"
+#include "platform/replay/ui_driver.h"
 #include "platform/ui/pressable_buttons.h"
 #include "platform/world.h"
 
@@ -20,6 +22,10 @@ namespace {
 
 using engine::ReplayEvent;
 using Kind = engine::ReplayEvent::Kind;
+
+// Random play shares no picture: a share saves a file in the player's pictures folder, named by
+// the moment it ran, which a replay of the play could not trace the same.
+constexpr const char* kNeverPressed = "shareButton";
 
 // Every price of the price table: what one purchase may take.
 std::vector<double> prices() {
@@ -118,7 +124,9 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
     }
     if (chance(0.8, dt)) {
         // The buttons a player could press now, as the trace lists them.
-        const std::vector<engine::PressableButton> buttons = engine::pressableButtons(world);
+        std::vector<engine::PressableButton> buttons = engine::pressableButtons(world);
+        std::erase_if(buttons,
+                      [](const engine::PressableButton& b) { return b.name == kNeverPressed; });
         if (!buttons.empty()) {
             const engine::PressableButton& b =
                 buttons[static_cast<std::size_t>(pick(buttons.size()))];
@@ -134,6 +142,15 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
         dragFrames_ = random_.range(1, 31);
         finger_ = {static_cast<float>(uniform(0, screen.x)),
                    static_cast<float>(uniform(0, screen.y))};
+        // A drag never starts on the button taps leave alone (it would end as its click).
+        if (auto centre = world.sceneName() == scenes::kGame
+                              ? engine::uiCenterOnScreen(world, kNeverPressed)
+                              : std::nullopt) {
+            const float reach = 110 * screen.x / 1080;
+            if (engine::distance(finger_, *centre) < reach)
+                finger_.y =
+                    centre->y > screen.y / 2 ? centre->y - 2 * reach : centre->y + 2 * reach;
+        }
         ReplayEvent& e = event(Kind::Touch);
         e.phase = engine::TouchPhase::Began;
         e.position = finger_;
@@ -176,6 +193,9 @@ void RandomPlay::drive(engine::World& world, double frameTime, std::uint64_t fra
 
 void RandomPlay::check(engine::World& world) {
     scenes_.insert(world.sceneName());
+    if (!cameraPlayed_)
+        for (const auto& texture : engine::Cameras::of(world).textures())
+            cameraPlayed_ = cameraPlayed_ || (texture && texture->isPlaying());
     if (world.device().quitRequested) fail("the game quit");
     const double coins = GlobalStats::Scores();
     if (!std::isfinite(coins) || coins < 0 || coins != std::floor(coins)) {
@@ -226,6 +246,7 @@ nlohmann::json RandomPlay::summary(engine::World& world) const {
             {"scenes", scenes_},
             {"events", events_},
             {"taps", taps_},
+            {"cameraPlayed", cameraPlayed_},
             {"coins", GlobalStats::Scores()},
             {"handlersThrew", threw_},
             {"residentMiB", memory},

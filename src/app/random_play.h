@@ -72,6 +72,7 @@ class RandomPlay {
     double coins_ = 0;
     std::set<std::string> scenes_;
     std::uint64_t events_ = 0, taps_ = 0;
+    bool cameraPlayed_ = false;  // a camera picture played at some frame
     double nextSample_ = 0;
     std::vector<std::pair<double, double>> memory_;  // (game time, resident MiB)
     std::size_t threw_ = 0;

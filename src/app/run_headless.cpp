@@ -10,9 +10,11 @@
 #include "app/trace/trace_fields.h"
 #include "platform/frame_stats.h"
 #include "platform/headless/headless_app.h"
+#include "platform/host/stand_in_native.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/replay/replay_player.h"
+#include "platform/sdl/sdl_picture.h"
 
 namespace brimmora::app {
 
@@ -37,6 +39,9 @@ std::unique_ptr<engine::HeadlessApp> makeHeadless(const Options& o, int* exitCod
     app->world().device().screenWidth = o.screenWidth;
     app->world().device().screenHeight = o.screenHeight;
     app->world().setStore(std::move(opened.store));
+    // A shared picture is saved where the desktop saves it, so a run can be checked by it.
+    engine::StandInNative::of(app->world())
+        .setPictureShare(engine::sdlPictureFileShare(app->world()));
     content::setLanguageSetting(o.language);
     content::registerAll(app->world());
     if (o.drink && !selectDrink(app->world(), *o.drink)) return nullptr;

@@ -7,11 +7,13 @@
 #include "app/run_store.h"
 #include "platform/asset_folder.h"
 #include "platform/camera/cameras.h"
+#include "platform/host/stand_in_native.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/replay/replay_recorder.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_message.h"
+#include "platform/sdl/sdl_picture.h"
 #include "platform/sdl/store_path.h"
 #include "platform/world.h"
 
@@ -52,6 +54,7 @@ int runWindow(const Options& options) {
     }
     engine::World world;
     if (!setUpWindowWorld(world, options, std::move(opened.store))) return 2;
+    engine::StandInNative::of(world).setPictureShare(engine::sdlPictureFileShare(world));
     std::ofstream recording;
     engine::ReplayRecorder recorder(recording);
     engine::RecordingStart start{options.seed, options.scene, options.drink};

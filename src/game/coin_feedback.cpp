@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/render/camera.h"
 #include "platform/static_reset.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
@@ -29,6 +30,9 @@ constexpr float kCoinSpacing = 0.07f;  // seconds between flying coins
 constexpr int kMostFlyingCoins = 6;
 constexpr double kFlyingPayout = 3;
 constexpr float kCoinSize = 72;
+constexpr float kBurstSeconds = 0.7f;
+constexpr int kBurstSparks = 10;
+constexpr float kBurstReach = 230;  // canvas pixels a spark travels
 const engine::Color kPayoutColor{1.0f, 0.83f, 0.18f, 1};
 const engine::Color kChargeColor{1.0f, 0.36f, 0.36f, 1};
 const engine::Color kShadowColor{0.25f, 0.13f, 0.04f, 0.85f};
@@ -80,6 +84,33 @@ void CoinFeedback::paidAt(double amount, engine::Vec2 world) {
     payouts_.push_back({amount, worldOnCanvas(world)});
 }
 
+void CoinFeedback::burstOn(engine::RectTransform& cell) {
+    const engine::Vec2 at = center(cell.displayRect());
+    for (int i = 0; i < kBurstSparks; ++i) {
+        // Evenly round the cell, every other one a little farther, the same way every time.
+        const float angle = (static_cast<float>(i) + 0.25f) * 6.2831853f / kBurstSparks;
+        const float reach = i % 2 ? 1.0f : 0.7f;
+        engine::SceneObject& o = world().createObject("BurstCoin", &object());
+        const float size = i % 2 ? kCoinSize * 0.7f : kCoinSize * 0.55f;
+        o.addComponent<engine::RectTransform>().place({0, 0}, at, {size, size});
+        auto& image = o.addComponent<engine::Image>();
+        image.sprite = engine::makeSprite("coin", {128, 128});
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        sparks_.push_back({o, at, engine::Vec2{std::cos(angle), std::sin(angle)} * reach});
+    }
+    engine::SceneObject& pop = cell.object();
+    pop.setLocalScale({1.18f, 1.18f, 1});
+    engine::tween::scale(pop, 1, 0.35f).setEase(engine::tween::Ease::OutBack);
+    if (SoundController* sound = SoundController::Instance.get()) sound->Play("coin_pop");
+}
+
+int CoinFeedback::bursts() const {
+    const auto alive = std::count_if(sparks_.begin(), sparks_.end(),
+                                     [](const Spark& s) { return static_cast<bool>(s.object); });
+    return static_cast<int>((alive + kBurstSparks - 1) / kBurstSparks);
+}
+
 std::vector<double> CoinFeedback::popAmounts() const {
     std::vector<double> amounts;
     for (const Pop& pop : pops_)
@@ -112,10 +143,20 @@ void CoinFeedback::update() {
     payouts_.clear();
     // A purchase or a reward: at the counter.
     if (std::fabs(unnamed) > 1e-9) {
-        showPop(unnamed, counterPoint() + engine::Vec2{0, -90});
+        showPop(unnamed, counterPoint() + counterPopOffset);
         bump_ = 1;
     }
     animate(engine::Time::deltaTime());
+    animateSparks(engine::Time::deltaTime());
+    showCounter();
+}
+
+void CoinFeedback::showCounter() {
+    // The display writes the balance every frame before this; only coins in flight change it.
+    if (inFlight_ <= 0) return;
+    engine::SceneObject* o = counterText.get();
+    if (auto* text = o ? o->getComponent<engine::Text>() : nullptr)
+        text->text = numberText(shownBalance());
 }
 
 void CoinFeedback::showPop(double amount, engine::Vec2 at) {
@@ -148,7 +189,13 @@ void CoinFeedback::showPop(double amount, engine::Vec2 at) {
 void CoinFeedback::launchCoins(double amount, engine::Vec2 from) {
     const int count = std::min(kMostFlyingCoins, static_cast<int>(amount));
     const engine::Vec2 to = counterPoint();
+    double counted = 0;
     for (int i = 0; i < count; ++i) {
+        // Whole coins a flyer where the payout is whole; the last one brings the rest.
+        const double share =
+            i + 1 == count ? amount - counted : std::floor(amount * (i + 1) / count) - counted;
+        counted += share;
+        inFlight_ += share;
         engine::SceneObject& o = world().createObject("FlyingCoin", &object());
         // Spread a little round the source, the same way every time.
         const float angle = static_cast<float>(i) * 2.4f;
@@ -159,7 +206,7 @@ void CoinFeedback::launchCoins(double amount, engine::Vec2 from) {
         image.preserveAspect = true;
         image.raycastTarget = false;
         image.color.a = 0;
-        flyers_.push_back({o, start, to, 0, kCoinSpacing * static_cast<float>(i)});
+        flyers_.push_back({o, start, to, 0, kCoinSpacing * static_cast<float>(i), share});
     }
 }
 
@@ -195,6 +242,7 @@ void CoinFeedback::animate(float dt) {
         if (t >= 1) {
             world().destroy(*o);
             f.object.reset();
+            inFlight_ = std::max(0.0, inFlight_ - f.share);
             bump_ = 1;
             continue;
         }
@@ -216,6 +264,29 @@ void CoinFeedback::animate(float dt) {
     const float scale = 1 + 0.28f * std::sin(bump_ * 3.14159265f * 0.5f) * bump_;
     for (auto* part : {&counterIcon, &counterText})
         if (engine::SceneObject* o = part->get()) o->setLocalScale({scale, scale, 1});
+}
+
+void CoinFeedback::animateSparks(float dt) {
+    for (Spark& spark : sparks_) {
+        engine::SceneObject* o = spark.object.get();
+        if (!o) continue;
+        spark.age += dt;
+        const float t = spark.age / kBurstSeconds;
+        if (t >= 1) {
+            world().destroy(*o);
+            spark.object.reset();
+            continue;
+        }
+        // Out fast, slowing, a little fall at the end; shrinking and fading in the last third.
+        const engine::Vec2 p = spark.from + spark.direction * (kBurstReach * easeOut(t)) +
+                               engine::Vec2{0, -60 * t * t};
+        if (auto* rect = o->getComponent<engine::RectTransform>()) rect->anchoredPosition = p;
+        const float size = 1.2f - 0.6f * t;
+        o->setLocalScale({size, size, 1});
+        if (auto* image = o->getComponent<engine::Image>())
+            image->color.a = engine::clamp01((1 - t) / 0.35f);
+    }
+    std::erase_if(sparks_, [](const Spark& s) { return !s.object; });
 }
 
 engine::Rect CoinFeedback::canvasRect() const {

@@ -23,7 +23,7 @@ constexpr float kTiltKick = 0.25f;
 constexpr float kStillSlope = 2e-4f, kStillSlopeSpeed = 2e-3f;
 // The ripples are still once no spring moves faster than this (world units per second) or stands
 // a tenth of it from the surface.
-constexpr float kStillRipple = 2e-3f;
+constexpr float kStillRipple = 4e-3f;
 // The visible rim lies this far inside the vessel's (the vessel is the view plus 0.6).
 constexpr float kRimInset = 0.62f;
 // How far inside the rim the drawn stream starts (world units).
@@ -61,7 +61,7 @@ void LiquidMotion::ripple(float x, float speed) {
         rippleSpeed_.assign(kRippleSprings, 0);
     }
     // A round dip a few springs wide.
-    constexpr int kReach = 3;
+    constexpr int kReach = 4;
     const int middle = static_cast<int>(std::lround((x - rippleStartX_) / rippleSpacing_));
     for (int i = middle - kReach; i <= middle + kReach; ++i) {
         if (i < 0 || i >= kRippleSprings) continue;
@@ -93,11 +93,11 @@ void LiquidMotion::update() {
     // A shake throws the surface one way or the other; a refill starts it swinging.
     if (drink->isShaked && drink->relativeSpace > 0) {
         kick(random_.range(-1.0f, 1.0f) * 0.9f);
-        stir(8, 1.6f, 0.2f, 0.8f);
+        stir(8, 3.0f, 0.2f, 0.8f);
     }
     if (drink->isFilling && !wasFilling_) {
         kick(random_.value() < 0.5f ? -0.5f : 0.5f);
-        stir(6, 1.0f, 0.3f, 0.7f);
+        stir(6, 1.2f, 0.3f, 0.7f);
     }
     wasFilling_ = drink->isFilling;
 }
@@ -153,7 +153,7 @@ void LiquidMotion::stepRipples(const Drink& drink, float dt, float angleAccelera
         }
         for (int i = 0; i < kRippleSprings; ++i) {
             const float x = 2 * static_cast<float>(i) / (kRippleSprings - 1) - 1;
-            rippleSpeed_[static_cast<std::size_t>(i)] += 0.004f * angleAcceleration * x * x * x;
+            rippleSpeed_[static_cast<std::size_t>(i)] += 0.01f * angleAcceleration * x * x * x;
         }
     }
     if (rippleHeight_.empty()) return;
@@ -204,7 +204,7 @@ void LiquidMotion::watchThings(const Drink& drink) {
             const float fall = body ? -body->velocity().y : 0;
             if (fall > kSplashSpeed) {
                 splash({at.x, surface}, fall);
-                ripple(at.x, std::min(fall * 0.4f, 2.2f));
+                ripple(at.x, std::min(fall * 0.9f, 4.0f));
             }
         }
         next.push_back({handle, above});

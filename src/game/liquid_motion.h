@@ -3,10 +3,10 @@
 // stay as the drink solves them. The surface sloshes (leans back and forth about its level) and
 // ripples (a row of damped springs across it, each pulled by its neighbours, so a dip runs out as
 // waves), both still again within four seconds, after a tilt change, a shake, a refill or a thing
-// dropping in; while
-// the drink flows out a stream and drops leave the lowest point of the rim; drops splash up where
-// a thing enters the liquid. Everything steps on physics ticks with its own seeded random source,
-// so a replay shows the same motion every run and the game's other random draws stay as they were.
+// dropping in; while the drink flows out a stream and drops leave the lowest point of the rim;
+// drops splash up where a thing enters the liquid; while the blender runs the drink takes on its
+// fruit's colour. Everything steps on physics ticks with its own seeded random source, so a
+// replay shows the same motion every run and the game's other random draws stay as they were.
 //
 // It sits on the drink's root after the Drink and hands its state to the root's LiquidRenderer.
 
@@ -29,13 +29,13 @@ class LiquidMotion : public engine::Component {
     float sloshDamping = 0.3f;
     // Ripples: the springs' count across the surface, the speed waves run along it (world units
     // per second), each spring's own frequency (Hz) and the damping (per second).
-    static constexpr int kRippleSprings = 64;
-    float rippleSpeed = 1.8f;
-    float rippleFrequency = 1.3f;
-    float rippleDamping = 4.5f;
+    static constexpr int kRippleSprings = 80;
+    float rippleSpeed = 1.4f;
+    float rippleFrequency = 1.0f;
+    float rippleDamping = 3.6f;
 
-    // The surface's current wave amplitude: how far its ends stand from the level across the
-    // screen's width, as a fraction of that width.
+    // The surface's current wave amplitude: how far the drawn surface stands from its level at
+    // most (the lean's ends and the highest ripple), as a fraction of the screen's width.
     float waves() const;
     // The pour stream is drawn.
     bool streamShown() const { return streamShown_; }
@@ -96,7 +96,7 @@ class LiquidMotion : public engine::Component {
 
     engine::RandomSource random_{0x51054};
     float slope_ = 0, slopeSpeed_ = 0;
-    float halfView_ = 0;
+    float halfView_ = 0;  // half the view's width, from the last tick
     float lastAngleSpeed_ = 0, angleAcceleration_ = 0;
     std::vector<float> rippleHeight_, rippleSpeed_;
     float rippleStartX_ = 0, rippleSpacing_ = 0;

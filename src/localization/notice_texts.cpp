@@ -14,6 +14,10 @@ constexpr std::pair<std::string_view, std::string_view> kChinese[] = {
     {"Progress will not be saved: the save file is read-only", "进度不会被保存：存档文件为只读"},
     {"Camera access was not allowed", "未允许使用相机"},
     {"No camera found", "未找到相机"},
+    {"Saved in", "已保存到"},
+    {"The picture could not be saved", "无法保存图片"},
+    {"Picture downloaded", "图片已下载"},
+    {"The picture could not be shared", "无法分享图片"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The game's own notices (progress that is not saved, a camera that cannot start) in the run's
-// language: Chinese when the game's language is Chinese, otherwise English, as the other toasts.
+// The game's own notices (progress that is not saved, a camera that cannot start, where a shared
+// picture went) in the run's language: Chinese when the game's language is Chinese, otherwise
+// English, as the other toasts.
 
 #include <string>
 

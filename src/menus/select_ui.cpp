@@ -6,8 +6,10 @@
 #include "coins/global_stats.h"
 #include "coins/number_text.h"
 #include "economy/popup_init_text.h"
+#include "game/coin_feedback.h"
 #include "game/drink_pages.h"
 #include "game/game.h"
+#include "game/tilt_hint.h"
 #include "menus/select_item_button.h"
 #include "names/scene_names.h"
 #include "platform/input.h"
@@ -144,11 +146,14 @@ void SelectUI::UnlockItem(int itemIndex) {
     if (auto* overlay = cell->lockedImage.get()) overlay->setActive(false);
     if (auto* button = cell->button.get()) button->onClick.clear();
     attachPlay(*cell, itemIndex);
+    if (CoinFeedback* feedback = CoinFeedback::Instance.get())
+        if (auto* rect = cell->tform.get()) feedback->burstOn(*rect);
 }
 
 void SelectUI::playDrink(int index) {
     AdShow::AdLoad();
     Game::itemIndex = index;
+    TiltHint::fromSelection = true;
     playClick();
     world().loadScene(scenes::kGame);
     AdShow::AdLoadEnd();

@@ -10,6 +10,7 @@
 #include "platform/host/host.h"
 #include "platform/host/host_activity.h"
 #include "platform/host/native_support.h"
+#include "platform/host/stand_in_native.h"
 #include "platform/host/stand_in_native_overlay.h"
 #include "platform/input.h"
 #include "platform/key_value_store.h"
@@ -27,6 +28,10 @@ void attachBackend(World& world, Backend& backend) {
     world.service<AudioSystem>().setOutput(backend.audioOutput());
     Host::of(world).setActivity(backend.hostActivity());
     Native::of(world).setSupport(backend.nativeSupport());
+    if (StandInNative* native = standInNativeOf(world))
+        native->setPictureShare([&backend](const DrawData& picture, const std::string& title) {
+            return backend.sharePicture(picture, title);
+        });
     Cameras::of(world).setBackend(backend.cameras());
     Haptics::of(world).setVibrator([&backend](int ms) { backend.vibrate(ms); });
 }

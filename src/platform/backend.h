@@ -8,8 +8,8 @@
 // The desktop and browser backends (sdl/, web/, with gstreamer/ for cameras) and the headless
 // one for tests (headless/) provide the same parts through the engine's services directly: the
 // screen in world.device(), AudioSystem::setOutput, Host::setActivity, Native::setSupport,
-// Cameras::setBackend, world.setStore, setAssetReader, Haptics::setVibrator and
-// Lifecycle::notify, then world.frame and drawFrame.
+// Cameras::setBackend, world.setStore, setAssetReader, Haptics::setVibrator,
+// StandInNative::setPictureShare and Lifecycle::notify, then world.frame and drawFrame.
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/picture_share.h"
 #include "platform/lifecycle.h"
 
 namespace engine {
@@ -73,13 +74,17 @@ class Backend {
     virtual std::unique_ptr<HostActivity> hostActivity() = 0;
     // Host bridge: the phone's native features (toasts, dialogs, sharing, notifications).
     virtual std::shared_ptr<NativeSupport> nativeSupport() = 0;
+    // Picture share: a picture the game drew (a shared drink), drawn at its own size and handed
+    // to the platform's share (a PNG file, the share sheet or a download) under a title.
+    virtual PictureShareResult sharePicture(const DrawData& picture, const std::string& title) = 0;
     // Clock: steady seconds from some start, for the frames' lengths.
     virtual double seconds() = 0;
 };
 
 // Wires every part of the backend into the world before its first frame: the screen, the store,
 // the asset reader, the audio output, the host, the native support, the cameras, the vibrator.
-// The backend must outlive the world's use of it.
+// The backend must outlive the world, and the asset reader it installs (the process's one) the
+// backend: a program that ends its backend first sets another with setAssetReader.
 void attachBackend(World& world, Backend& backend);
 // One frame on the backend: its lifecycle events and input in, the world's frame of `seconds`,
 // the frame's drawing (with the stand-in native support's overlay) out.

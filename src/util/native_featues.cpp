@@ -47,6 +47,10 @@ void NativeFeatues::Share() {
         native->Share("This is shared text.", "Example share intent");
 }
 
+void NativeFeatues::Share(const engine::DrawData& picture, const std::string& title) {
+    if (auto native = nativeBridgeClass.lock()) native->SharePicture(picture, title);
+}
+
 void NativeFeatues::OpenCamera() {
     if (auto native = nativeBridgeClass.lock()) native->OpenCamera();
 }

@@ -13,6 +13,10 @@
 #include "platform/handle.h"
 #include "platform/host/native_support.h"
 
+namespace engine {
+class DrawData;
+}
+
 namespace brimmora {
 
 class NativeFeatues : public engine::Component {
@@ -26,7 +30,9 @@ class NativeFeatues : public engine::Component {
     void ShowLongToast(const std::string& mes);   // "ShowToast" mes, true
     // "ShowAlertDialog" "This is alert dialog title.", "Sample message", "Dismiss", true
     void ShowAlertDialog();
-    void Share();             // "Share" "This is shared text.", "Example share intent"
+    void Share();  // "Share" "This is shared text.", "Example share intent"
+    // The platform's share of a picture the game drew, under a title ("SharePicture").
+    void Share(const engine::DrawData& picture, const std::string& title);
     void OpenCamera();        // "OpenCamera"
     void SendNotification();  // "SendNotification" "Notification title", "Notification content"
 

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "coins/global_stats.h"
 #include "economy/popup_init_text.h"
+#include "game/coin_feedback.h"
 #include "game/liquid_motion.h"
 #include "ingredients/inst_fruit_button.h"
 #include "platform/render/liquid_renderer.h"
+#include "platform/ui/text.h"
 #include "platform/world.h"
 #include "support/trace_replay.h"
 
@@ -118,14 +121,15 @@ TEST(FeedbackTrace, APurchaseShowsItsPriceNegativeAtTheCounter) {
 }
 
 TEST(FeedbackTrace, ATiltChangeSloshesTheSurfaceStillAgainWithinSeconds) {
-    // Filled and settled by 3.5 s, then leaned a little (no pour) and left alone.
-    const auto records = trace(R"js({"t":3.5,"accel":[-0.34,-0.94,0]})js", 9);
+    // Filled by 2.6 s and settled within four seconds, then leaned a little (no pour) at 7 s and
+    // left alone.
+    const auto records = trace(R"js({"t":7,"accel":[-0.34,-0.94,0]})js", 12.5);
     double before = 0, after = 0;
     for (const json& r : records) {
         const double t = r["t"].get<double>(), waves = r["feedback"]["waves"].get<double>();
-        if (t > 3.3 && t < 3.5) before = std::max(before, waves);
-        if (t > 3.5 && t < 4.5) after = std::max(after, waves);
-        if (t > 3.6) {
+        if (t > 6.6 && t < 7) before = std::max(before, waves);
+        if (t > 7 && t < 8) after = std::max(after, waves);
+        if (t > 7.1) {
             EXPECT_FALSE(r["feedback"]["stream"].get<bool>()) << r;
         }
     }
@@ -204,3 +208,27 @@ TEST(FeedbackTrace, TheSameReplayTracesTheSameLines) {
 }
 
 }  // namespace
+
+TEST(FeedbackTrace, TheCounterCountsUpAsTheFlyingCoinsArrive) {
+    std::vector<std::string> shown;
+    std::vector<double> stored;
+    trace("", 3.5, [&](engine::World& world) {
+        const auto frame = world.clock().frameCount();
+        if (frame == 60) {
+            // A payout of 5 as the glass makes it: the balance changes at once.
+            brimmora::GlobalStats::Scores(brimmora::GlobalStats::Scores() + 5);
+            brimmora::CoinFeedback::Instance->paidByGlass(5);
+        }
+        if (frame <= 60) return;
+        const engine::SceneObject* text = world.findObject("ScoresText");
+        shown.push_back(text->getComponent<engine::Text>()->text);
+        stored.push_back(brimmora::GlobalStats::Scores());
+    });
+    ASSERT_FALSE(shown.empty());
+    // The number steps through every whole coin to the balance, never back.
+    std::vector<std::string> steps;
+    for (const std::string& s : shown)
+        if (steps.empty() || steps.back() != s) steps.push_back(s);
+    EXPECT_EQ(steps, (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    for (double s : stored) EXPECT_EQ(s, 5);
+}

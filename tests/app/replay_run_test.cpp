@@ -255,8 +255,7 @@ TEST(CommandLine, AUsageErrorIsOneLineThatPointsToHelp) {
                                                {"--screen", "4000x9000"},
                                                {"--headless", "--screenshot", "x.png"},
                                                {"--random-play", "--seconds", "1"},
-                                               {"--headless", "--random-play", "--seconds", "1",
-                                                "--replay", "in.jsonl", "--record", "out.jsonl"},
+                                               {"--record", "out.jsonl", "--screenshot", "x.png"},
                                                {"--dump-store"}}) {
         ExeResult r = runBrimmora(args, dir);
         EXPECT_EQ(r.exitCode, 2) << args.front();
@@ -264,6 +263,8 @@ TEST(CommandLine, AUsageErrorIsOneLineThatPointsToHelp) {
         EXPECT_EQ(r.errors.find('\n'), r.errors.size() - 1) << r.errors;
         EXPECT_NE(r.errors.find("; see --help"), std::string::npos) << r.errors;
     }
+    EXPECT_EQ(runBrimmora({"--tilt", "nan", "--screenshot", "x.png"}, dir).errors,
+              "brimmora: --tilt must be between -180 and 180 degrees; see --help\n");
     ExeResult help = runBrimmora({"--help"}, dir);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("Every mode"), std::string::npos);
@@ -299,12 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommand{"StoreWithoutPath", {"--store"}, "--store needs a value"},
         BadCommand{"ScreenTooNarrow",
                    {"--screenshot", "x.png", "--screen", "239x844"},
-                   "--screen: must be WIDTHxHEIGHT, each 240 to 8192 pixels"},
-        BadCommand{
-            "ScreenTooLow", {"--screenshot", "x.png", "--screen", "390x239"}, "--screen: must be"},
+                   "each 240 to 8192 pixels"},
+        BadCommand{"ScreenTooLow",
+                   {"--screenshot", "x.png", "--screen", "390x239"},
+                   "each 240 to 8192 pixels"},
         BadCommand{"ScreenTooLarge",
                    {"--screenshot", "x.png", "--screen", "8193x844"},
-                   "--screen: must be"}),
+                   "each 240 to 8192 pixels"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReplayFile, ThatIsNoScriptIsRefusedAtOnce) {

@@ -2,7 +2,9 @@
 // device: each control a player can press lies whole on the screen (or inside the visible part of
 // its scroll view) and is at least 44 CSS pixels in its smaller dimension, and every text, as it
 // is laid out to be drawn, stays inside its parent's box (its button, pill or cell) at 12 CSS
-// pixels or more. A CSS pixel is a 160 dpi pixel, as on the phones the page runs on.
+// pixels or more. The game's top row stays clear over ten floating things, and every text and
+// round icon reads against what is drawn behind it. A CSS pixel is a 160 dpi pixel, as on the
+// phones the page runs on.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "platform/sdl/sdl_offscreen.h"
 #include "support/bmp_picture.h"
@@ -65,6 +68,7 @@ const Phone kPhones[] = {{"Phone390x844", 390, 844, 160},
                          {"Tablet1536x2048", 1536, 2048, 320}};
 
 const Screen kScreens[] = {{"Title", "Start", {}},
+                           {"Settings", "Start", {"settingsButton"}},
                            {"Selection", "Select", {}},
                            {"SelectionPageTwo", "Select", {"ButtonRight"}},
                            {"Game", "Game", {}},
@@ -360,14 +364,38 @@ engine::Color colorOf(const Rgb& c) {
             static_cast<float>(c.b) / 255, 1};
 }
 
+// Whether a graphic drawn after item `i` (one that `hides`, at 0.3 alpha or more, and not on
+// the item's own object or below it) covers the middle of item `i`.
+template <class Hides>
+bool coveredLater(const std::vector<engine::UiDrawItem>& items, std::size_t i, Hides hides) {
+    const float s = items[i].canvas->scaleFactor();
+    const engine::Vec2 middle = items[i].rect.center() * s;
+    for (std::size_t j = i + 1; j < items.size(); ++j) {
+        const engine::Graphic& later = *items[j].graphic;
+        const float t = items[j].canvas->scaleFactor();
+        const Rect r{items[j].rect.x * t, items[j].rect.y * t, items[j].rect.width * t,
+                     items[j].rect.height * t};
+        if (!r.contains(middle) || later.color.a < 0.3f) continue;
+        bool own = false;
+        for (const engine::SceneObject* o = &later.object(); o && !own; o = o->parent())
+            own = o == &items[i].graphic->object();
+        if (!own && hides(later)) return true;
+    }
+    return false;
+}
+
 // The world drawn by the software path, as a picture (rows from the top).
 BmpPicture drawn(engine::World& world, engine::SdlOffscreen& offscreen);
+void expectIconsRead(engine::World& world, const BmpPicture& picture, const Phone& phone);
+template <class Hides>
+bool coveredLater(const std::vector<engine::UiDrawItem>& items, std::size_t i, Hides hides);
 
 class TextContrast : public testing::TestWithParam<std::tuple<Phone, Screen, const char*>> {};
 
 // Every text on every screen, on a small and a tall phone, against what is drawn behind its
 // glyphs: at least 4.5:1, or 3:1 for text of 24 CSS pixels or more; an outlined text against its
-// outline. The game screen shows a "+N" pop as well.
+// outline; and every round icon's glyph against its face, 3:1. The game screen shows a "+N" pop
+// as well.
 TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
     const auto& [phone, screen, language] = GetParam();
     engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
@@ -407,16 +435,10 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
         if (items[i].clipped && !items[i].clip.contains(centre)) continue;
         // Under a later picture (a modal shade, a card) the text is not what the player reads;
         // a shadow under the same words is part of them.
-        bool covered = false;
-        for (std::size_t j = i + 1; j < items.size() && !covered; ++j) {
-            const auto* later = items[j].graphic;
-            const float t = items[j].canvas->scaleFactor();
-            const Rect lr{items[j].rect.x * t, items[j].rect.y * t, items[j].rect.width * t,
-                          items[j].rect.height * t};
-            if (!lr.contains(r.center()) || later->color.a < 0.3f) continue;
-            const auto* over = dynamic_cast<const engine::Text*>(later);
-            covered = !over || over->text == text->text;
-        }
+        const bool covered = coveredLater(items, i, [&](const engine::Graphic& later) {
+            const auto* over = dynamic_cast<const engine::Text*>(&later);
+            return !over || over->text == text->text;
+        });
         if (!covered) texts.push_back({text, r});
     }
     ASSERT_FALSE(texts.empty());
@@ -434,6 +456,7 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
     for (auto& [t, alpha] : hidden) t->color.a = alpha;
     ASSERT_EQ(with.width, phone.width);
     ASSERT_EQ(without.width, phone.width);
+    expectIconsRead(world, with, phone);
 
     for (const Shown& shown : texts) {
         const engine::Text& text = *shown.text;
@@ -468,6 +491,58 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
         for (const auto& g : glyph) ratios.push_back(g.second);
         std::sort(ratios.begin(), ratios.end());
         EXPECT_GE(ratios[ratios.size() / 10], needed) << (large ? "large" : "small") << " text";
+    }
+}
+
+// The round icon buttons, whose white or light glyph stands on a coloured face.
+const char* const kIconButtons[] = {"Back",       "soumdMuteButton", "UICameraButton", "f_button",
+                                    "g_butoon",   "mixerButton",     "ExitButton",     "close_",
+                                    "ButtonLeft", "ButtonRight"};
+
+// The glyph of an icon against its face, at least 3:1: the face is the commonest colour in the
+// icon's middle, the glyph the twenty-fifth of the middle that stands out from it the most.
+void expectIconsRead(engine::World& world, const BmpPicture& picture, const Phone& phone) {
+    engine::layoutUI(world);
+    const std::vector<engine::UiDrawItem> items = engine::collectUiDrawList(world);
+    for (const char* name : kIconButtons) {
+        engine::SceneObject* icon = world.findObject(name);
+        if (!icon || !icon->activeInHierarchy() || !engine::Canvas::of(*icon)) continue;
+        const auto drawn = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+            return &item.graphic->object() == icon;
+        });
+        if (drawn == items.end()) continue;
+        // Under a modal shade the icon is not what the player reads.
+        if (coveredLater(items, static_cast<std::size_t>(drawn - items.begin()),
+                         [](const engine::Graphic&) { return true; }))
+            continue;
+        SCOPED_TRACE(name);
+        const Rect r = onScreen(*icon);
+        const int size = static_cast<int>(std::min(r.width, r.height) * 0.3f);
+        const int cx = static_cast<int>(r.x + r.width / 2);
+        const int cy = phone.height - static_cast<int>(r.y + r.height / 2);
+        std::map<int, int> counts;
+        std::vector<Rgb> middle;
+        for (int y = cy - size; y <= cy + size; ++y)
+            for (int x = cx - size; x <= cx + size; ++x) {
+                if (x < 0 || y < 0 || x >= phone.width || y >= phone.height) continue;
+                const Rgb c = picture.at(x, y);
+                middle.push_back(c);
+                ++counts[(c.r / 16) * 256 + (c.g / 16) * 16 + c.b / 16];
+            }
+        ASSERT_FALSE(middle.empty());
+        const int commonest = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                  return a.second < b.second;
+                              })->first;
+        Rgb face{};
+        int faces = 0;
+        for (const Rgb& c : middle)
+            if ((c.r / 16) * 256 + (c.g / 16) * 16 + c.b / 16 == commonest)
+                face = {face.r + c.r, face.g + c.g, face.b + c.b}, ++faces;
+        const engine::Color faceColor = colorOf({face.r / faces, face.g / faces, face.b / faces});
+        std::vector<double> ratios;
+        for (const Rgb& c : middle) ratios.push_back(contrast(colorOf(c), faceColor));
+        std::sort(ratios.begin(), ratios.end());
+        EXPECT_GE(ratios[ratios.size() * 96 / 100], 3.0) << "its glyph against its face";
     }
 }
 

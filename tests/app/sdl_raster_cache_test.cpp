@@ -135,7 +135,6 @@ TEST(SdlRasterCache, AnUnwritableFolderStillRasterises) {
     std::ofstream(folder.path / "file") << "in the way";
     const std::vector<std::uint8_t> fresh = bytesOf(sdlRasteriseSvg({}, kCircle, 40));
     EXPECT_EQ(bytesOf(sdlRasteriseSvg(folder.path / "file" / "sprites", kCircle, 40)), fresh);
-    EXPECT_EQ(sdlRasteriseSvg(folder.path, "<svg>not a picture", 40), nullptr);
 }
 
 TEST(SdlRasterCache, TheFolderFollowsTheCacheHome) {

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Level{"TurnedHalf", 30, 0, 4}, Level{"UpsideDownHalf", 180, 0, 4}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(LiquidBubbles, SameTimeSamePictureAndAllInsideTheLiquid) {
+TEST(LiquidBubbles, SameTimeSamePictureAllInsideTheLiquidAndBurstingAtItsSurface) {
     engine::World world;
     auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();
     liquid.bubbles = true;
@@ -75,8 +75,23 @@ TEST(LiquidBubbles, SameTimeSamePictureAndAllInsideTheLiquid) {
     const auto later = engine::liquidBubbles(liquid, 12.35);
     EXPECT_NE(later.front().center, first.front().center);
 
+    // Some burst at the surface, on it and between its ends, at every stage of the burst.
+    int pops = 0;
+    for (double t = 12; t < 14; t += 0.1) {
+        for (const engine::BubblePop& pop : engine::liquidBubblePops(liquid, t)) {
+            EXPECT_NEAR(pop.center.y, liquid.surfaceAt(pop.center.x), 1e-4f);
+            EXPECT_GT(pop.center.x, std::min(liquid.surfaceStart.x, liquid.surfaceEnd.x));
+            EXPECT_LT(pop.center.x, std::max(liquid.surfaceStart.x, liquid.surfaceEnd.x));
+            EXPECT_GE(pop.phase, 0);
+            EXPECT_LT(pop.phase, 1);
+            ++pops;
+        }
+    }
+    EXPECT_GT(pops, 10);
+
     liquid.bubbles = false;
     EXPECT_TRUE(engine::liquidBubbles(liquid, 12.25).empty());
+    EXPECT_TRUE(engine::liquidBubblePops(liquid, 12.25).empty());
     liquid.bubbles = true;
     liquid.clear();
     EXPECT_TRUE(engine::liquidBubbles(liquid, 12.25).empty());

@@ -443,6 +443,34 @@ TEST(SpanFill, CopiedRowsBlendLikeSinglePixels) {
 // A half-full vessel seen through a view turned upright and upside down, drawn as commands and
 // filled into pixels: the deep colour is at the world's bottom, the surface line at the level, on
 // whichever side of the picture they are.
+TEST(SpanFill, CopyingOnlyTheVisibleStretchesChangesNoPixel) {
+    // A picture with wide and narrow transparent gaps, a row all transparent and one all
+    // visible, copied whole and by its runs, tinted or not, cut by the clip or not.
+    const int w = 150, h = 5;
+    std::vector<std::uint32_t> image(static_cast<std::size_t>((w + 2) * (h + 2)), 0);
+    PixelTarget layout;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool shown = y == 4 || (y != 2 && (x < 3 || (x >= 40 && x < 45) ||
+                                                     (x >= 60 && x % 20 == 0) || x == w - 1));
+            if (shown)
+                image[static_cast<std::size_t>((y + 1) * (w + 2) + x + 1)] =
+                    layout.pack(x % 200, 100, 50, 200);
+        }
+    const engine::ImageRuns runs = engine::imageRuns(image.data(), w, h);
+    EXPECT_EQ(runs.starts[3], runs.starts[2]);  // the transparent row has none
+    EXPECT_EQ(runs.starts[5] - runs.starts[4], 1u);
+    for (const Color tint : {Color::white(), Color{0.3f, 0.9f, 1, 0.7f}})
+        for (int clipX1 : {1 << 30, 97}) {
+            Picture whole(170, 9, layout.pack(10, 20, 30, 255)),
+                byRuns(170, 9, layout.pack(10, 20, 30, 255));
+            whole.target.clipX1 = byRuns.target.clipX1 = clipX1;
+            engine::blitImage(whole.target, 7, 2, {image.data(), w, h}, tint);
+            engine::blitImage(byRuns.target, 7, 2, {image.data(), w, h, &runs}, tint);
+            EXPECT_EQ(whole.pixels, byRuns.pixels) << clipX1;
+        }
+}
+
 TEST(SpanFill, LiquidFollowsTheWorldThroughATurnedView) {
     engine::World world;
     auto& liquid = world.createObject("Liquid").addComponent<engine::LiquidRenderer>();

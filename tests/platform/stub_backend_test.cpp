@@ -13,7 +13,9 @@
 #include "app/content/content.h"
 #include "app/trace/trace_fields.h"
 #include "platform/headless/headless_app.h"
+#include "platform/host/native_support.h"
 #include "platform/key_value_store.h"
+#include "platform/render/draw_data.h"
 #include "platform/replay/replay_player.h"
 #include "support/stub_replay_target.h"
 
@@ -124,3 +126,20 @@ TEST(StubBackend, ItsLifecycleAndInputReachTheWorld) {
 }
 
 }  // namespace
+
+// A shared picture goes through the native support to the backend's share, drawn at its own size.
+TEST(StubBackend, SharesAPictureAtItsOwnSize) {
+    engine::World world;
+    engine::StubBackend stub(smallScreen());
+    engine::attachBackend(world, stub);
+    engine::DrawData picture({1080, 1350});
+    picture.clear({1, 0.9f, 0.8f, 1});
+    picture.fillRect({100, 100, 400, 600}, {0.9f, 0.5f, 0.1f, 1});
+    engine::Native::of(world).support()->SharePicture(picture, "Brimmora");
+    ASSERT_EQ(stub.picturesShared(), 1);
+    ASSERT_TRUE(stub.sharedPicture());
+    EXPECT_EQ(stub.sharedPicture()->width(), 1080);
+    EXPECT_EQ(stub.sharedPicture()->height(), 1350);
+    EXPECT_GE(stub.sharedPicture()->colours(), 2u);
+    engine::setAssetReader({});
+}

@@ -121,14 +121,29 @@ export async function launchChromium() {
                 const bytes = Buffer.from((await cdp('Page.captureScreenshot', { format: 'png' })).data, 'base64');
                 return Object.assign(decodePng(bytes), { bytes });
             },
+            // Closed when the browser says the tab is gone (its page unloaded, its locks let go),
+            // not only asked to close.
             close: async () => {
                 listeners.delete(listener);
+                const gone = new Promise((resolve) => {
+                    const timer = setTimeout(resolve, 5000);
+                    const watch = (m) => {
+                        if (m.method === 'Target.targetDestroyed' && m.params.targetId === targetId) {
+                            clearTimeout(timer);
+                            listeners.delete(watch);
+                            resolve();
+                        }
+                    };
+                    listeners.add(watch);
+                });
                 await send('Target.closeTarget', { targetId }).catch(() => {});
+                await gone;
             },
         };
         return tab;
     }
 
+    await send('Target.setDiscoverTargets', { discover: true });
     // Chromium's own first tab stays on about:blank: every test tab is opened by openTab.
     return {
         engine: 'chromium',

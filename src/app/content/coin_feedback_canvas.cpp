@@ -14,15 +14,16 @@ constexpr int kCoinFeedbackOrder = 10;
 
 }  // namespace
 
-void addCoinFeedback(engine::World& w) {
+CoinFeedback& addCoinFeedback(engine::World& w, const char* counterIcon) {
     engine::SceneObject& root = w.createObject("CoinFeedback");
     root.addComponent<engine::Canvas>().sortingOrder = kCoinFeedbackOrder;
     root.addComponent<engine::RectTransform>();
     auto& feedback = root.addComponent<CoinFeedback>();
-    if (engine::SceneObject* icon = w.findObject("Coins")) feedback.counterIcon = *icon;
+    if (engine::SceneObject* icon = w.findObject(counterIcon)) feedback.counterIcon = *icon;
     if (engine::SceneObject* text = w.findObject("ScoresText")) feedback.counterText = *text;
     if (MixerHandler* blender = w.findFirst<MixerHandler>())
         feedback.blenderPanel = blender->mixerTransform;
+    return feedback;
 }
 
 }  // namespace brimmora::content

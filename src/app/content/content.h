@@ -15,6 +15,7 @@ class World;
 
 namespace brimmora {
 struct DrinkCatalogue;
+class CoinFeedback;
 class GlassAndStickersPopup;
 }  // namespace brimmora
 
@@ -81,7 +82,8 @@ void setLanguageSetting(const std::string& language);
 
 // The coin feedback of the game scene on its own canvas over the display and the panels, tied to
 // the display's counter ("Coins", "ScoresText") and the blender's panel (coin_feedback_canvas.cpp).
-void addCoinFeedback(engine::World& world);
+// The selection's counter picture is `counterIcon` "Coin".
+CoinFeedback& addCoinFeedback(engine::World& world, const char* counterIcon = "Coins");
 
 // The main camera of a screen: orthographic, 10 world units tall, centred on (0, 0) (backdrop.cpp).
 engine::Camera& addMainCamera(engine::World& world);

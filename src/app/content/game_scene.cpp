@@ -3,13 +3,17 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
+#include "decoration/drink_share.h"
+#include "game/drink_catalogue.h"
 #include "game/drink_line_handl.h"
 #include "game/game.h"
 #include "game/game_ui.h"
 #include "game/gamedate.h"
 #include "game/swipe_manager.h"
 #include "game/thing_builder.h"
+#include "game/tilt_hint.h"
 #include "localization/language.h"
+#include "localization/localization.h"
 #include "names/scene_names.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -61,6 +65,46 @@ void addWorld(engine::World& w) {
     frames.spRender = glint;
 }
 
+// The first-play hint: a phone tilting over "Tilt to drink" on a dark pill, above the middle.
+void addTiltHint(engine::World& w, engine::SceneObject& canvasObject) {
+    engine::SceneObject& hint =
+        uiNode(w, "TiltHint", canvasObject, {0.5f, 0.5f}, {0, 300}, {660, 480});
+    addPicture(hint, "button_face", {256, 128}, false, kHintPill).preserveAspect = false;
+    engine::SceneObject& phone = uiNode(w, "TiltHintPhone", hint, {0.5f, 1}, {0, -170}, {300, 300});
+    auto& tilt = canvasObject.addComponent<TiltHint>();
+    tilt.hint = hint;
+    tilt.phone = addPicture(phone, "tilt_hint_2", {240, 240}, false);
+    for (int i = 0; i < 5; ++i)
+        tilt.frames.push_back(engine::makeSprite("tilt_hint_" + std::to_string(i), {240, 240}));
+    engine::SceneObject& words = uiNode(w, "TiltHintText", hint, {0.5f, 0}, {0, 105}, {600, 110});
+    addWords(words, "Tilt to drink", "倾斜饮用", 72, {1, 0.96f, 0.88f, 1}, true);
+}
+
+// The share button in the top row, its word on a small dark pill under it.
+void addShareButton(engine::World& w, engine::SceneObject& canvasObject) {
+    // The whole control takes the tap: the round icon and its word over the icon's foot, all on
+    // the frosted part of the plate like the row's other controls.
+    engine::SceneObject& o =
+        uiNode(w, "shareButton", canvasObject, {0, 1}, {560, -100}, {170, 150});
+    addPicture(o, nullptr, {}, true, engine::Color::clear());
+    engine::Button& button = o.addComponent<engine::Button>();
+    addPressPop(o);
+    engine::SceneObject& icon = uiNode(w, "ShareIcon", o, {0.5f, 1}, {0, -59}, {118, 118});
+    addPicture(icon, "button_share", {128, 128}, false);
+    engine::SceneObject& label = uiNode(w, "ShareLabel", o, {0.5f, 0}, {0, 22}, {170, 44});
+    addPicture(label, "button_face", {256, 128}, false, kHintPill).preserveAspect = false;
+    const Localization::StrFormat& words = Localization::inst().LocalizationDict.at("share");
+    addWords(label, words.EngBody, words.RuBody, 36, {1, 0.96f, 0.88f, 1}, true);
+    auto& share = canvasObject.addComponent<DrinkShare>();
+    share.shareButton = button;
+    if (engine::SceneObject* glass = w.findObject("glassImage")) share.glassImage = *glass;
+    for (const DrinkRecipe& recipe : drinkCatalogue().drinks)
+        if (recipe.index == Game::itemIndex) {
+            share.drinkName = recipe.name;
+            share.drinkNameChinese = recipe.nameChinese;
+        }
+}
+
 engine::SceneObject& addHud(engine::World& w) {
     engine::SceneObject& canvasObject = w.createObject("GameCanvas");
     canvasObject.addComponent<engine::Canvas>();
@@ -109,12 +153,15 @@ engine::SceneObject& addHud(engine::World& w) {
     hint.setActive(false);
     ui.shakeText = hintText;
 
+    addTiltHint(w, canvasObject);
+
     engine::SceneObject& back = uiNode(w, "Back", canvasObject, {0, 1}, {110, -100}, {128, 128});
     addPicture(back, "button_back", {128, 128}, true);
     ui.Back = back.addComponent<engine::Button>();
 
     addCameraBackground(w, canvasObject);
     addMuteButton(w, canvasObject, {0, 1}, {260, -100});
+    addShareButton(w, canvasObject);
     return canvasObject;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
+#include "game/coin_feedback.h"
 #include "game/drink_catalogue.h"
 #include "game/drink_pages.h"
 #include "menus/page_dots.h"
@@ -101,6 +102,8 @@ void registerSelectScene(engine::World& world) {
         auto& ui = canvas.addComponent<SelectUI>();
         addTopBar(w, canvas, ui);
         addPages(w, canvas, ui);
+        // A charge shows beside the counter, clear of the screen's title below it.
+        addCoinFeedback(w, "Coin").counterPopOffset = {-230, 0};
     });
 }
 

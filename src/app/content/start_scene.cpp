@@ -9,6 +9,7 @@
 #include "economy/popup_init_text.h"
 #include "localization/language_manager.h"
 #include "localization/localize_text.h"
+#include "menus/settings_panel.h"
 #include "menus/start_ui.h"
 #include "names/scene_names.h"
 #include "platform/render/camera.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "sound/soumd_mute_button.h"
 #include "sound/sound_controller.h"
 
 namespace brimmora::content {
@@ -194,6 +196,54 @@ void addLicenceBinding(engine::Button& licence, StartUI& ui) {
     });
 }
 
+// One switch of the settings: its name on the left, a pill with "On" or "Off" on the right.
+SettingsPanel::Switch addSwitch(engine::World& w, engine::SceneObject& card, const char* name,
+                                float y, const std::string& english, const std::string& chinese) {
+    engine::SceneObject& label =
+        uiNode(w, std::string(name) + "Label", card, kCentre, {-130, y}, {420, 130});
+    addWords(label, english, chinese, 60, palette::kInk, true).alignment =
+        engine::TextAlign::MiddleLeft;
+    engine::SceneObject& pill = uiNode(w, name, card, kCentre, {210, y}, {240, 130});
+    SettingsPanel::Switch s;
+    engine::Image& face = addPicture(pill, "button_face", {256, 128}, true, palette::kTeal);
+    face.preserveAspect = false;
+    s.face = face;
+    engine::SceneObject& state = uiNode(w, "State", pill, kCentre, {0, 4}, {220, 110});
+    engine::Text& word = addText(state, "", 56, engine::Color::white());
+    outlineOn(word, palette::kTeal);
+    s.state = word;
+    s.button = pill.addComponent<engine::Button>();
+    addPressPop(pill);
+    return s;
+}
+
+// The gear beside the mute button and the settings panel it opens, last, over everything.
+void addSettings(engine::World& w, engine::SceneObject& canvas, engine::SceneObject& mute) {
+    engine::Button& gear =
+        addIconButton(w, "settingsButton", canvas, kTopRight, {-260, -110}, "button_settings");
+    engine::SceneObject& panel = addModalPanel(w, "SettingsPanel", canvas, {820, 700});
+    // On the canvas, which is always active: the panel starts hidden.
+    auto& settings = canvas.addComponent<SettingsPanel>();
+    settings.openButton = gear;
+    settings.panel = panel;
+    settings.muteButton = mute.getComponent<soumdMuteButton>();
+    settings.onColor = palette::kTeal;
+    settings.offColor = palette::kQuiet;
+    engine::SceneObject& card = *panel.findChild("Card");
+    engine::SceneObject& title = uiNode(w, "SettingsTitle", card, kCentre, {0, 240}, {740, 120});
+    addWords(title, "Settings", "设置", 76, palette::kInk, true);
+    settings.sound = addSwitch(w, card, "settingsSound", 80, "Sound", "声音");
+    settings.vibration = addSwitch(w, card, "settingsVibration", -80, "Vibration", "振动");
+    // The words' outlines as the kit gives them on each face.
+    engine::Text& word = *settings.sound.state;
+    outlineOn(word, settings.offColor);
+    settings.offOutline = word.outlineColor;
+    outlineOn(word, settings.onColor);
+    settings.onOutline = word.outlineColor;
+    settings.closeButton = addTextButton(w, "settingsClose", card, kCentre, {0, -240}, {360, 130},
+                                         palette::kPlay, "Done", "完成", 60);
+}
+
 }  // namespace
 
 void registerStartScene(engine::World& world) {
@@ -214,11 +264,12 @@ void registerStartScene(engine::World& world) {
         ui.LicenseButton = licence;
         addLicenceBinding(licence, ui);
 
-        addMuteButton(w, canvas, kTopRight, {-110, -110});
+        engine::SceneObject& mute = addMuteButton(w, canvas, kTopRight, {-110, -110});
         // The publisher's play operation on the play button too (it clicks on its own): the
         // level-choice placement fires from the title.
         AdShowView& view = addPublisher(w, canvas, ui);
         engine::onClick(play, view, &AdShowView::OnClickPlayButton);
+        addSettings(w, canvas, mute);
     });
 }
 

@@ -19,10 +19,16 @@ nlohmann::json coinAmount(double amount) {
 }  // namespace
 
 void traceFeedback(engine::World& world, nlohmann::json& record) {
-    if (world.sceneName() != scenes::kGame) return;
+    const bool select = world.sceneName() == scenes::kSelect;
+    if (world.sceneName() != scenes::kGame && !select) return;
     nlohmann::json coins = nlohmann::json::array();
-    if (const CoinFeedback* feedback = world.findFirst<CoinFeedback>())
+    const CoinFeedback* feedback = world.findFirst<CoinFeedback>();
+    if (feedback)
         for (double amount : feedback->popAmounts()) coins.push_back(coinAmount(amount));
+    if (select) {
+        record["feedback"] = {{"coins", coins}, {"bursts", feedback ? feedback->bursts() : 0}};
+        return;
+    }
     const LiquidMotion* motion = world.findFirst<LiquidMotion>();
     // Four decimals: enough to see the slosh die away, short enough to read.
     const double waves = motion ? std::round(static_cast<double>(motion->waves()) * 1e4) / 1e4 : 0;

@@ -15,12 +15,14 @@ constexpr std::array kFields = std::to_array<TraceField>({
     traceButtons,
     traceDialog,
     traceToasts,
+    traceShare,
     traceGlass,
     traceCamera,
     traceIngredients,
     traceRun,
     traceFeedback,
     traceHaptics,
+    traceHint,
 });
 
 }  // namespace

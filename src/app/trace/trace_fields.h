@@ -43,6 +43,9 @@ void traceButtons(engine::World& world, nlohmann::json& record);
 void traceDialog(engine::World& world, nlohmann::json& record);
 // "toasts" asked for since the previous record (toasts_trace.cpp).
 void traceToasts(engine::World& world, nlohmann::json& record);
+// "share" on the record of a frame that saved a shared picture: the file and its size
+// (share_trace.cpp).
+void traceShare(engine::World& world, nlohmann::json& record);
 // "camera" on every record where a WebCamera exists: whether a camera plays, the turn of its
 // rectangle, its raw image's UV rectangle and its fitter's aspect ratio (camera_trace.cpp).
 void traceCamera(engine::World& world, nlohmann::json& record);
@@ -61,6 +64,8 @@ void traceFeedback(engine::World& world, nlohmann::json& record);
 // "haptics" on the records of frames that buzzed: the buzzes' lengths in milliseconds, in order
 // (haptics_trace.cpp).
 void traceHaptics(engine::World& world, nlohmann::json& record);
+// "hint": "tilt" on the records where the first-play tilt hint shows (hint_trace.cpp).
+void traceHint(engine::World& world, nlohmann::json& record);
 
 // "glass" once the glass panel has filled its lists: the decorated glass's sprite, colour, placed
 // sticker and whether the colour picker is shown (glass_trace.cpp).

@@ -14,9 +14,11 @@
 #include "app/run_modes.h"
 #include "app/trace/trace_fields.h"
 #include "platform/asset_folder.h"
+#include "platform/host/stand_in_native.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_picture_share.h"
 #include "platform/world.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
         brimmora::app::setUpWindowWorld(*world, *options, engine::kWebStoreFile);
     }
     engine::WebPageSettings settings;
+    engine::StandInNative::of(*world).setPictureShare(engine::webPictureShare(*world));
     settings.firstScene = options->scene;
     settings.screenFromPage = !options->screenGiven;
     settings.probe = [] { return brimmora::app::probeRecord(*world).dump(); };

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class DrawData;
+
 class NativeSupport {
   public:
     virtual ~NativeSupport() = default;
@@ -24,6 +26,11 @@ class NativeSupport {
                                  const std::string& button, bool cancelable) = 0;
     // The share sheet for a text, under a subject line.
     virtual void Share(const std::string& text, const std::string& subject) = 0;
+    // The share sheet for a picture the game drew (drawing commands at the picture's own size),
+    // under a title. A support class without pictures shares the title as a text.
+    virtual void SharePicture(const DrawData& /*picture*/, const std::string& title) {
+        Share(title, title);
+    }
     virtual void OpenCamera() = 0;
     virtual void SendNotification(const std::string& title, const std::string& content) = 0;
 

@@ -41,6 +41,24 @@ void StandInNative::Share(const std::string& text, const std::string& subject) {
     show("Share: " + text, false);
 }
 
+void StandInNative::SharePicture(const DrawData& picture, const std::string& title) {
+    record({"SharePicture", {title}});
+    if (!pictureShare_) {
+        Log::warning("native: this platform cannot share a picture");
+        return;
+    }
+    PictureShareResult result = pictureShare_(picture, title);
+    if (result.shared)
+        Log::info("native: shared a " + std::to_string(result.width) + " x " +
+                  std::to_string(result.height) + " picture" +
+                  (result.png.empty() ? std::string() : " saved as " + result.png));
+    if (!result.message.empty())
+        show((wording ? wording(result.message) : result.message) +
+                 (result.detail.empty() ? "" : " " + result.detail),
+             false);
+    shared_.push_back(std::move(result));
+}
+
 void StandInNative::OpenCamera() {
     record({"OpenCamera", {}});
     Log::info("native: open the camera");

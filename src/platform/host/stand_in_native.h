@@ -3,13 +3,17 @@
 // every call and keeps what a phone would show, for a backend to draw:
 //   - toasts one after another at the bottom of the screen, each for kShortSeconds or kLongSeconds;
 //   - an alert card with a title, a message and one button, until dismissed;
-//   - share, camera and notification as a log line and a short toast saying what would happen.
+//   - share, camera and notification as a log line and a short toast saying what would happen;
+//   - a shared picture through the backend's PictureShare (none: a log line), with its toast.
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/native_support.h"
+#include "platform/host/picture_share.h"
 
 namespace engine {
 
@@ -41,6 +45,7 @@ class StandInNative : public NativeSupport {
     void ShowAlertDialog(const std::string& title, const std::string& message,
                          const std::string& button, bool cancelable) override;
     void Share(const std::string& text, const std::string& subject) override;
+    void SharePicture(const DrawData& picture, const std::string& title) override;
     void OpenCamera() override;
     void SendNotification(const std::string& title, const std::string& content) override;
     void update(float unscaledSeconds) override;
@@ -55,6 +60,13 @@ class StandInNative : public NativeSupport {
     const Alert* alert() const { return alertOpen_ ? &alert_ : nullptr; }
     // The alert's button (or, when cancelable, a tap beside it).
     void dismissAlert() { alertOpen_ = false; }
+    // The words of the notices it shows itself (a shared picture's), from English; unset, as
+    // they are.
+    std::function<std::string(const std::string&)> wording;
+    // How this platform shares a picture (none: it cannot).
+    void setPictureShare(PictureShare share) { pictureShare_ = std::move(share); }
+    // Every picture shared, oldest first.
+    const std::vector<PictureShareResult>& picturesShared() const { return shared_; }
 
   private:
     void record(Call call);
@@ -66,6 +78,8 @@ class StandInNative : public NativeSupport {
     std::deque<Toast> queue_;
     Alert alert_;
     bool alertOpen_ = false;
+    PictureShare pictureShare_;
+    std::vector<PictureShareResult> shared_;
 };
 
 }  // namespace engine

@@ -47,7 +47,10 @@ void drawStandInNative(DrawData& data, const StandInNative& native) {
             toast->isLong ? StandInNative::kLongSeconds : StandInNative::kShortSeconds;
         const float a =
             std::clamp(std::min(toast->secondsLeft, total - toast->secondsLeft) / 0.2f, 0.0f, 1.0f);
-        const Rect pill{(kScreen.x - 900) / 2, 150, 900, 130};
+        // One line, or as many as the text asks for by its line breaks.
+        const auto lines =
+            static_cast<float>(std::count(toast->text.begin(), toast->text.end(), '\n'));
+        const Rect pill{(kScreen.x - 900) / 2, 150, 900, 130 + 58 * lines};
         d.image("toast_pill", pill, {1, 1, 1, a});
         d.text(toast->text, {pill.x + 50, pill.y, pill.width - 100, pill.height}, 46,
                {1, 0.97f, 0.92f, a});

@@ -24,7 +24,7 @@ struct SurfaceColumns {
 };
 
 // Columns at least this many across the screen's width (or height, for a surface standing up).
-inline constexpr int kSurfaceColumns = 30;
+inline constexpr int kSurfaceColumns = 26;
 
 // The pieces of a liquid with a surface, on `screen` (screen pixels) through `worldToScreen`;
 // empty when the liquid has no surface.

@@ -43,15 +43,16 @@ void fillPops(DrawData& data, const LiquidRenderer& l, const Affine2& m, double 
     for (const BubblePop& pop : liquidBubblePops(l, time)) {
         const Vec2 c = m.apply(pop.center);
         const float r = pop.radius * ppu, fade = 1 - pop.phase;
-        Color flash = l.bubbleColor;
-        flash.a *= 0.5f * fade;
+        Color flash = l.deepColor;
+        flash.a = 0.35f * fade;
         data.disc(c, r * (1 + pop.phase), flash);
-        Color speck = l.surfaceColor;
-        speck.a = 0.85f * fade;
-        const float reach = r * (1.2f + 3.0f * pop.phase);
+        // Drops of the drink itself, in its deep colour, so they show against the glass above.
+        Color speck = l.deepColor;
+        speck.a = 0.9f * fade;
+        const float reach = r * (1.2f + 4.0f * pop.phase);
         for (float s : {-1.0f, 0.0f, 1.0f}) {
             const Vec2 at = c + u * (reach * (s == 0 ? 1.2f : 0.8f)) + side * (s * reach * 0.8f);
-            data.disc(at, std::max(0.6f, r * 0.45f * fade), speck);
+            data.disc(at, std::max(1.0f, r * 0.6f * fade), speck);
         }
     }
 }

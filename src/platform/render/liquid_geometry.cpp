@@ -157,7 +157,7 @@ bool insideConvex(const std::vector<Vec2>& p, Vec2 q) {
 namespace {
 
 // How far above the surface a bubble's burst lasts (world units).
-constexpr float kPopReach = 0.16f;
+constexpr float kPopReach = 0.3f;
 
 // Every bubble's path at a time, before it is kept or burst: `visit(centre, radius, top, bottom)`.
 template <class Visit>

@@ -32,7 +32,7 @@ class LiquidRenderer : public Renderer {
 
     // Bubbles rising through the body (fizzy drinks): count per world unit squared of liquid.
     bool bubbles = false;
-    float bubbleDensity = 1.5f;
+    float bubbleDensity = 2.2f;
     Color bubbleColor{1, 1, 1, 0.55f};
     // A band of foam under the surface (beer, milkshakes): thickness in world units.
     bool foam = false;

@@ -607,6 +607,80 @@ class AlignedLines {
 }  // namespace
 #endif
 
+#if defined(__SSE2__)
+namespace {
+
+// Four bilinear samples of a bordered picture, at texel (tx, ty) and three more steps along
+// (16.16 fixed point), into `out`: each by the same arithmetic as fillImage's single sampler
+// (down each texel column, then across), two pixels side by side in a register. False (nothing
+// written) when any of them falls beyond the border, where the single sampler decides.
+bool sampleFour(const ImagePixels& image, std::int32_t tx, std::int32_t ty, std::int32_t stepX,
+                std::int32_t stepY, std::uint32_t* out) {
+    // The four pixels' positions, as stepping one at a time reaches them.
+    auto spread = [](std::int32_t v, std::int32_t step) {
+        const std::int32_t v1 = v + step, v2 = v1 + step, v3 = v2 + step;
+        return _mm_set_epi32(v3, v2, v1, v);
+    };
+    const __m128i x = spread(tx, stepX), y = spread(ty, stepY);
+    alignas(16) std::int32_t xs[4], ys[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(xs), x);
+    _mm_store_si128(reinterpret_cast<__m128i*>(ys), y);
+    const auto width = static_cast<std::uint32_t>(image.width);
+    const auto height = static_cast<std::uint32_t>(image.height);
+    const std::ptrdiff_t pitch = image.width + 2;
+    const std::uint32_t* at[4];
+    for (int k = 0; k < 4; ++k) {
+        if (xs[k] < 0 || ys[k] < 0 || static_cast<std::uint32_t>(xs[k] >> 16) > width ||
+            static_cast<std::uint32_t>(ys[k] >> 16) > height)
+            return false;
+        at[k] = image.pixels + static_cast<std::ptrdiff_t>(ys[k] >> 16) * pitch + (xs[k] >> 16);
+    }
+    const __m128i zero = _mm_setzero_si128(), byte = _mm_set1_epi32(0xFF);
+    const __m128i full = _mm_set1_epi16(256);
+    // The weights of the second texel across and down, each pixel's in its four channel lanes:
+    // pixels 0 and 1 in the first register, 2 and 3 in the second.
+    auto weights = [&](__m128i f, __m128i& first, __m128i& second) {
+        const __m128i f16 = _mm_packs_epi32(f, f);
+        const __m128i doubled = _mm_unpacklo_epi16(f16, f16);
+        first = _mm_unpacklo_epi32(doubled, doubled);
+        second = _mm_unpackhi_epi32(doubled, doubled);
+    };
+    __m128i wx0, wx1, wy0, wy1;
+    weights(_mm_and_si128(_mm_srli_epi32(x, 8), byte), wx0, wx1);
+    weights(_mm_and_si128(_mm_srli_epi32(y, 8), byte), wy0, wy1);
+    // Two pixels' sample: the texels of u and v, the left ones of both widened into `left` and
+    // the right ones into `right`.
+    auto samplePair = [&](const std::uint32_t* u, const std::uint32_t* v, __m128i wx, __m128i wy) {
+        auto texels = [&](const std::uint32_t* p, const std::uint32_t* q, __m128i& left,
+                          __m128i& right) {
+            const __m128i both =
+                _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+            const __m128i order = _mm_shuffle_epi32(both, _MM_SHUFFLE(3, 1, 2, 0));
+            left = _mm_unpacklo_epi8(order, zero);
+            right = _mm_unpackhi_epi8(order, zero);
+        };
+        __m128i topLeft, topRight, bottomLeft, bottomRight;
+        texels(u, v, topLeft, topRight);
+        texels(u + pitch, v + pitch, bottomLeft, bottomRight);
+        const __m128i gy = _mm_sub_epi16(full, wy), gx = _mm_sub_epi16(full, wx);
+        auto down = [&](__m128i upper, __m128i lower) {
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(upper, gy), _mm_mullo_epi16(lower, wy)), 8);
+        };
+        const __m128i left = down(topLeft, bottomLeft), right = down(topRight, bottomRight);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, gx), _mm_mullo_epi16(right, wx)),
+                              8);
+    };
+    const __m128i first = samplePair(at[0], at[1], wx0, wy0);
+    const __m128i second = samplePair(at[2], at[3], wx1, wy1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+    return true;
+}
+
+}  // namespace
+#endif
+
 bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
                const std::array<Vec2, 4>& uvs, const ImagePixels& image, Color tint) {
     if (!image.pixels || image.width <= 0 || image.height <= 0) return false;
@@ -748,7 +822,13 @@ bool fillImage(const PixelTarget& t, const std::array<Vec2, 4>& corners,
             const int n = b - a;
             row.resize(static_cast<std::size_t>(n));
             std::int32_t tx = along(a, tx0, stepX), ty = along(a, ty0, stepY);
-            for (int i = 0; i < n; ++i, tx += stepX, ty += stepY)
+            int i = 0;
+#if defined(__SSE2__)
+            for (; i + 4 <= n && sampleFour(image, tx, ty, stepX, stepY, &row[std::size_t(i)]);
+                 i += 4, tx += 4 * stepX, ty += 4 * stepY) {
+            }
+#endif
+            for (; i < n; ++i, tx += stepX, ty += stepY)
                 row[static_cast<std::size_t>(i)] = sample(tx, ty);
             if (!tinted.white) tinted.applyRow(t, row.data(), row.data(), n);
             blendRow(line + a, row.data(), n, t.aShift);
@@ -861,6 +941,37 @@ void premultipliedImage(const std::uint8_t* rgba, int width, int height, int str
     repeatEdges(bordered.data(), width, height);
 }
 
+ImageRuns imageRuns(const std::uint32_t* pixels, int width, int height) {
+    // Transparent gaps shorter than this are blended through: a run costs more than its pixels.
+    constexpr int kGap = 32;
+    ImageRuns runs;
+    if (!pixels || width <= 0 || height <= 0) return runs;
+    const std::ptrdiff_t pitch = width + 2;
+    runs.starts.reserve(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        runs.starts.push_back(static_cast<std::uint32_t>(runs.spans.size()));
+        const std::uint32_t* row = pixels + (y + 1) * pitch + 1;
+        for (int x = 0; x < width;) {
+            while (x < width && row[x] == 0) ++x;
+            if (x == width) break;
+            const int begin = x;
+            int end = x;
+            // Up to the last visible pixel before a gap of kGap transparent ones or the end.
+            for (int gap = 0; x < width && gap < kGap; ++x) {
+                if (row[x] != 0) {
+                    end = x + 1;
+                    gap = 0;
+                } else {
+                    ++gap;
+                }
+            }
+            runs.spans.push_back({begin, end});
+        }
+    }
+    runs.starts.push_back(static_cast<std::uint32_t>(runs.spans.size()));
+    return runs;
+}
+
 void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Color tint) {
     const Clip clip(t);
     if (!image.pixels || image.width <= 0 || image.height <= 0 || clip.empty() || tint.a <= 0)
@@ -870,15 +981,32 @@ void blitImage(const PixelTarget& t, int x, int y, const ImagePixels& image, Col
     if (x0 >= x1 || y0 >= y1) return;
     const Tint tinted(tint);
     const std::ptrdiff_t pitch = image.width + 2;
+    const ImageRuns* runs =
+        image.runs && image.runs->starts.size() == static_cast<std::size_t>(image.height) + 1
+            ? image.runs
+            : nullptr;
     std::vector<std::uint32_t> row;
-    for (int r = y0; r < y1; ++r) {
-        const std::uint32_t* src = image.pixels + (r - y + 1) * pitch + (x0 - x + 1);
+    // Columns [from, to) of the picture's row r (in the target's columns).
+    auto blend = [&](int r, int from, int to) {
+        const std::uint32_t* src = image.pixels + (r - y + 1) * pitch + (from - x + 1);
         if (!tinted.white) {
-            row.resize(static_cast<std::size_t>(x1 - x0));
-            tinted.applyRow(t, src, row.data(), x1 - x0);
+            row.resize(static_cast<std::size_t>(to - from));
+            tinted.applyRow(t, src, row.data(), to - from);
             src = row.data();
         }
-        blendRow(&t.at(x0, r), src, x1 - x0, t.aShift);
+        blendRow(&t.at(from, r), src, to - from, t.aShift);
+    };
+    for (int r = y0; r < y1; ++r) {
+        if (!runs) {
+            blend(r, x0, x1);
+            continue;
+        }
+        const auto line = static_cast<std::size_t>(r - y);
+        for (std::uint32_t k = runs->starts[line]; k < runs->starts[line + 1]; ++k) {
+            const int from = std::max(x0, x + runs->spans[k].begin),
+                      to = std::min(x1, x + runs->spans[k].end);
+            if (from < to) blend(r, from, to);
+        }
     }
 }
 

@@ -57,10 +57,24 @@ void fillDisc(const PixelTarget& target, Vec2 center, float radius, Color color)
 // is drawn into, inside a border of one pixel all round that repeats its edge pixels (rows of
 // width + 2 pixels, height + 2 rows, `pixels` at the border's top left): sampled near its edge, a
 // picture keeps its edge colour, and the shape it is drawn on makes the edge.
+struct ImageRuns;
 struct ImagePixels {
     const std::uint32_t* pixels = nullptr;
     int width = 0, height = 0;
+    // Where its rows are not transparent, when known (blitImage then reads only those parts).
+    const ImageRuns* runs = nullptr;
 };
+// The stretches of each row of a picture that hold anything but transparent pixels, gaps shorter
+// than a few dozen pixels bridged: row y's are spans[starts[y]] up to spans[starts[y + 1]].
+struct ImageRuns {
+    struct Span {
+        int begin, end;
+    };
+    std::vector<std::uint32_t> starts;
+    std::vector<Span> spans;
+};
+// The runs of a bordered picture (see ImagePixels) of `width` x `height`.
+ImageRuns imageRuns(const std::uint32_t* pixels, int width, int height);
 // Fills the border of such a picture (of `width` x `height` inside it) with its edge pixels.
 void repeatEdges(std::uint32_t* pixels, int width, int height);
 // Such a picture made from straight RGBA bytes (R, G, B, A in memory; rows `strideBytes` apart),

@@ -30,8 +30,8 @@ bool drawSpritePixels(SdlDraw& d, const std::string& name, const Quad& corners, 
         if (const SdlSpritePixels* sized = sdlSpritePixelsSized(d.sprites, name, w, h)) {
             LockedPixels pixels(d);
             if (!pixels.surface) return false;
-            blitImage(pixels.target, x, y, {sized->pixels.data(), sized->width, sized->height},
-                      tint);
+            blitImage(pixels.target, x, y,
+                      {sized->pixels.data(), sized->width, sized->height, &sized->runs}, tint);
             return true;
         }
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_sprites.h"
 
 namespace engine {
 
@@ -215,6 +216,8 @@ SDL_Surface* sdlRasteriseSvg(const fs::path& folder, std::string_view svg, int w
             return kept;
         }
     }
+    // SDL_image leaks what it parsed of an SVG it then refuses: such a text never reaches it.
+    if (!sdlSvgProblem(svg).empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
     if (rw) SDL_RWclose(rw);

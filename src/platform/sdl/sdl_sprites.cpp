@@ -192,6 +192,7 @@ const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& na
     if (svg && sdlSvgProblem(*svg).empty() &&
         sdlReadKeptPixels(s.cacheFolder, *svg, variant, width + 2, height + 2, scaled.pixels)) {
         scaled.onDisk = true;
+        scaled.runs = imageRuns(scaled.pixels.data(), width, height);
         return &s.sized.emplace(std::move(key), std::move(scaled)).first->second;
     }
     const SdlSpritePixels* source = sdlSpritePixels(s, name, static_cast<float>(width));
@@ -214,6 +215,7 @@ const SdlSpritePixels* sdlSpritePixelsSized(SdlSprites& s, const std::string& na
               {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}},
               {source->pixels.data(), source->width, source->height}, Color::white());
     repeatEdges(scaled.pixels.data(), width, height);
+    scaled.runs = imageRuns(scaled.pixels.data(), width, height);
     return &s.sized.emplace(std::move(key), std::move(scaled)).first->second;
 }
 

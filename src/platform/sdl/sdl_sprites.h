@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/span_fill.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -27,6 +29,7 @@ struct SdlSpritePixels {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
     bool used = false;    // drawn since the last end of frame (pictures at an exact size)
+    ImageRuns runs;       // where its rows show anything (pictures at an exact size)
     int framesDrawn = 0;  // frames in a row drawn at this size
     bool onDisk = false;  // kept on disk for later runs (or read from there)
 };

@@ -7,6 +7,7 @@
 #include "platform/device_info.h"
 #include "platform/host/stand_in_native.h"
 #include "platform/key_value_store.h"
+#include "platform/render/draw_data.h"
 
 namespace engine {
 
@@ -41,12 +42,30 @@ void StubBackend::describeScreen(DeviceInfo& device) {
 }
 
 void StubBackend::present(const DrawData& frame) {
-    surface_.draw(
-        frame, [this](const std::string& sprite, int width) -> std::optional<BackendPicture> {
-            const std::optional<std::string> bytes = readAsset("sprites/" + sprite + ".svg");
-            return bytes ? decodePicture(*bytes, width) : std::nullopt;
-        });
+    surface_.draw(frame, [this](const std::string& sprite, int width) {
+        return spritePicture(sprite, width);
+    });
     ++presented_;
+}
+
+std::optional<BackendPicture> StubBackend::spritePicture(const std::string& sprite, int width) {
+    const std::optional<std::string> bytes = readAsset("sprites/" + sprite + ".svg");
+    return bytes ? decodePicture(*bytes, width) : std::nullopt;
+}
+
+// A shared picture is drawn into memory at its own size and kept there: shared, with no file.
+PictureShareResult StubBackend::sharePicture(const DrawData& picture, const std::string&) {
+    const int width = static_cast<int>(picture.screen().width);
+    const int height = static_cast<int>(picture.screen().height);
+    sharedPicture_.emplace(width, height);
+    sharedPicture_->draw(
+        picture, [this](const std::string& sprite, int w) { return spritePicture(sprite, w); });
+    ++shared_;
+    PictureShareResult result;
+    result.shared = true;
+    result.width = width;
+    result.height = height;
+    return result;
 }
 
 // The stub has no font and no SVG rasteriser: texts are left out and pictures drawn as their

@@ -55,6 +55,7 @@ class StubBackend : public Backend {
     std::vector<LifecycleEvent> takeLifecycleEvents() override;
     std::unique_ptr<HostActivity> hostActivity() override;
     std::shared_ptr<NativeSupport> nativeSupport() override;
+    PictureShareResult sharePicture(const DrawData& picture, const std::string& title) override;
     double seconds() override;
 
     // What the platform's events would bring, for the next frame.
@@ -68,10 +69,16 @@ class StubBackend : public Backend {
     int framesPresented() const { return presented_; }
     const StubSurface& surface() const { return surface_; }
     const std::vector<int>& buzzes() const { return buzzes_; }
+    // The pictures shared, each drawn into a surface of its own size (the last one kept).
+    int picturesShared() const { return shared_; }
+    const std::optional<StubSurface>& sharedPicture() const { return sharedPicture_; }
     StubAudio* audio() const { return audio_; }
     StubHost* host() const { return host_; }
 
   private:
+    // A sprite's picture at a width, from the assets.
+    std::optional<BackendPicture> spritePicture(const std::string& sprite, int width);
+
     StubBackendSettings settings_;
     StubSurface surface_;
     int presented_ = 0;
@@ -80,6 +87,8 @@ class StubBackend : public Backend {
     std::optional<Vec3> motion_;
     std::vector<LifecycleEvent> lifecycle_;
     std::vector<int> buzzes_;
+    int shared_ = 0;
+    std::optional<StubSurface> sharedPicture_;
     StubAudio* audio_ = nullptr;
     StubHost* host_ = nullptr;
     double started_;
