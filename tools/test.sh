@@ -22,7 +22,8 @@ cmake --preset asan >/dev/null
 # The tests and the executable they run; benchmarks and tools are built above.
 cmake --build --preset asan -j "$jobs" --target brimmora_tests
 ctest --preset asan -j "$jobs"
-# The browser build in headless Chromium (its libraries are cached outside the clone).
+# The browser build in Chromium, Firefox and WebKit, and behind nginx (its libraries are cached
+# outside the clone).
 tools/web_test.sh
 # Ten simulated minutes of random play through every scene under the sanitizers, on a seed whose
 # play turns the camera on (the camera's GStreamer path under LeakSanitizer); the soak fails if
