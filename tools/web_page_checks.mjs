@@ -134,8 +134,9 @@ async function secondTabSection() {
     for (const language of ['English', 'Chinese']) {
         const tab = await openTab();
         await tab.navigate(withQuery('language=' + language));
+        // (No screenshot here: a window behind another may never paint, and WebKit's driver
+        // waits for one that does.)
         const said = await tab.waitFor(() => tab.evaluate(layout), 20000);
-        await tab.shot('second-tab-' + language);
         const expected = language === 'English' ? /already open in another tab/ : /已在另一个标签页/;
         check('a second tab says in ' + language + ' that the game is open elsewhere, clear of the loading bar',
             said && expected.test(said.text) && !said.crossed, said ? '"' + said.text + '"' + (said.crossed ? ', crossed by the bar' : '') : 'no message');
@@ -338,7 +339,15 @@ async function returnSection() {
         (saved ? 'saved' : 'nothing saved') + ', ' + (same ? 'the same page' : 'a new page') + ', ' + fps.toFixed(1) + ' fps');
 
     // A real return through the history, then a new visit: each starts at once with the
-    // browser storage read and the coins kept.
+    // browser storage read and the coins kept. Bounded: a driver whose commands stop answering
+    // after the return fails the check instead of holding up the whole run.
+    const name = 'coming back to the page starts it with the browser storage read';
+    const finished = await Promise.race([historyReturn(tab, coins).then(() => true), sleep(90000).then(() => false)]);
+    if (!finished) check(name, false, 'the return did not finish within 90 s');
+    await tab.close();
+}
+
+async function historyReturn(tab, coins) {
     const restoredBefore = await tab.evaluate('Module.brimmora.restored');
     await tab.navigate('about:blank');
     await sleep(500);
@@ -362,7 +371,6 @@ async function returnSection() {
     const againState = again && await tab.scene('Start');
     check('a new visit after the return starts at once with the browser storage read', !!againState && againStore && again < 3000 && againState.coins === coins,
         'first frame after ' + Math.round(again) + ' ms, storage ' + (againStore ? 'read' : 'not read') + ', coins ' + (againState ? againState.coins : '?'));
-    await tab.close();
 }
 
 // A server of its own on a copy of the build, so that the test can publish new builds on it.
