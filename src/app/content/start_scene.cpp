@@ -200,15 +200,15 @@ void addLicenceBinding(engine::Button& licence, StartUI& ui) {
 SettingsPanel::Switch addSwitch(engine::World& w, engine::SceneObject& card, const char* name,
                                 float y, const std::string& english, const std::string& chinese) {
     engine::SceneObject& label =
-        uiNode(w, std::string(name) + "Label", card, kCentre, {-130, y}, {420, 130});
+        uiNode(w, std::string(name) + "Label", card, kCentre, {-105, y}, {410, 130});
     addWords(label, english, chinese, 60, palette::kInk, true).alignment =
         engine::TextAlign::MiddleLeft;
-    engine::SceneObject& pill = uiNode(w, name, card, kCentre, {210, y}, {240, 130});
+    engine::SceneObject& pill = uiNode(w, name, card, kCentre, {210, y}, {220, 130});
     SettingsPanel::Switch s;
     engine::Image& face = addPicture(pill, "button_face", {256, 128}, true, palette::kTeal);
     face.preserveAspect = false;
     s.face = face;
-    engine::SceneObject& state = uiNode(w, "State", pill, kCentre, {0, 4}, {220, 110});
+    engine::SceneObject& state = uiNode(w, "State", pill, kCentre, {0, 4}, {200, 110});
     engine::Text& word = addText(state, "", 56, engine::Color::white());
     outlineOn(word, palette::kTeal);
     s.state = word;
@@ -221,7 +221,8 @@ SettingsPanel::Switch addSwitch(engine::World& w, engine::SceneObject& card, con
 void addSettings(engine::World& w, engine::SceneObject& canvas, engine::SceneObject& mute) {
     engine::Button& gear =
         addIconButton(w, "settingsButton", canvas, kTopRight, {-260, -110}, "button_settings");
-    engine::SceneObject& panel = addModalPanel(w, "SettingsPanel", canvas, {820, 700});
+    // Its rows keep clear of the card's inner frame.
+    engine::SceneObject& panel = addModalPanel(w, "SettingsPanel", canvas, {820, 760});
     // On the canvas, which is always active: the panel starts hidden.
     auto& settings = canvas.addComponent<SettingsPanel>();
     settings.openButton = gear;
@@ -230,17 +231,17 @@ void addSettings(engine::World& w, engine::SceneObject& canvas, engine::SceneObj
     settings.onColor = palette::kTeal;
     settings.offColor = palette::kQuiet;
     engine::SceneObject& card = *panel.findChild("Card");
-    engine::SceneObject& title = uiNode(w, "SettingsTitle", card, kCentre, {0, 240}, {740, 120});
+    engine::SceneObject& title = uiNode(w, "SettingsTitle", card, kCentre, {0, 250}, {700, 120});
     addWords(title, "Settings", "设置", 76, palette::kInk, true);
-    settings.sound = addSwitch(w, card, "settingsSound", 80, "Sound", "声音");
-    settings.vibration = addSwitch(w, card, "settingsVibration", -80, "Vibration", "振动");
+    settings.sound = addSwitch(w, card, "settingsSound", 100, "Sound", "声音");
+    settings.vibration = addSwitch(w, card, "settingsVibration", -50, "Vibration", "振动");
     // The words' outlines as the kit gives them on each face.
     engine::Text& word = *settings.sound.state;
     outlineOn(word, settings.offColor);
     settings.offOutline = word.outlineColor;
     outlineOn(word, settings.onColor);
     settings.onOutline = word.outlineColor;
-    settings.closeButton = addTextButton(w, "settingsClose", card, kCentre, {0, -240}, {360, 130},
+    settings.closeButton = addTextButton(w, "settingsClose", card, kCentre, {0, -215}, {360, 130},
                                          palette::kPlay, "Done", "完成", 60);
 }
 
