@@ -118,10 +118,10 @@ AdShowView& addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI&
     engine::SceneObject& exitQuestion =
         uiNode(w, "ExitQuestion", exitCard, kCentre, {0, 120}, {740, 200});
     addWords(exitQuestion, "Leave the café for now?", "现在离开咖啡馆吗?", 64, palette::kInk, true);
-    bind(addTextButton(w, "ExitPanelQuit", exitCard, kCentre, {-190, -130}, {330, 140},
+    bind(addTextButton(w, "ExitPanelQuit", exitCard, kCentre, {-170, -130}, {300, 140},
                        {0.91f, 0.45f, 0.31f, 1}, "Quit", "退出", 60),
          exitPanel, &ExitPanel::QuitGame);
-    bind(addTextButton(w, "ExitPanelClose", exitCard, kCentre, {190, -130}, {330, 140},
+    bind(addTextButton(w, "ExitPanelClose", exitCard, kCentre, {170, -130}, {300, 140},
                        palette::kTeal, "Stay", "留下", 60),
          exitPanel, &ExitPanel::HidePanel);
     bind(exitButton, exitPanel, &ExitPanel::ShowPanel);
@@ -133,10 +133,10 @@ AdShowView& addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI&
     engine::SceneObject& outQuestion =
         uiNode(w, "LogoutQuestion", outCard, kCentre, {0, 120}, {740, 200});
     addWords(outQuestion, "Log out of your account?", "退出当前账号吗?", 64, palette::kInk, true);
-    bind(addTextButton(w, "LogoutPanelConfirm", outCard, kCentre, {-190, -130}, {330, 140},
+    bind(addTextButton(w, "LogoutPanelConfirm", outCard, kCentre, {-170, -130}, {300, 140},
                        {0.91f, 0.45f, 0.31f, 1}, "Log Out", "退出", 60),
          logoutPanel, &LogoutPanel::LogoutGame);
-    bind(addTextButton(w, "LogoutPanelClose", outCard, kCentre, {190, -130}, {330, 140},
+    bind(addTextButton(w, "LogoutPanelClose", outCard, kCentre, {170, -130}, {300, 140},
                        palette::kTeal, "Cancel", "取消", 60),
          logoutPanel, &LogoutPanel::HidePanel);
     bind(logout, logoutPanel, &LogoutPanel::ShowPanel);
