@@ -98,6 +98,7 @@ void addShareButton(engine::World& w, engine::SceneObject& canvasObject) {
     auto& share = canvasObject.addComponent<DrinkShare>();
     share.shareButton = button;
     if (engine::SceneObject* glass = w.findObject("glassImage")) share.glassImage = *glass;
+    if (engine::SceneObject* base = w.findObject("glassBase")) share.glassBase = *base;
     for (const DrinkRecipe& recipe : drinkCatalogue().drinks)
         if (recipe.index == Game::itemIndex) {
             share.drinkName = recipe.name;
