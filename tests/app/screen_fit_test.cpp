@@ -418,7 +418,7 @@ class TopRow : public testing::TestWithParam<Phone> {};
 
 // Ten things floating in a full glass: every control of the top row sits on the plate that hides
 // what floats up under it, no thing at rest reaches into a control, and a tap at a control's
-// centre reaches that control.
+// centre reaches that control; a coin pop from the top of the glass stays below the row.
 TEST_P(TopRow, StaysClearOverTenThingsAndTakesItsTaps) {
     const Phone phone = GetParam();
     engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
@@ -484,6 +484,27 @@ TEST_P(TopRow, StaysClearOverTenThingsAndTakesItsTaps) {
         EXPECT_TRUE(reached) << "the tap goes to " << (hit ? hit->name() : "nothing");
     }
     EXPECT_GE(row, 3);
+
+    // A thing paid out at the top of the glass: its "+N" rises to just below the row, never over
+    // a control of it.
+    ASSERT_NE(brimmora::CoinFeedback::Instance.get(), nullptr);
+    brimmora::CoinFeedback::Instance->paidAt(1, {0, 100});
+    int frames = 0;
+    for (;; ++frames) {
+        app.step();
+        engine::layoutUI(world);
+        const engine::SceneObject* pop = world.findObject("CoinPopText");
+        if (!pop) break;
+        const Rect p = onScreen(*pop);
+        for (const engine::Button* b : world.findAll<engine::Button>()) {
+            const Rect r = onScreen(b->object());
+            if (!b->isActiveAndEnabled() ||
+                r.y + r.height / 2 < static_cast<float>(phone.height) * 0.85f)
+                continue;
+            EXPECT_FALSE(overlaps(p, r)) << "the pop over " << b->name();
+        }
+    }
+    EXPECT_GT(frames, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TopRow, testing::Values(kPhones[0], kPhones[1]),
