@@ -717,6 +717,38 @@ BmpPicture drawn(engine::World& world, engine::SdlOffscreen& offscreen) {
     return BmpPicture::read(bytes);
 }
 
+// The top row's plate as drawn: its frost covers the plate's upper part whole (tinted black here,
+// so what lies under it cannot show through), between and behind the row's controls.
+TEST(TopPlate, ItsFrostIsDrawnOverTheRowsWholeWidth) {
+    const Phone phone = kPhones[0];
+    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f}};
+    engine::World& world = app.world();
+    world.device().screenWidth = phone.width;
+    world.device().screenHeight = phone.height;
+    world.device().dpi = phone.dpi;
+    world.setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::registerAll(world);
+    app.start("Game");
+    app.runFor(1);
+    engine::SceneObject* plate = world.findObject("TopPlate");
+    ASSERT_NE(plate, nullptr);
+    plate->getComponent<engine::Image>()->color = {0, 0, 0, 1};
+    engine::layoutUI(world);
+    const Rect r = onScreen(*plate);
+    engine::SdlOffscreen offscreen(phone.width, phone.height);
+    ASSERT_TRUE(offscreen.ok());
+    const BmpPicture picture = drawn(world, offscreen);
+    ASSERT_EQ(picture.width, phone.width);
+    // A row just under the controls, still in the whole frost.
+    const int y = phone.height - static_cast<int>(r.y + r.height * 0.3f);
+    int dark = 0, all = 0;
+    for (int x = 2; x < phone.width - 2; x += 3, ++all) {
+        const Rgb c = picture.at(x, y);
+        dark += c.r + c.g + c.b < 3 * 40;
+    }
+    EXPECT_GT(dark, all * 95 / 100) << "row " << y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TextContrast,
                          testing::Combine(testing::Values(kPhones[0], kPhones[1]),
                                           testing::ValuesIn(kScreens),
