@@ -24,7 +24,7 @@ cmake --build --preset asan -j "$jobs" --target brimmora_tests
 ctest --preset asan -j "$jobs"
 # The browser build in headless Chromium (its libraries are cached outside the clone).
 tools/web_test.sh
-# Ten simulated minutes of random play through every scene under the sanitizers, then a seed
-# whose play turns the camera on (the camera's GStreamer path under LeakSanitizer).
-SOAK_NO_BUILD=1 SOAK_SEED=1 tools/soak.sh 600
-SOAK_NO_BUILD=1 SOAK_SEED=12345 SOAK_CAMERA=1 tools/soak.sh 600
+# Ten simulated minutes of random play through every scene under the sanitizers. The seed's
+# play turns the camera on (the camera's GStreamer path under LeakSanitizer); SOAK_CAMERA=1
+# fails the soak when a change of the game makes it stop doing so (then pick another seed).
+SOAK_NO_BUILD=1 SOAK_SEED=1 SOAK_CAMERA=1 tools/soak.sh 600
