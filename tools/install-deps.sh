@@ -30,6 +30,11 @@ test=(
     # Debian's sources (tools/web_deps.sh), the fonts it packs and cuts down, the compressed
     # copies it writes, and the browser.
     emscripten make tcl python3-fonttools fonts-dejavu-core brotli nodejs chromium openssl
+    # The other two browser engines of the browser test: Firefox (driven through its own
+    # WebDriver BiDi) and WebKitGTK (its WebDriver, in a virtual X display).
+    firefox-esr webkit2gtk-driver xvfb xauth
+    # The web server the browser test proves the shipped site with.
+    nginx libnginx-mod-http-brotli-static
 )
 case "${1:-test}" in
     play) packages=("${play[@]}") ;;

@@ -6,7 +6,13 @@ accepts (its Accept-Encoding) is sent with the matching Content-Encoding; the ot
 as they are. Every answer carries an ETag and "Cache-Control: no-cache", so a browser keeps its
 copy and only asks whether it changed (the page's service worker keeps the offline copy).
 
+A compressed copy is sent only when it resolves inside the served folder (a link out of it is
+ignored). A connection that has not sent a whole request (its line and headers) within 10 s is
+dropped, and at most 32 connections are served at once (the next ones wait to be accepted), so
+a few idle or slow clients cannot hold the server or make it start a thread each without end.
+
     tools/serve.py [FOLDER] [--bind ADDRESS] [--port PORT] [--cert DIR] [--quiet]
+                   [--request-timeout SECONDS] [--max-connections N]
 
 --port 0 takes a free port. The first line printed is "serve: URL", the address served.
 --cert DIR serves HTTPS with DIR/cert.pem and DIR/key.pem.
@@ -17,8 +23,10 @@ import email.utils
 import http.server
 import os
 import pathlib
+import socket
 import ssl
 import sys
+import threading
 import urllib.parse
 
 TYPES = {
@@ -58,7 +66,16 @@ def accepted_encodings(header):
     return accepted
 
 
-def smallest_copy(path, accept_header):
+def inside(root, path):
+    """Whether path, its links followed, is the root or under it."""
+    try:
+        target = path.resolve()
+    except (OSError, RuntimeError):
+        return False
+    return target == root or root in target.parents
+
+
+def smallest_copy(path, accept_header, root):
     """The file to send for path: (file, coding or None), the smallest the browser accepts."""
     best, coding = path, None
     size = path.stat().st_size
@@ -67,6 +84,8 @@ def smallest_copy(path, accept_header):
         if name not in accepted:
             continue
         copy = path.with_name(path.name + suffix)
+        if not inside(root, copy):
+            continue
         try:
             copy_size = copy.stat().st_size
         except OSError:
@@ -85,6 +104,31 @@ class Handler(http.server.BaseHTTPRequestHandler):
     server_version = 'BrimmoraServe/1'
     root = pathlib.Path('.')
     quiet = False
+    request_timeout = 10.0
+
+    def drop(self):
+        """Ends a connection that has not sent a whole request in time."""
+        self.log_message('dropped: no whole request within %g s', self.request_timeout)
+        try:
+            self.connection.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+
+    def handle_one_request(self):
+        # The request's line and headers must all come within the time; the answer may take
+        # as long as the client needs to take it.
+        self.deadline = threading.Timer(self.request_timeout, self.drop)
+        self.deadline.daemon = True
+        self.deadline.start()
+        try:
+            super().handle_one_request()
+        finally:
+            self.deadline.cancel()
+
+    def parse_request(self):
+        complete = super().parse_request()
+        self.deadline.cancel()
+        return complete
 
     def log_message(self, format, *args):  # noqa: A002 (the base class's name)
         if not self.quiet:
@@ -113,7 +157,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path is None:
             self.send_error(404, 'Not found')
             return
-        body, coding = smallest_copy(path, self.headers.get('Accept-Encoding'))
+        body, coding = smallest_copy(path, self.headers.get('Accept-Encoding'), self.root)
         stat = body.stat()
         tag = '"%x-%x-%s"' % (stat.st_mtime_ns, stat.st_size, coding or 'identity')
         headers = {
@@ -151,6 +195,30 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(chunk)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    """A thread per connection, at most max_connections of them at once."""
+    daemon_threads = True
+
+    def __init__(self, address, handler, max_connections):
+        super().__init__(address, handler)
+        self.slots = threading.BoundedSemaphore(max_connections)
+
+    def process_request(self, request, client_address):
+        # While every slot is taken, new connections wait in the listening queue.
+        self.slots.acquire()
+        try:
+            super().process_request(request, client_address)
+        except BaseException:
+            self.slots.release()
+            raise
+
+    def process_request_thread(self, request, client_address):
+        try:
+            super().process_request_thread(request, client_address)
+        finally:
+            self.slots.release()
+
+
 def main():
     parser = argparse.ArgumentParser(description='Serves a built browser page.')
     parser.add_argument('folder', nargs='?', default='build/web')
@@ -158,15 +226,21 @@ def main():
     parser.add_argument('--port', type=int, default=8080)
     parser.add_argument('--cert', help='folder holding cert.pem and key.pem: serve HTTPS')
     parser.add_argument('--quiet', action='store_true', help='no line per request')
+    parser.add_argument('--request-timeout', type=float, default=10.0,
+                        help='seconds a connection has to send a whole request (default 10)')
+    parser.add_argument('--max-connections', type=int, default=32,
+                        help='connections served at once (default 32)')
     options = parser.parse_args()
+    if options.request_timeout <= 0 or options.max_connections < 1:
+        sys.exit('serve: --request-timeout must be above 0 and --max-connections at least 1')
 
     root = pathlib.Path(options.folder).resolve()
     if not (root / 'index.html').is_file():
         sys.exit('serve: %s has no index.html (build it with tools/web.sh)' % root)
     Handler.root = root
     Handler.quiet = options.quiet
-    server = http.server.ThreadingHTTPServer((options.bind, options.port), Handler)
-    server.daemon_threads = True
+    Handler.request_timeout = options.request_timeout
+    server = Server((options.bind, options.port), Handler, options.max_connections)
     scheme = 'http'
     if options.cert:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

@@ -2,16 +2,17 @@
 # Builds the game for a browser into build/web/: index.html, brimmora.js, brimmora.wasm and
 # brimmora.data (the packed assets), the page's manifest, icons and service worker, and brotli
 # and gzip copies of each file. With --serve [PORT] (default 8080) it then serves that folder on
-# the local network (tools/serve.py: the smallest copy the browser takes) and prints the address
-# to open on a phone (HTTPS, as phones give device motion to secure pages only; --http for plain
-# HTTP); --bind ADDRESS serves on one address only.
+# this machine alone, http://127.0.0.1:PORT/ (tools/serve.py: the smallest copy the browser
+# takes); with --lan also on the local network, printing the address to open on a phone (HTTPS,
+# as phones give device motion to secure pages only; --http for plain HTTP); --bind ADDRESS
+# serves on that one address.
 #
 # Needs Debian's emscripten package (tools/install-deps.sh test installs it); the libraries come
 # from tools/web_deps.sh, cached outside the clone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-serve=0 port=8080 bind=0.0.0.0 plain=0
+serve=0 port=8080 bind=127.0.0.1 plain=0
 while [ $# -gt 0 ]; do
     case $1 in
         --serve)
@@ -19,8 +20,9 @@ while [ $# -gt 0 ]; do
             if [ $# -gt 1 ] && [[ $2 =~ ^[0-9]+$ ]]; then port=$2; shift; fi
             ;;
         --bind) bind=$2; shift ;;
+        --lan) bind=0.0.0.0 ;;
         --http) plain=1 ;;
-        -h | --help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "web.sh: unknown argument $1" >&2; exit 2 ;;
     esac
     shift

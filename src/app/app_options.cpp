@@ -57,14 +57,14 @@ CLI::Validator notEmpty(std::string message) {
     return check([=](std::string& v) { return v.empty() ? message : std::string(); });
 }
 
-// WIDTHxHEIGHT, each 16 to 8192 pixels.
+// WIDTHxHEIGHT, each 240 to 8192 pixels.
 std::optional<std::pair<int, int>> screenSize(const std::string& v) {
     const auto x = v.find('x');
     if (x == std::string::npos) return std::nullopt;
     int w = 0, h = 0;
     auto number = [](std::string_view text, int& out) {
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && end == text.data() + text.size() && out >= 16 && out <= 8192;
+        return ec == std::errc() && end == text.data() + text.size() && out >= 240 && out <= 8192;
     };
     const std::string_view text(v);
     if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return std::nullopt;
@@ -171,7 +171,7 @@ struct CommandLine {
             ->group(kEvery)
             ->check(check([](std::string& v) {
                 return screenSize(v) ? std::string()
-                                     : "must be WIDTHxHEIGHT, each 16 to 8192 pixels";
+                                     : "must be WIDTHxHEIGHT, each 240 to 8192 pixels";
             }));
         option("--language", o.language, "English|Chinese", kEvery,
                "the run's language (default: the system language)")

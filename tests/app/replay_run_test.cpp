@@ -297,7 +297,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommand{"RecordHeadless",
                    {"--headless", "--scene", "Game", "--seconds", "1", "--record", "x.jsonl"},
                    "--record"},
-        BadCommand{"StoreWithoutPath", {"--store"}, "--store needs a value"}),
+        BadCommand{"StoreWithoutPath", {"--store"}, "--store needs a value"},
+        BadCommand{"ScreenTooNarrow",
+                   {"--screenshot", "x.png", "--screen", "239x844"},
+                   "each 240 to 8192 pixels"},
+        BadCommand{"ScreenTooLow",
+                   {"--screenshot", "x.png", "--screen", "390x239"},
+                   "each 240 to 8192 pixels"},
+        BadCommand{"ScreenTooLarge",
+                   {"--screenshot", "x.png", "--screen", "8193x844"},
+                   "each 240 to 8192 pixels"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReplayFile, ThatIsNoScriptIsRefusedAtOnce) {
