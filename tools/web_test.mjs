@@ -14,7 +14,9 @@
 //       [--server serve|nginx]
 //
 // The engines default to all three, in that order. SECTION is one of: main, nocamera, leave,
-// storage, close, vibrate, offline, framerate, server, loading, share (and may be repeated). --label
+// storage, close, vibrate, offline, framerate, server, loading, share, and the page's checks of
+// web_page_checks.mjs: nowebgl, secondtab, resolution, landscape, nomotion, return, update (and
+// may be repeated). --label
 // names the run in its lines; --server says which server's cache headers to expect (the
 // development server's by default).
 import { writeFileSync, mkdirSync } from 'node:fs';
@@ -24,6 +26,7 @@ import http from 'node:http';
 import { launch, engines } from './web_driver/browser.mjs';
 import { startNetwork } from './web_driver/network.mjs';
 import { sleep, waitFor } from './web_driver/wait.mjs';
+import { pageSections } from './web_page_checks.mjs';
 
 const argv = process.argv.slice(2);
 const option = (name) => { const at = argv.indexOf(name); return at >= 0 ? argv[at + 1] : null; };
@@ -806,6 +809,9 @@ const sections = {
     server: { run: serverSection, once: true },
     loading: { run: loadingSection },
     share: { run: shareSection },
+    // The page on phones and browsers of every kind (web_page_checks.mjs).
+    ...Object.fromEntries(Object.entries(pageSections({ openTab, check, skip, report, can, url: () => url, pourOut, colourfulShare }))
+        .map(([name, run]) => [name, { run }])),
 };
 
 async function testEngine(name, first) {
