@@ -5,8 +5,13 @@
 // game (and a tab's first page shows its title again); a page without IndexedDB (or any
 // storage) draws its title; a tab closed right after a payout keeps the coins; a payout buzzes
 // a phone that can; the page is installable and starts offline; the first visit's transfer as
-// served; the frame rate of a phone-sized screen at 3 device pixels per CSS pixel.
-// A check an engine cannot make is skipped there with the reason. Prints one line per check,
+// served; the frame rate of a phone-sized screen at 3 device pixels per CSS pixel; pages without
+// WebGL or any canvas, without device motion, held sideways; a second tab that waits for the
+// first; the canvas resolution both ways; leaving for the page cache and coming back; new builds
+// published under a running service worker.
+// Chromium runs every section, Firefox and WebKit a shorter play set (kPlaySet; each says which
+// sections it leaves to Chromium). A check an engine cannot make is skipped there with the
+// reason. Prints one line per check,
 // each engine's count, and "N passed, N failed, N skipped" at the end; exits non-zero when a
 // check failed. Also reports the times to the first drawn frame (cold, cached, offline).
 //
@@ -14,7 +19,9 @@
 //       [--server serve|nginx]
 //
 // The engines default to all three, in that order. SECTION is one of: main, nocamera, leave,
-// storage, close, vibrate, offline, framerate, server, loading, share (and may be repeated). --label
+// storage, close, vibrate, offline, framerate, server, loading, share, and the page's own
+// (tools/web_page_checks.mjs): nowebgl, secondtab, resolution, landscape, nomotion, return,
+// update (and may be repeated). --label
 // names the run in its lines; --server says which server's cache headers to expect (the
 // development server's by default).
 import { writeFileSync, mkdirSync } from 'node:fs';
@@ -24,6 +31,7 @@ import http from 'node:http';
 import { launch, engines } from './web_driver/browser.mjs';
 import { startNetwork } from './web_driver/network.mjs';
 import { sleep, waitFor } from './web_driver/wait.mjs';
+import { pageSections } from './web_page_checks.mjs';
 
 const argv = process.argv.slice(2);
 const option = (name) => { const at = argv.indexOf(name); return at >= 0 ? argv[at + 1] : null; };
@@ -43,10 +51,14 @@ if (shots) mkdirSync(shots, { recursive: true });
 
 // Every wait is bounded; the whole run stops itself after this long.
 const kDeadlineMs = 420000 * Math.max(1, asked.length || engines.length);
-setTimeout(() => {
-    console.error('web test: gave up after ' + kDeadlineMs / 1000 + ' s');
+// Stopped or out of time, the run closes its browser (and the browser's own helpers) first.
+const stop = async (why) => {
+    console.error('web test: ' + why);
+    if (browser) await Promise.race([browser.close().catch(() => {}), sleep(5000)]);
     process.exit(1);
-}, kDeadlineMs).unref();
+};
+setTimeout(() => stop('gave up after ' + kDeadlineMs / 1000 + ' s'), kDeadlineMs).unref();
+for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => stop('stopped by ' + signal));
 
 // The engine being tested, its browser and the network its pages come through.
 let engine = '', browser = null, network = null, url = '';
@@ -806,11 +818,22 @@ const sections = {
     server: { run: serverSection, once: true },
     loading: { run: loadingSection },
     share: { run: shareSection },
+    // How the page behaves on phones and browsers of every kind (tools/web_page_checks.mjs).
+    ...Object.fromEntries(Object.entries(pageSections({ openTab, check, skip, report, can, url: () => url, pourOut, colourfulShare }))
+        .map(([name, run]) => [name, { run }])),
 };
+
+// Chromium runs every section; the other engines a shorter play set (the page's main checks,
+// leaving and coming back, offline, the frame rate, no WebGL, no motion, landscape), which keeps
+// the test command's time on two cores within its budget.
+const kPlaySet = ['main', 'leave', 'close', 'offline', 'framerate', 'nowebgl', 'nomotion', 'landscape', 'return'];
+const fullSet = (name) => name === 'chromium';
 
 async function testEngine(name, first) {
     engine = name;
     counts[engine] = { passed: 0, failed: 0, skipped: 0 };
+    const left = fullSet(name) || only.length ? [] : Object.keys(sections).filter((s) => !kPlaySet.includes(s) && !sections[s].once);
+    if (left.length) report('the short play set: not run here (Chromium runs them): ' + left.join(', '));
     const began = Date.now();
     try {
         browser = await launch(engine);
@@ -821,7 +844,7 @@ async function testEngine(name, first) {
     for (const [reason, why] of Object.entries(browser.notes || {})) report(reason + ': ' + why);
     try {
         for (const [section, { run, once }] of Object.entries(sections)) {
-            if (only.length && !only.includes(section)) continue;
+            if (only.length ? !only.includes(section) : !fullSet(name) && !kPlaySet.includes(section) && !once) continue;
             if (once && !first) continue;
             try {
                 await run();

@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
     engine::StandInNative::of(*world).setPictureShare(engine::webPictureShare(*world));
     settings.firstScene = options->scene;
     settings.screenFromPage = !options->screenGiven;
-    settings.probe = [] { return brimmora::app::probeRecord(*world).dump(); };
+    settings.probe = [] {
+        nlohmann::json record = brimmora::app::probeRecord(*world);
+        record["pixelScale"] = engine::webCanvasScale();
+        return record.dump();
+    };
     return engine::runWebPage(*world, settings) ? 0 : 1;
 }

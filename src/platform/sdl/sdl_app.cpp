@@ -156,6 +156,7 @@ struct SdlSession::State {
     ReplayRecorder* recorder = nullptr;
     std::function<void(World&)> beforeEvents, afterFrame;
     std::function<float(float)> frameLength;
+    std::function<std::vector<std::string>()> moreStatsLines;
 
     explicit State(World& wld) : world(wld) {}
 };
@@ -196,6 +197,7 @@ SdlSession::SdlSession(World& world, const SdlWindowSettings& settings)
     s.beforeEvents = settings.beforeEvents;
     s.afterFrame = settings.afterFrame;
     s.frameLength = settings.frameLength;
+    s.moreStatsLines = settings.statsLines;
     if (s.recorder)
         s.recorder->begin(world,
                           settings.recordingStart ? *settings.recordingStart : RecordingStart{});
@@ -294,7 +296,13 @@ bool SdlSession::step() {
     if (s.statsShown) {
         // New figures twice a second: readable, and no new text pictures every frame.
         s.statsAge += dt;
-        if (s.statsAge >= 0.5) s.statsLines = s.stats.overlayLines(), s.statsAge = 0;
+        if (s.statsAge >= 0.5) {
+            s.statsLines = s.stats.overlayLines();
+            if (s.moreStatsLines)
+                for (std::string& line : s.moreStatsLines())
+                    s.statsLines.push_back(std::move(line));
+            s.statsAge = 0;
+        }
         drawStatsOverlay(frame, s.statsLines);
     }
     sdlDrawFrame(s.draw, world, frame);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +44,8 @@ struct SdlWindowSettings {
     // The window's focus and minimising are the app's pause, background and resume
     // (platform/lifecycle.h). A page reports its own visibility instead.
     bool windowLifecycle = true;
+    // More lines for the frame statistics overlay (F3), asked for whenever it is refreshed.
+    std::function<std::vector<std::string>()> statsLines;
 };
 
 // Attaches the SDL audio output and the desktop host to the world, starts it and runs frames

@@ -171,7 +171,8 @@ void sdlInputSensorReading(SdlInput& in, const float v[3]) {
 void sdlInputFrame(SdlInput& in, float dt, InputState& state) {
     if (auto touch = mouseTouchFrame(in.finger)) state.addTouch(*touch);
 
-    int arrows = (in.leftHeld ? 1 : 0) - (in.rightHeld ? 1 : 0);
+    const int arrows =
+        std::clamp((in.leftHeld ? 1 : 0) - (in.rightHeld ? 1 : 0) + in.heldTilt, -1, 1);
     desktopMotionMouse(in.motion, dt, dt > 0 ? in.mouseVelocityX / dt : 0);
     in.mouseVelocityX = 0;
     desktopMotionStep(in.motion, dt, arrows);

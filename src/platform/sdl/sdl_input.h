@@ -23,6 +23,8 @@ struct SdlInput {
     float mouseVelocityX = 0;
     int arrows = 0;  // +1 left held, -1 right held
     bool leftHeld = false, rightHeld = false;
+    int heldTilt =
+        0;  // a tilt held by other means than the keys (a touch screen's edge), as arrows
     _SDL_GameController* controller = nullptr;
     _SDL_Sensor* sensor = nullptr;
     bool sensorSeen = false;  // a real reading arrived: it drives the tilt

@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/device_info.h"
+#include "platform/float_text.h"
 #include "platform/haptics.h"
 #include "platform/key_value_store.h"
 #include "platform/lifecycle.h"
@@ -84,6 +86,25 @@ EM_JS(char*, webTakeSnapshot, (), {
     return out;
 });
 EM_JS(void, webVibrateFor, (int ms), { if (Module.brimmora) Module.brimmora.vibrate(ms); });
+// 0 when the page found no WebGL: the game then draws in software into a 2D canvas.
+EM_JS(int, webHasWebGL, (), { return Module.brimmora && !Module.brimmora.webgl ? 0 : 1; });
+EM_JS(float, webCanvasRatio, (), {
+    var b = Module.brimmora;
+    return b && b.pixelRatio ? b.pixelRatio() : (window.devicePixelRatio || 1);
+});
+EM_JS(void, webSceneShown, (const char* name), {
+    if (Module.brimmora) Module.brimmora.sceneShown(UTF8ToString(name));
+});
+// The touch screen's tilt held at an edge (+1 left, -1 right, 0 none) and its shakes since the
+// last call.
+EM_JS(int, webTouchTilt, (), { return Module.brimmora ? Module.brimmora.touchTilt | 0 : 0; });
+EM_JS(int, webTakeTouchShakes, (), {
+    var b = Module.brimmora;
+    if (!b) return 0;
+    var n = b.touchShakes | 0;
+    b.touchShakes = 0;
+    return n;
+});
 EM_JS(void, webFlushStore, (), { if (Module.brimmora) Module.brimmora.flush(); });
 // clang-format on
 
@@ -98,6 +119,7 @@ struct Page {
     bool leaving = false;  // the game quit and the page is going back in the history
     bool awake = false;    // the screen is kept on
     std::string probeText;
+    std::string sceneShown;  // the scene the page was last told of
 };
 
 Page* thePage = nullptr;
@@ -161,6 +183,13 @@ void frame(void* arg) {
     }
     float motion[3];
     if (webTakeMotion(motion)) sdlInputSensorReading(page.session->input(), motion);
+    // A finger held at an edge of a touch screen tilts as an arrow key does; letting go puts
+    // the phone upright again, as a hand does.
+    SdlInput& input = page.session->input();
+    const int touchTilt = webTouchTilt();
+    if (input.heldTilt != 0 && touchTilt == 0) desktopMotionLevel(input.motion);
+    input.heldTilt = touchTilt;
+    for (int n = webTakeTouchShakes(); n > 0; --n) desktopMotionShake(input.motion);
     // The browser's back button is the phone's back key: pressed and released in one frame.
     for (int n = webTakeBackPresses(); n > 0; --n) {
         pushKey(SDL_KEYDOWN);
@@ -179,6 +208,10 @@ void frame(void* arg) {
         webFirstFrame();
     }
     webFrameDone();
+    if (const std::string& scene = page.world.sceneName(); scene != page.sceneShown) {
+        page.sceneShown = scene;
+        webSceneShown(scene.c_str());
+    }
     // A game that asks the screen never to sleep keeps it on (the desktop turns the screensaver
     // off instead).
     if (bool awake = page.world.device().sleepTimeout == DeviceInfo::kNeverSleep;
@@ -221,6 +254,12 @@ bool runWebPage(World& world, const WebPageSettings& settings) {
     // Keys go to the game while its canvas has the focus (it takes it when the page is ready),
     // so the browser's own shortcuts still work elsewhere on the page.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    // Without WebGL the accelerated renderer cannot start (and the browser's WebGL glue throws
+    // trying): the software renderer draws into the canvas's 2D context instead.
+    if (!webHasWebGL()) {
+        Log::info("page: no WebGL here; drawing in software");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("page: SDL cannot start: ") + SDL_GetError());
         return false;
@@ -234,6 +273,10 @@ bool runWebPage(World& world, const WebPageSettings& settings) {
     window.windowLifecycle = false;
     window.width = webInnerWidth();
     window.height = webInnerHeight();
+    window.statsLines = [] {
+        return std::vector<std::string>{"canvas " + formatFixed(webCanvasRatio(), 1) +
+                                        " device px per CSS px"};
+    };
     if (settings.screenFromPage) describePageScreen(world.device());
     takeSnapshot(world.store());
     thePage = new Page{world};
@@ -253,6 +296,10 @@ bool runWebPage(World& world, const WebPageSettings& settings) {
     });
     emscripten_set_main_loop_arg(frame, thePage, 0, 0);
     return true;
+}
+
+float webCanvasScale() {
+    return webCanvasRatio();
 }
 
 }  // namespace engine

@@ -33,4 +33,7 @@ inline constexpr const char* kWebStoreFile = "/persist/store.sqlite";
 // (false, logged, when SDL cannot start); the world must live as long as the page.
 bool runWebPage(World& world, const WebPageSettings& settings);
 
+// Device pixels per CSS pixel that the canvas draws at now (the page's cap of the device's own).
+float webCanvasScale();
+
 }  // namespace engine
