@@ -680,7 +680,14 @@ async function framerateSection() {
     await sleep(5000);
     const g1 = await tab.evaluate('Module.brimmora.frames');
     const overlayFps = (g1 - g0) * 1000 / (Date.now() - u0);
-    await snap(tab, 'framerate-overlay');
+    // The picture fills the page at the device scale: every quarter of the screenshot (taken in
+    // device pixels) is drawn, not one corner.
+    const picture = await snap(tab, 'framerate-overlay');
+    const half = { width: Math.floor(picture.width / 2), height: Math.floor(picture.height / 2) };
+    const quarters = [[0, 0], [half.width, 0], [0, half.height], [half.width, half.height]]
+        .map(([x, y]) => Math.round(colourfulShare(picture, { x, y, ...half }).share * 100));
+    check('the game scene fills the page at ' + deviceScaleFactor + ' device pixel' + (deviceScaleFactor > 1 ? 's' : '') + ' per CSS pixel',
+        quarters.every((q) => q > 50), 'quarters drawn ' + quarters.join(', ') + ' % of a ' + picture.width + ' x ' + picture.height + ' picture');
     report('with the F3 overlay ' + overlayFps.toFixed(1) + ' fps, the module\'s own work ' + (await tab.evaluate('Module.brimmora.workMs')).toFixed(1) + ' ms a frame');
     check(name, canvas[2] <= 2 && p.things >= 10 && fps > 0,
         fps.toFixed(1) + ' fps (goal 55), ' + p.things + ' things, canvas ' + canvas[0] + ' x ' + canvas[1]);
