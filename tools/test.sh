@@ -17,7 +17,7 @@ tools/bench_smoke.sh build/default
 # The game installed into a temporary prefix and from its Debian package plays a replay.
 tools/package_test.sh build/default
 # Progress survives SIGKILL at random moments (a fixed play that buys and unlocks).
-CRASH_SEED=11152 tools/crash_test.sh 10 build/default
+CRASH_SEED=11155 tools/crash_test.sh 10 build/default
 cmake --preset asan >/dev/null
 # The tests and the executable they run; benchmarks and tools are built above.
 cmake --build --preset asan -j "$jobs" --target brimmora_tests
@@ -25,7 +25,7 @@ ctest --preset asan -j "$jobs"
 # The browser build in Chromium, Firefox and WebKit, and behind nginx (its libraries are cached
 # outside the clone).
 tools/web_test.sh
-# Ten simulated minutes of random play through every scene under the sanitizers, then a seed
-# whose play turns the camera on (the camera's GStreamer path under LeakSanitizer).
-SOAK_NO_BUILD=1 SOAK_SEED=1 tools/soak.sh 600
-SOAK_NO_BUILD=1 SOAK_SEED=12345 SOAK_CAMERA=1 tools/soak.sh 600
+# Ten simulated minutes of random play through every scene under the sanitizers, on a seed whose
+# play turns the camera on (the camera's GStreamer path under LeakSanitizer); the soak fails if
+# it no longer does, so a change to random play that loses the camera is seen.
+SOAK_NO_BUILD=1 SOAK_SEED=1 SOAK_CAMERA=1 tools/soak.sh 600

@@ -52,8 +52,10 @@ engine::DrawData DrinkShare::drawPicture() {
     picture.text(chinese && !drinkNameChinese.empty() ? drinkNameChinese : drinkName,
                  {0, size.y - 250, size.x, 80}, 56, kSubtitle);
     const engine::SceneObject* glass = glassImage.get();
-    engine::DrawData scene = engine::drawFrame(
-        world(), [glass](const engine::Graphic& g) { return glass && under(g.object(), glass); });
+    const engine::SceneObject* base = glassBase.get();
+    engine::DrawData scene = engine::drawFrame(world(), [glass, base](const engine::Graphic& g) {
+        return (glass && under(g.object(), glass)) || (base && under(g.object(), base));
+    });
     const engine::Rect screen = scene.screen();
     const engine::Rect area{90, 60, size.x - 180, size.y - 340};
     const float scale = std::min(area.width / screen.width, area.height / screen.height);

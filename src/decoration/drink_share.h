@@ -24,6 +24,8 @@ class DrinkShare : public engine::Component {
     engine::Handle<engine::Button> shareButton;
     // The decorated glass (its picture and the placed sticker): the only UI the picture shows.
     engine::Handle<engine::SceneObject> glassImage;
+    // The frosted pane under the glass's floor, which hides the drink below it.
+    engine::Handle<engine::SceneObject> glassBase;
     // The drink's name, under the game's, in English and Chinese (empty: the English one).
     std::string drinkName, drinkNameChinese;
 

@@ -25,6 +25,9 @@ engine::StaticReset resetInstance([] { CoinFeedback::Instance.reset(); });
 
 constexpr float kPopSeconds = 1.2f;
 constexpr float kPopRise = 170;  // canvas pixels over a pop's life
+constexpr float kPopHalfHeight = 65;
+// The game's top row of controls along the canvas's top edge: a pop rises to just below it.
+constexpr float kTopRowHeight = 180;
 constexpr float kFlightSeconds = 0.55f;
 constexpr float kCoinSpacing = 0.07f;  // seconds between flying coins
 constexpr int kMostFlyingCoins = 6;
@@ -296,8 +299,11 @@ engine::Rect CoinFeedback::canvasRect() const {
 
 engine::Vec2 CoinFeedback::onCanvas(engine::Vec2 p) const {
     const engine::Rect r = canvasRect();
-    return {std::clamp(p.x, r.x + 170, r.x + r.width - 170),
-            std::clamp(p.y, r.y + r.height * 0.2f, r.y + r.height * 0.86f)};
+    const float lowest = r.y + r.height * 0.2f;
+    const float highest =
+        std::max(lowest, std::min(r.y + r.height * 0.86f,
+                                  r.y + r.height - kTopRowHeight - kPopRise - kPopHalfHeight));
+    return {std::clamp(p.x, r.x + 170, r.x + r.width - 170), std::clamp(p.y, lowest, highest)};
 }
 
 engine::Vec2 CoinFeedback::worldOnCanvas(engine::Vec2 world) const {

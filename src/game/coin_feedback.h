@@ -88,7 +88,8 @@ class CoinFeedback : public engine::Component {
     void animate(float dt);
     void animateSparks(float dt);
     void showCounter();
-    // Where a point of the screen or the world lies on this canvas, kept clear of its edges.
+    // Where a point of the screen or the world lies on this canvas, kept clear of its edges (a
+    // pop rising from it stays below the top row of controls).
     engine::Vec2 onCanvas(engine::Vec2 canvas) const;
     engine::Vec2 worldOnCanvas(engine::Vec2 world) const;
     engine::Vec2 counterPoint() const;

@@ -2,9 +2,10 @@
 // device: each control a player can press lies whole on the screen (or inside the visible part of
 // its scroll view) and is at least 44 CSS pixels in its smaller dimension, and every text, as it
 // is laid out to be drawn, stays inside its parent's box (its button, pill or cell) at 12 CSS
-// pixels or more. The game's top row stays clear over ten floating things, and every text and
-// round icon reads against what is drawn behind it. A CSS pixel is a 160 dpi pixel, as on the
-// phones the page runs on.
+// pixels or more; nothing is drawn over a control (nor over an open panel's shade) or over a
+// cell's badge, and what stands on a dialog's card keeps clear of its rim. The game's top row stays
+// clear over ten floating things, and every text and round icon reads against what is drawn behind
+// it. A CSS pixel is a 160 dpi pixel, as on the phones the page runs on.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,8 @@ struct Screen {
     const char* name;
     const char* scene;
     std::vector<const char*> taps;
+    // The channel answers once more after the taps (the exit panel opens on that answer).
+    bool answerAfterTaps = false;
 };
 
 const Phone kPhones[] = {{"Phone390x844", 390, 844, 160},
@@ -75,7 +78,13 @@ const Screen kScreens[] = {{"Title", "Start", {}},
                            {"Ingredients", "Game", {"f_button"}},
                            {"Glass", "Game", {"g_butoon"}},
                            {"FreeCoinsDialog", "Game", {"popupOpenInGame"}},
-                           {"Licence", "Start", {"LicenseButton"}}};
+                           {"Blender", "Game", {"mixerButton"}},
+                           {"Licence", "Start", {"LicenseButton"}},
+                           {"ExitPanel", "Start", {"ExitButton"}, true}};
+
+constexpr const char* kEveryPublisherElement =
+    R"({"channelName":"vivo","mail":"support.brimmora@example.com",)"
+    R"("moreGames":true,"ysclBtn":true,"showMail":true,"showLogout":true})";
 
 // A run's language: the game's (English or Chinese), or English on a Russian device, where a few
 // fixed texts are Russian.
@@ -123,6 +132,130 @@ bool inside(Rect inner, Rect outer) {
            inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
+// Whether `o` is `root` or lies under it.
+bool under(const engine::SceneObject* o, const engine::SceneObject& root) {
+    for (; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+Rect onScreen(const engine::UiDrawItem& item) {
+    const float s = item.canvas->scaleFactor();
+    return {item.rect.x * s, item.rect.y * s, item.rect.width * s, item.rect.height * s};
+}
+
+// What a player sees of a drawn item: not a clear rectangle, an empty text or a camera picture
+// behind the scene.
+bool shows(const engine::UiDrawItem& item) {
+    const auto* text = dynamic_cast<const engine::Text*>(item.graphic);
+    return item.graphic->color.a >= 0.3f && !(text && text->text.empty()) &&
+           !item.canvas->behindScene;
+}
+
+// Nothing else is drawn over the middle of a control that a tap there reaches; and while a modal
+// shade (translucent, pressable, over the whole screen) shows, no control but those on it is
+// drawn over it.
+void expectNothingDrawnOverControls(engine::World& world, Rect whole) {
+    const std::vector<engine::UiDrawItem> items = engine::collectUiDrawList(world);
+    auto& events = world.service<engine::EventSystem>();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const engine::SceneObject& control = items[i].graphic->object();
+        const auto* button = control.getComponent<engine::Button>();
+        if (!button || !button->interactable || !button->isActiveAndEnabled()) continue;
+        const engine::Vec2 centre = onScreen(control).center();
+        if (!items[i].contains(items[i].canvas->fromScreen(centre))) continue;
+        SCOPED_TRACE(control.name());
+        for (std::size_t j = 0; j < i; ++j) {
+            const engine::Graphic& shade = *items[j].graphic;
+            if (shade.raycastTarget && shows(items[j]) && shade.color.a < 0.95f &&
+                inside(whole, onScreen(items[j])) && !under(&control, shade.object()))
+                ADD_FAILURE() << "drawn over the modal shade " << shade.name();
+        }
+        if (!under(events.raycast(world, centre), control)) continue;
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            const engine::UiDrawItem& later = items[j];
+            if (shows(later) && later.contains(later.canvas->fromScreen(centre)) &&
+                !under(&later.graphic->object(), control))
+                ADD_FAILURE() << "drawn over by " << later.graphic->name();
+        }
+    }
+}
+
+// A badge on a cell (a locked drink's video badge or price) is drawn whole: nothing else of its
+// cell, such as the name's plate, lies over any part of it.
+void expectBadgesWhole(engine::World& world) {
+    const std::vector<engine::UiDrawItem> items = engine::collectUiDrawList(world);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const engine::SceneObject& badge = items[i].graphic->object();
+        if (badge.name() != "VideoBadge" && badge.name() != "Price") continue;
+        const engine::SceneObject* cell = badge.parent();
+        while (cell && !cell->getComponent<engine::Button>()) cell = cell->parent();
+        if (!cell) continue;
+        const Rect r = onScreen(items[i]);
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            const engine::SceneObject& later = items[j].graphic->object();
+            if (!shows(items[j]) || !under(&later, *cell) || under(&later, badge)) continue;
+            const Rect o = onScreen(items[j]);
+            const float w = std::min(r.x + r.width, o.x + o.width) - std::max(r.x, o.x);
+            const float h = std::min(r.y + r.height, o.y + o.height) - std::max(r.y, o.y);
+            EXPECT_FALSE(w > 1 && h > 1) << badge.name() << " of " << cell->name() << " under "
+                                         << later.name() << " by " << h << " px";
+        }
+    }
+}
+
+// The inner frame of a card's picture, as shares of its width (left, right) and height (top,
+// bottom).
+struct CardFrame {
+    const char* sprite;
+    float left, right, top, bottom;
+};
+const CardFrame kCardFrames[] = {
+    {"panel_bg", 20.0f / 256, 20.0f / 256, 20.0f / 256, 28.0f / 256},
+    {"dialog_card", 37.5f / 900, 37.5f / 900, 37.5f / 720, 49.5f / 720},
+    {"license_card", 37.5f / 940, 37.5f / 940, 37.5f / 1300, 49.5f / 1300}};
+
+// A control or text within a dialog's or panel's card stays inside the card's inner frame, clear
+// of its rim (one that sits on the card's edge on purpose, as a close button does, reaches out of
+// the card and is left alone).
+void expectClearOfCardFrames(engine::World& world) {
+    for (const engine::Image* card : world.findAll<engine::Image>()) {
+        const std::string& name = card->name();
+        if (!card->isActiveAndEnabled() || !card->sprite || !engine::Canvas::of(card->object()) ||
+            (name != "Card" && name != "DialogCard" && name != "LicenseCard"))
+            continue;
+        const auto frame =
+            std::find_if(std::begin(kCardFrames), std::end(kCardFrames),
+                         [&](const CardFrame& f) { return card->sprite->name == f.sprite; });
+        if (frame == std::end(kCardFrames)) continue;
+        const Rect outer = onScreen(card->object());
+        const Rect innerFrame{outer.x + frame->left * outer.width,
+                              outer.y + frame->bottom * outer.height,
+                              outer.width * (1 - frame->left - frame->right),
+                              outer.height * (1 - frame->top - frame->bottom)};
+        auto check = [&](const engine::SceneObject& o, Rect r) {
+            if (!inside(r, outer)) return;
+            EXPECT_TRUE(inside(r, innerFrame))
+                << o.name() << " on the rim of " << name << ": " << r.x << ", " << r.y << ", "
+                << r.width << " x " << r.height << " in " << innerFrame.x << ", " << innerFrame.y
+                << ", " << innerFrame.width << " x " << innerFrame.height;
+        };
+        for (const engine::Button* b : world.findAll<engine::Button>())
+            if (b->isActiveAndEnabled() && under(&b->object(), card->object()) &&
+                &b->object() != &card->object())
+                check(b->object(), onScreen(b->object()));
+        for (const engine::Text* t : world.findAll<engine::Text>()) {
+            if (!t->isActiveAndEnabled() || t->text.empty() || !under(&t->object(), card->object()))
+                continue;
+            const Rect box = onScreen(t->object());
+            const float scale = engine::Canvas::of(t->object())->scaleFactor();
+            const engine::TextLayout layout =
+                engine::layoutText(t->text, {box.width, box.height}, t->fontSize * scale, t->bold);
+            check(t->object(), engine::placeText(layout, box, t->alignment));
+        }
+    }
+}
+
 class ScreenFit : public testing::TestWithParam<std::tuple<Phone, Screen, Language>> {};
 
 TEST_P(ScreenFit, ControlsAreWholeOnScreenAndLargeEnoughToTouch) {
@@ -139,13 +272,15 @@ TEST_P(ScreenFit, ControlsAreWholeOnScreenAndLargeEnoughToTouch) {
     app.start(screen.scene);
     app.runFor(0.5);
     // Every publisher element the channel may show, shown.
-    world.postMessage("ClientIdeObject", "callChannel",
-                      R"({"channelName":"vivo","mail":"support.brimmora@example.com",)"
-                      R"("moreGames":true,"ysclBtn":true,"showMail":true,"showLogout":true})");
+    world.postMessage("ClientIdeObject", "callChannel", kEveryPublisherElement);
     app.runFor(1.0);
     for (const char* tap : screen.taps) {
         ASSERT_TRUE(engine::tapByName(app, tap)) << tap;
         app.runFor(1.5);
+    }
+    if (screen.answerAfterTaps) {
+        world.postMessage("ClientIdeObject", "callChannel", kEveryPublisherElement);
+        app.runFor(0.5);
     }
     engine::layoutUI(world);
 
@@ -176,6 +311,9 @@ TEST_P(ScreenFit, ControlsAreWholeOnScreenAndLargeEnoughToTouch) {
         }
     }
     EXPECT_GT(controls, 0);
+    expectNothingDrawnOverControls(world, whole);
+    expectClearOfCardFrames(world);
+    expectBadgesWhole(world);
     for (const engine::Text* t : world.findAll<engine::Text>()) {
         if (!t->isActiveAndEnabled() || t->text.empty() || t->color.a <= 0.01f) continue;
         const engine::Canvas* canvas = engine::Canvas::of(t->object());
@@ -280,7 +418,7 @@ class TopRow : public testing::TestWithParam<Phone> {};
 
 // Ten things floating in a full glass: every control of the top row sits on the plate that hides
 // what floats up under it, no thing at rest reaches into a control, and a tap at a control's
-// centre reaches that control.
+// centre reaches that control; a coin pop from the top of the glass stays below the row.
 TEST_P(TopRow, StaysClearOverTenThingsAndTakesItsTaps) {
     const Phone phone = GetParam();
     engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
@@ -346,6 +484,27 @@ TEST_P(TopRow, StaysClearOverTenThingsAndTakesItsTaps) {
         EXPECT_TRUE(reached) << "the tap goes to " << (hit ? hit->name() : "nothing");
     }
     EXPECT_GE(row, 3);
+
+    // A thing paid out at the top of the glass: its "+N" rises to just below the row, never over
+    // a control of it.
+    ASSERT_NE(brimmora::CoinFeedback::Instance.get(), nullptr);
+    brimmora::CoinFeedback::Instance->paidAt(1, {0, 100});
+    int frames = 0;
+    for (;; ++frames) {
+        app.step();
+        engine::layoutUI(world);
+        const engine::SceneObject* pop = world.findObject("CoinPopText");
+        if (!pop) break;
+        const Rect p = onScreen(*pop);
+        for (const engine::Button* b : world.findAll<engine::Button>()) {
+            const Rect r = onScreen(b->object());
+            if (!b->isActiveAndEnabled() ||
+                r.y + r.height / 2 < static_cast<float>(phone.height) * 0.85f)
+                continue;
+            EXPECT_FALSE(overlaps(p, r)) << "the pop over " << b->name();
+        }
+    }
+    EXPECT_GT(frames, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TopRow, testing::Values(kPhones[0], kPhones[1]),
@@ -556,6 +715,38 @@ BmpPicture drawn(engine::World& world, engine::SdlOffscreen& offscreen) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove_all(folder);
     return BmpPicture::read(bytes);
+}
+
+// The top row's plate as drawn: its frost covers the plate's upper part whole (tinted black here,
+// so what lies under it cannot show through), between and behind the row's controls.
+TEST(TopPlate, ItsFrostIsDrawnOverTheRowsWholeWidth) {
+    const Phone phone = kPhones[0];
+    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f}};
+    engine::World& world = app.world();
+    world.device().screenWidth = phone.width;
+    world.device().screenHeight = phone.height;
+    world.device().dpi = phone.dpi;
+    world.setStore(engine::KeyValueStore::inMemory());
+    brimmora::content::registerAll(world);
+    app.start("Game");
+    app.runFor(1);
+    engine::SceneObject* plate = world.findObject("TopPlate");
+    ASSERT_NE(plate, nullptr);
+    plate->getComponent<engine::Image>()->color = {0, 0, 0, 1};
+    engine::layoutUI(world);
+    const Rect r = onScreen(*plate);
+    engine::SdlOffscreen offscreen(phone.width, phone.height);
+    ASSERT_TRUE(offscreen.ok());
+    const BmpPicture picture = drawn(world, offscreen);
+    ASSERT_EQ(picture.width, phone.width);
+    // A row just under the controls, still in the whole frost.
+    const int y = phone.height - static_cast<int>(r.y + r.height * 0.3f);
+    int dark = 0, all = 0;
+    for (int x = 2; x < phone.width - 2; x += 3, ++all) {
+        const Rgb c = picture.at(x, y);
+        dark += c.r + c.g + c.b < 3 * 40;
+    }
+    EXPECT_GT(dark, all * 95 / 100) << "row " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextContrast,

@@ -1,6 +1,7 @@
 // The share button with the game's content: one tap hands one portrait picture to the platform's
 // share, drawn without any control (only the game's and the drink's names as text, no button or
-// coin picture), with the drink in it; the coins and the store stay as they were.
+// coin picture), with the drink in it and the glass's frosted pane under its floor hiding the
+// drink there, as on the screen; the coins and the store stay as they were.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "app/content/content.h"
 #include "coins/global_stats.h"
+#include "decoration/glass_base.h"
 #include "game/game.h"
 #include "platform/headless/headless_app.h"
 #include "platform/host/stand_in_native.h"
@@ -42,19 +44,24 @@ TEST(DrinkShare, OneTapSharesOnePictureOfTheDrinkWithoutControls) {
     const engine::DrawData& picture = pictures[0];
     EXPECT_EQ(picture.screen().width, 1080);
     EXPECT_EQ(picture.screen().height, 1350);
+    const brimmora::GlassBase* base = app.world().findFirst<brimmora::GlassBase>();
+    ASSERT_NE(base, nullptr);
     std::vector<std::string> texts, textures;
-    int fills = 0;
+    int fills = 0, frostedPanes = 0;
     for (const engine::DrawCommand& c : picture.commands()) {
         if (const auto* t = std::get_if<engine::DrawTextRun>(&c.shape)) texts.push_back(t->text);
         if (const auto* i = std::get_if<engine::DrawImage>(&c.shape))
             textures.push_back(i->texture);
         fills += std::holds_alternative<engine::DrawFill>(c.shape) ||
                  std::holds_alternative<engine::DrawMesh>(c.shape);
+        if (const auto* f = std::get_if<engine::DrawFill>(&c.shape))
+            frostedPanes += f->paint.isFlat() && f->paint.fromColor == base->frost;
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Brimmora", "Orange juice"}));
     for (const std::string& t : textures)
         EXPECT_TRUE(t.rfind("button_", 0) != 0 && t != "coin" && t != "dock") << t;
     EXPECT_GT(fills, 2) << "the backdrop alone, no drink";
+    EXPECT_EQ(frostedPanes, 1) << "the drink shows below the glass's floor";
     EXPECT_EQ(brimmora::GlobalStats::Scores(), 40);
     EXPECT_EQ(app.world().store().values(), storedBefore);
 }

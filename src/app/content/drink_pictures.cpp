@@ -35,6 +35,8 @@ constexpr float kNameSize = 36;
 // Three columns fill a page's 800 canvas pixels.
 constexpr Vec2 kCellSize{248, 300};
 constexpr float kColumnSpacing = 264, kRowSpacing = 320;
+// The badge's (or price's) centre from the lock's: just above the name plate, below the padlock.
+constexpr float kBadgeY = -1;
 
 std::string twoDigits(int index) {
     char buffer[16];
@@ -66,32 +68,33 @@ void buildCell(engine::SceneObject& root, const DrinkRecipe& drink) {
     cell.image = addPicture(picture, sprite.c_str(), {240, 300}, false);
 
     // The lock covers the card exactly, so a locked cell is as large as an open one; the name
-    // stays above it, readable on its own light plate.
+    // stays above it, readable on its own light plate. Top to bottom, the padlock, the badge or
+    // price, and the plate stand apart, none over another.
     engine::SceneObject& lock = w.createObject("Lock", &root);
     lock.addComponent<engine::RectTransform>().stretch(4, 6, 4, 4);
     addPicture(lock, "min_lock", {240, 300}, false).preserveAspect = false;
     cell.lockedImage = lock;
 
-    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 60}, {238, 112});
+    engine::SceneObject& plate = uiNode(w, "NamePlate", root, {0.5f, 0}, {0, 58}, {238, 108});
     addPicture(plate, "button_face", {256, 128}, false, {1, 0.97f, 0.92f, 0.94f}).preserveAspect =
         false;
-    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 4}, {222, 92});
+    engine::SceneObject& name = uiNode(w, "Name", plate, {0.5f, 0.5f}, {0, 2}, {222, 92});
     // Long names wrap onto a second line rather than shrink below a readable size.
     addWords(name, drink.name, drink.nameChinese.empty() ? drink.name : drink.nameChinese,
              kNameSize, palette::kInk, true);
     if (drink.unlockKind() == coctailType::free) return;
     if (drink.unlockKind() == coctailType::ads) {
         engine::SceneObject& badge =
-            uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, -20}, {96, 72});
+            uiNode(w, "VideoBadge", lock, {0.5f, 0.5f}, {0, kBadgeY}, {84, 63});
         addPicture(badge, "video_badge", {128, 96}, false);
         return;
     }
-    engine::SceneObject& price = uiNode(w, "Price", lock, {0.5f, 0.5f}, {0, -20}, {170, 70});
+    engine::SceneObject& price = uiNode(w, "Price", lock, {0.5f, 0.5f}, {0, kBadgeY}, {170, 64});
     addPicture(price, "button_face", {256, 128}, false, palette::kPlay).preserveAspect = false;
-    engine::SceneObject& coin = uiNode(w, "Coin", price, {0, 0.5f}, {34, 0}, {52, 52});
+    engine::SceneObject& coin = uiNode(w, "Coin", price, {0, 0.5f}, {34, 0}, {48, 48});
     addPicture(coin, "coin", {128, 128}, false);
     engine::SceneObject& amount =
-        uiNode(w, "LockedCoastText", price, {0.5f, 0.5f}, {24, 0}, {110, 60});
+        uiNode(w, "LockedCoastText", price, {0.5f, 0.5f}, {24, 0}, {110, 56});
     outlineOn(addText(amount, "", 40, engine::Color::white()), palette::kPlay);
     amount.addComponent<LockedCoastText>(coastType::drink);
 }

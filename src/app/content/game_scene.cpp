@@ -69,7 +69,8 @@ void addWorld(engine::World& w) {
 void addTiltHint(engine::World& w, engine::SceneObject& canvasObject) {
     engine::SceneObject& hint =
         uiNode(w, "TiltHint", canvasObject, {0.5f, 0.5f}, {0, 300}, {660, 480});
-    addPicture(hint, "button_face", {256, 128}, false, kHintPill).preserveAspect = false;
+    // A card of the hint's own proportions, so its corners stay round.
+    addPicture(hint, "hint_card", {660, 480}, false, kHintPill);
     engine::SceneObject& phone = uiNode(w, "TiltHintPhone", hint, {0.5f, 1}, {0, -170}, {300, 300});
     auto& tilt = canvasObject.addComponent<TiltHint>();
     tilt.hint = hint;
@@ -98,6 +99,7 @@ void addShareButton(engine::World& w, engine::SceneObject& canvasObject) {
     auto& share = canvasObject.addComponent<DrinkShare>();
     share.shareButton = button;
     if (engine::SceneObject* glass = w.findObject("glassImage")) share.glassImage = *glass;
+    if (engine::SceneObject* base = w.findObject("glassBase")) share.glassBase = *base;
     for (const DrinkRecipe& recipe : drinkCatalogue().drinks)
         if (recipe.index == Game::itemIndex) {
             share.drinkName = recipe.name;

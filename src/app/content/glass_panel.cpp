@@ -232,7 +232,8 @@ void addGlassList(engine::World& w, engine::SceneObject& panel, engine::Image& g
     auto& crt = rectOf(content);
     topBand(crt, 0, 0);
     auto& group = content.addComponent<engine::VerticalLayoutGroup>();
-    group.padding = {0, 0, 8, 8};
+    // The first and last entries clear of the backing's rounded ends.
+    group.padding = {0, 0, 22, 22};
     group.childControlWidth = group.childControlHeight = false;
     group.childForceExpandWidth = group.childForceExpandHeight = false;
     group.childAlignment = engine::ChildAlignment::UpperCenter;

@@ -1,7 +1,8 @@
 // The game scene's lower controls: a dock along the bottom edge with the ingredient tab
 // (f_button), the glass tab (g_butoon) with its first-run highlight, the free-coins button
 // (popupOpenInGame) and the blender switch (mixerButton); above the dock, on their own canvas, the
-// ingredient panel (rows scroll), the glass panel, and the blender that slides down from the top.
+// ingredient panel (rows scroll), the glass panel, and the blender that slides down from under the
+// top row.
 
 #include "app/content/content.h"
 #include "app/content/ui_kit.h"
@@ -40,6 +41,9 @@ constexpr float kScrollHeight = 2.5f * kRowHeight;
 const engine::Color kPanelBody{1, 0.972f, 0.925f, 1};
 // The sorting order of the panels' canvas: above the display, below the dialog.
 constexpr int kPanelCanvasOrder = 1;
+// The top row of the display (its controls and the frosted part of its plate): the blender comes
+// down from under it and never covers it.
+constexpr float kTopRowHeight = 180;
 
 // A tab `x` from the dock's left edge (negative: from its right edge, so the tabs keep to the
 // screen's sides at every width).
@@ -119,7 +123,9 @@ popFruitHanddler& ingredientPanel(engine::World& w, engine::SceneObject& canvas)
 
 MixerHandler& blender(engine::World& w, engine::SceneObject& canvas, engine::Button& button) {
     engine::SceneObject& mixer = w.createObject("Mixer", &canvas);
-    mixer.addComponent<engine::RectTransform>().stretch();
+    mixer.addComponent<engine::RectTransform>().stretch(0, 0, 0, kTopRowHeight);
+    // What lies above the area (the panel at rest, and while it slides) is not drawn.
+    mixer.addComponent<engine::RectMask>();
     auto& handler = mixer.addComponent<MixerHandler>();
     handler.MixerTimeInSecond = 3;
     handler.mixerButton = button;
@@ -128,7 +134,7 @@ MixerHandler& blender(engine::World& w, engine::SceneObject& canvas, engine::But
     for (const char* frame : {"blade_0", "blade_1", "blade_2", "blade_3"})
         handler.ListSpriteRenderers.push_back(engine::makeSprite(frame, {360, 120}));
 
-    // Hidden above the top edge; sliding to minus its height brings it down into the glass.
+    // Hidden above the area's top edge; sliding to minus its height brings it down into the glass.
     engine::SceneObject& panel = uiNode(w, "MixerPanel", mixer, {0.5f, 1}, {}, {400, 640});
     panel.getComponent<engine::RectTransform>()->pivot = {0.5f, 0};
     addPicture(panel, "blender_head", {400, 640}, false);

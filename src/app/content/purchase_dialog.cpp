@@ -60,9 +60,10 @@ void addPurchaseDialog(engine::World& w) {
     addPicture(uiNode(w, "DialogCoin", cardObject, kCentre, {0, 360}, {170, 170}), "coin",
                {128, 128}, false);
     dialog.description =
-        addDialogText(w, "description", cardObject, {0, 60}, {780, 380}, 62, kCardText, true);
+        addDialogText(w, "description", cardObject, {0, 70}, {780, 360}, 62, kCardText, true);
 
-    engine::SceneObject& confirm = uiNode(w, "do_", cardObject, kCentre, {0, -230}, {460, 170});
+    // Clear of the card's inner frame, as the question is.
+    engine::SceneObject& confirm = uiNode(w, "do_", cardObject, kCentre, {0, -200}, {460, 170});
     addPicture(confirm, "panel_bg", {256, 256}, true, kConfirm).preserveAspect = false;
     dialog.do_ = confirm.addComponent<engine::Button>();
     dialog.DoText =

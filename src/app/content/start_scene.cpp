@@ -118,10 +118,10 @@ AdShowView& addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI&
     engine::SceneObject& exitQuestion =
         uiNode(w, "ExitQuestion", exitCard, kCentre, {0, 120}, {740, 200});
     addWords(exitQuestion, "Leave the café for now?", "现在离开咖啡馆吗?", 64, palette::kInk, true);
-    bind(addTextButton(w, "ExitPanelQuit", exitCard, kCentre, {-190, -130}, {330, 140},
+    bind(addTextButton(w, "ExitPanelQuit", exitCard, kCentre, {-170, -130}, {300, 140},
                        {0.91f, 0.45f, 0.31f, 1}, "Quit", "退出", 60),
          exitPanel, &ExitPanel::QuitGame);
-    bind(addTextButton(w, "ExitPanelClose", exitCard, kCentre, {190, -130}, {330, 140},
+    bind(addTextButton(w, "ExitPanelClose", exitCard, kCentre, {170, -130}, {300, 140},
                        palette::kTeal, "Stay", "留下", 60),
          exitPanel, &ExitPanel::HidePanel);
     bind(exitButton, exitPanel, &ExitPanel::ShowPanel);
@@ -133,10 +133,10 @@ AdShowView& addPublisher(engine::World& w, engine::SceneObject& canvas, StartUI&
     engine::SceneObject& outQuestion =
         uiNode(w, "LogoutQuestion", outCard, kCentre, {0, 120}, {740, 200});
     addWords(outQuestion, "Log out of your account?", "退出当前账号吗?", 64, palette::kInk, true);
-    bind(addTextButton(w, "LogoutPanelConfirm", outCard, kCentre, {-190, -130}, {330, 140},
+    bind(addTextButton(w, "LogoutPanelConfirm", outCard, kCentre, {-170, -130}, {300, 140},
                        {0.91f, 0.45f, 0.31f, 1}, "Log Out", "退出", 60),
          logoutPanel, &LogoutPanel::LogoutGame);
-    bind(addTextButton(w, "LogoutPanelClose", outCard, kCentre, {190, -130}, {330, 140},
+    bind(addTextButton(w, "LogoutPanelClose", outCard, kCentre, {170, -130}, {300, 140},
                        palette::kTeal, "Cancel", "取消", 60),
          logoutPanel, &LogoutPanel::HidePanel);
     bind(logout, logoutPanel, &LogoutPanel::ShowPanel);
@@ -200,15 +200,15 @@ void addLicenceBinding(engine::Button& licence, StartUI& ui) {
 SettingsPanel::Switch addSwitch(engine::World& w, engine::SceneObject& card, const char* name,
                                 float y, const std::string& english, const std::string& chinese) {
     engine::SceneObject& label =
-        uiNode(w, std::string(name) + "Label", card, kCentre, {-130, y}, {420, 130});
+        uiNode(w, std::string(name) + "Label", card, kCentre, {-105, y}, {410, 130});
     addWords(label, english, chinese, 60, palette::kInk, true).alignment =
         engine::TextAlign::MiddleLeft;
-    engine::SceneObject& pill = uiNode(w, name, card, kCentre, {210, y}, {240, 130});
+    engine::SceneObject& pill = uiNode(w, name, card, kCentre, {210, y}, {220, 130});
     SettingsPanel::Switch s;
     engine::Image& face = addPicture(pill, "button_face", {256, 128}, true, palette::kTeal);
     face.preserveAspect = false;
     s.face = face;
-    engine::SceneObject& state = uiNode(w, "State", pill, kCentre, {0, 4}, {220, 110});
+    engine::SceneObject& state = uiNode(w, "State", pill, kCentre, {0, 4}, {200, 110});
     engine::Text& word = addText(state, "", 56, engine::Color::white());
     outlineOn(word, palette::kTeal);
     s.state = word;
@@ -221,7 +221,8 @@ SettingsPanel::Switch addSwitch(engine::World& w, engine::SceneObject& card, con
 void addSettings(engine::World& w, engine::SceneObject& canvas, engine::SceneObject& mute) {
     engine::Button& gear =
         addIconButton(w, "settingsButton", canvas, kTopRight, {-260, -110}, "button_settings");
-    engine::SceneObject& panel = addModalPanel(w, "SettingsPanel", canvas, {820, 700});
+    // Its rows keep clear of the card's inner frame.
+    engine::SceneObject& panel = addModalPanel(w, "SettingsPanel", canvas, {820, 760});
     // On the canvas, which is always active: the panel starts hidden.
     auto& settings = canvas.addComponent<SettingsPanel>();
     settings.openButton = gear;
@@ -230,17 +231,17 @@ void addSettings(engine::World& w, engine::SceneObject& canvas, engine::SceneObj
     settings.onColor = palette::kTeal;
     settings.offColor = palette::kQuiet;
     engine::SceneObject& card = *panel.findChild("Card");
-    engine::SceneObject& title = uiNode(w, "SettingsTitle", card, kCentre, {0, 240}, {740, 120});
+    engine::SceneObject& title = uiNode(w, "SettingsTitle", card, kCentre, {0, 250}, {700, 120});
     addWords(title, "Settings", "设置", 76, palette::kInk, true);
-    settings.sound = addSwitch(w, card, "settingsSound", 80, "Sound", "声音");
-    settings.vibration = addSwitch(w, card, "settingsVibration", -80, "Vibration", "振动");
+    settings.sound = addSwitch(w, card, "settingsSound", 100, "Sound", "声音");
+    settings.vibration = addSwitch(w, card, "settingsVibration", -50, "Vibration", "振动");
     // The words' outlines as the kit gives them on each face.
     engine::Text& word = *settings.sound.state;
     outlineOn(word, settings.offColor);
     settings.offOutline = word.outlineColor;
     outlineOn(word, settings.onColor);
     settings.onOutline = word.outlineColor;
-    settings.closeButton = addTextButton(w, "settingsClose", card, kCentre, {0, -240}, {360, 130},
+    settings.closeButton = addTextButton(w, "settingsClose", card, kCentre, {0, -215}, {360, 130},
                                          palette::kPlay, "Done", "完成", 60);
 }
 

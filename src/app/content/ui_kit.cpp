@@ -21,6 +21,11 @@ namespace brimmora::content {
 
 using engine::Vec2;
 
+namespace {
+// Above the screen's canvas and its coin pops, below the dialog.
+constexpr int kModalPanelOrder = 20;
+}  // namespace
+
 engine::SceneObject& uiNode(engine::World& world, const std::string& name,
                             engine::SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
     engine::SceneObject& o = world.createObject(name, &parent);
@@ -144,6 +149,9 @@ engine::SceneObject& addModalPanel(engine::World& world, const std::string& name
                                    engine::SceneObject& parent, Vec2 cardSize) {
     engine::SceneObject& panel = world.createObject(name, &parent);
     panel.addComponent<engine::RectTransform>().stretch();
+    // On a canvas of its own above the screen's: a control made after the panel (the title's
+    // gear) is neither drawn over its shade nor pressed through it.
+    panel.addComponent<engine::Canvas>().sortingOrder = kModalPanelOrder;
     addPicture(panel, nullptr, {}, true, palette::kShade);
     engine::SceneObject& card = uiNode(world, "Card", panel, {0.5f, 0.5f}, {0, 0}, cardSize);
     addPicture(card, "panel_bg", {256, 256}, true).preserveAspect = false;

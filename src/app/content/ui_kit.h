@@ -69,8 +69,8 @@ engine::SceneObject& addMuteButton(engine::World& world, engine::SceneObject& pa
 // A menu screen's start: the objects every screen carries, the main camera over the backdrop and
 // the screen's canvas "Canvas", which it returns.
 engine::SceneObject& addMenuScreen(engine::World& world);
-// A modal panel: a shade over the whole screen and a card in the middle, hidden at the start.
-// Returns the panel (the shade); its card is the child "Card".
+// A modal panel: a shade over the whole screen and a card in the middle, hidden at the start,
+// over every control of the screen. Returns the panel (the shade); its card is the child "Card".
 engine::SceneObject& addModalPanel(engine::World& world, const std::string& name,
                                    engine::SceneObject& parent, engine::Vec2 cardSize);
 

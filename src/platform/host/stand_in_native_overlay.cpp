@@ -20,6 +20,8 @@ Rect alertButton(Vec2 space) {
     return {space.x / 2 - 210, 680, 420, 140};
 }
 const Color kCardText{0.36f, 0.2f, 0.12f, 1};
+// A toast's bottom edge: above the game's dock (180 high), so it never lies over the dock's tabs.
+constexpr float kToastBottom = 210;
 
 }  // namespace
 
@@ -50,7 +52,7 @@ void drawStandInNative(DrawData& data, const StandInNative& native) {
         // One line, or as many as the text asks for by its line breaks.
         const auto lines =
             static_cast<float>(std::count(toast->text.begin(), toast->text.end(), '\n'));
-        const Rect pill{(kScreen.x - 900) / 2, 150, 900, 130 + 58 * lines};
+        const Rect pill{(kScreen.x - 900) / 2, kToastBottom, 900, 130 + 58 * lines};
         d.image("toast_pill", pill, {1, 1, 1, a});
         d.text(toast->text, {pill.x + 50, pill.y, pill.width - 100, pill.height}, 46,
                {1, 0.97f, 0.92f, a});
