@@ -163,17 +163,14 @@ async function resolutionSection() {
         await tab.close();
         return;
     }
-    // The software renderer (a browser without WebGL) draws at 1 device pixel per CSS pixel
-    // whatever the frame rate: there is no resolution to step.
-    if ((await tab.evaluate('Module.brimmora.webgl')) === false) {
-        skip('the canvas resolution steps down when slow and back up after 10 s of fast frames',
-            'this browser has no WebGL here: the software renderer draws at 1 device pixel per CSS pixel');
-        await tab.close();
-        return;
-    }
     const scaleNow = async () => (await tab.probe()).pixelScale;
     await sleep(3500);
     const start = await scaleNow();
+    if (!(start > 1)) {
+        skip('the canvas resolution steps down when slow and back up after 10 s of fast frames', 'the page draws at ' + start + ' device pixels per CSS pixel here, with no step below');
+        await tab.close();
+        return;
+    }
     // Every animation frame made 40 ms longer: about 20 frames a second.
     await tab.evaluate(`window.brimmoraBusy = true; (function burn() { if (!window.brimmoraBusy) return;
         const until = performance.now() + 40; while (performance.now() < until) {} requestAnimationFrame(burn); })(); true`);
@@ -201,6 +198,9 @@ async function landscapeSection() {
     const hint = "(function () { var t = document.getElementById('turn'); return t && !t.hidden ? t.textContent : ''; })()";
     let said = '', fps = 0, scene = '';
     if ((await tab.firstFrame()) && await tab.waitFor(async () => (await tab.probe()).drink)) {
+        // A touch: the page knows a touch screen by its touches too (an engine may report no
+        // touch points).
+        await tapPoint(tab, await middleOf(tab));
         said = await tab.waitFor(() => tab.evaluate(hint), 5000);
         fps = await framesPerSecond(tab, 1000);
         scene = (await tab.probe()).scene;
@@ -304,18 +304,18 @@ const reload = (tab) => nextLoad(tab, () => tab.reload());
 // and saves what waited; a real return, kept or not by the browser, starts at once with the
 // browser storage read.
 async function returnSection() {
-    if (!can('beforeLoad', 'hidden for the page cache the page starts no IndexedDB write')) return;
-    const counting = `window.brimmoraTransactions = 0; (function () {
-        const open = IDBDatabase.prototype.transaction;
-        IDBDatabase.prototype.transaction = function (...a) { window.brimmoraTransactions++; return open.apply(this, a); };
-    })();`;
-    const tab = await openTab({ beforeLoad: counting });
+    const tab = await openTab();
     await tab.navigate(withQuery('scene=Game&drink=2'));
     if (!((await tab.firstFrame()) && await tab.waitFor(async () => (await tab.probe()).drink))) {
         check('hidden for the page cache the page starts no IndexedDB write', false, 'no game');
         await tab.close();
         return;
     }
+    // The page's IndexedDB transactions, counted from here on.
+    await tab.evaluate(`window.brimmoraTransactions = 0; (function () {
+        const open = IDBDatabase.prototype.transaction;
+        IDBDatabase.prototype.transaction = function (...a) { window.brimmoraTransactions++; return open.apply(this, a); };
+    })(); true`);
     const idle = () => tab.waitFor(() => tab.evaluate('!Module.brimmora.saving && !Module.brimmora.saveAgain'), 10000);
     await sleep(800);
     await idle();
@@ -368,7 +368,7 @@ async function returnSection() {
 // A server of its own on a copy of the build, so that the test can publish new builds on it.
 async function serveCopy() {
     const folder = mkdtempSync(join(tmpdir(), 'brimmora-builds-'));
-    cpSync(process.env.BRIMMORA_WEB_DIR || 'build/web', folder, { recursive: true });
+    cpSync(process.env.BRIMMORA_WEB_DIR || new URL('../build/web', import.meta.url).pathname, folder, { recursive: true });
     const server = spawn('python3', [new URL('./serve.py', import.meta.url).pathname, folder, '--bind', '127.0.0.1', '--port', '0', '--quiet'],
         // Its log (a line for each dropped connection) is not read: a pipe left full would stop it.
         { stdio: ['ignore', 'pipe', 'ignore'] });

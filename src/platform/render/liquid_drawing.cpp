@@ -24,14 +24,24 @@ void fillBand(DrawData& data, const LiquidRenderer& l, const Affine2& m, float t
 }
 
 // A band hanging below a curved surface, one quad a column (their sides on whole pixels, so the
-// blended quads meet without seams), fading from `top` to `bottom` colour.
+// blended quads meet without seams), fading from `top` to `bottom` colour. Each quad's gradient
+// runs square to its own stretch of surface, scaled so that a point's colour depends only on how
+// far it hangs below the surface: neighbouring quads then agree along their shared side, and a
+// steep surface shows no steps.
 void fillCurvedBand(DrawData& data, const SurfaceColumns& columns, float pixels, Color top,
                     Color bottom) {
     const Vec2 hang = columns.into * pixels;
     for (std::size_t k = 0; k + 1 < columns.curve.size(); ++k) {
         const Vec2 a = columns.curve[k], b = columns.curve[k + 1];
-        const Vec2 mid = (a + b) * 0.5f;
-        data.fill({a, b, b + hang, a + hang}, DrawGradient{mid, mid + hang, top, bottom});
+        const Vec2 along = b - a;
+        const float length = std::sqrt(along.x * along.x + along.y * along.y);
+        if (length <= 0) continue;
+        Vec2 normal{-along.y / length, along.x / length};
+        float depth = normal.x * hang.x + normal.y * hang.y;
+        if (depth < 0) normal = normal * -1.0f, depth = -depth;
+        const DrawGradient paint = depth > 1e-3f ? DrawGradient{a, a + normal * depth, top, bottom}
+                                                 : DrawGradient{a, a + hang, top, bottom};
+        data.fill({a, b, b + hang, a + hang}, paint);
     }
 }
 

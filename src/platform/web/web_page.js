@@ -525,10 +525,11 @@
 
     // A phone held sideways still shows the portrait picture, letterboxed, and the game goes on;
     // a short hint over it asks for the phone to be turned upright.
+    var touched = false;  // a touch was seen: this is a touch screen, whatever the browser says
     function showTurnHint() {
         var hint = document.getElementById('turn');
         if (!hint) return;
-        var touchScreen = navigator.maxTouchPoints > 0 || 'ontouchstart' in window;
+        var touchScreen = touched || navigator.maxTouchPoints > 0 || 'ontouchstart' in window;
         hint.textContent = text('turnUpright');
         hint.hidden = !(touchScreen && window.innerWidth > window.innerHeight);
     }
@@ -575,6 +576,10 @@
         return { x: x / touches.length, y: y / touches.length };
     }
     function touchChanged(e) {
+        if (!touched) {
+            touched = true;
+            showTurnHint();
+        }
         if (!touchTiltOn) return;
         var touches = e.touches;
         if (touches.length >= 2) {
