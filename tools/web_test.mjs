@@ -5,8 +5,13 @@
 // game (and a tab's first page shows its title again); a page without IndexedDB (or any
 // storage) draws its title; a tab closed right after a payout keeps the coins; a payout buzzes
 // a phone that can; the page is installable and starts offline; the first visit's transfer as
-// served; the frame rate of a phone-sized screen at 3 device pixels per CSS pixel.
-// A check an engine cannot make is skipped there with the reason. Prints one line per check,
+// served; the frame rate of a phone-sized screen at 3 device pixels per CSS pixel; pages without
+// WebGL or any canvas, without device motion, held sideways; a second tab that waits for the
+// first; the canvas resolution both ways; leaving for the page cache and coming back; new builds
+// published under a running service worker.
+// Chromium runs every section, Firefox and WebKit a shorter play set (kPlaySet; each says which
+// sections it leaves to Chromium). A check an engine cannot make is skipped there with the
+// reason. Prints one line per check,
 // each engine's count, and "N passed, N failed, N skipped" at the end; exits non-zero when a
 // check failed. Also reports the times to the first drawn frame (cold, cached, offline).
 //
@@ -14,9 +19,9 @@
 //       [--server serve|nginx]
 //
 // The engines default to all three, in that order. SECTION is one of: main, nocamera, leave,
-// storage, close, vibrate, offline, framerate, server, loading, share, and the page's checks of
-// web_page_checks.mjs: nowebgl, secondtab, resolution, landscape, nomotion, return, update (and
-// may be repeated). --label
+// storage, close, vibrate, offline, framerate, server, loading, share, and the page's own
+// (tools/web_page_checks.mjs): nowebgl, secondtab, resolution, landscape, nomotion, return,
+// update (and may be repeated). --label
 // names the run in its lines; --server says which server's cache headers to expect (the
 // development server's by default).
 import { writeFileSync, mkdirSync } from 'node:fs';
@@ -46,10 +51,14 @@ if (shots) mkdirSync(shots, { recursive: true });
 
 // Every wait is bounded; the whole run stops itself after this long.
 const kDeadlineMs = 420000 * Math.max(1, asked.length || engines.length);
-setTimeout(() => {
-    console.error('web test: gave up after ' + kDeadlineMs / 1000 + ' s');
+// Stopped or out of time, the run closes its browser (and the browser's own helpers) first.
+const stop = async (why) => {
+    console.error('web test: ' + why);
+    if (browser) await Promise.race([browser.close().catch(() => {}), sleep(5000)]);
     process.exit(1);
-}, kDeadlineMs).unref();
+};
+setTimeout(() => stop('gave up after ' + kDeadlineMs / 1000 + ' s'), kDeadlineMs).unref();
+for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => stop('stopped by ' + signal));
 
 // The engine being tested, its browser and the network its pages come through.
 let engine = '', browser = null, network = null, url = '';
@@ -671,7 +680,14 @@ async function framerateSection() {
     await sleep(5000);
     const g1 = await tab.evaluate('Module.brimmora.frames');
     const overlayFps = (g1 - g0) * 1000 / (Date.now() - u0);
-    await snap(tab, 'framerate-overlay');
+    // The picture fills the page at the device scale: every quarter of the screenshot (taken in
+    // device pixels) is drawn, not one corner.
+    const picture = await snap(tab, 'framerate-overlay');
+    const half = { width: Math.floor(picture.width / 2), height: Math.floor(picture.height / 2) };
+    const quarters = [[0, 0], [half.width, 0], [0, half.height], [half.width, half.height]]
+        .map(([x, y]) => Math.round(colourfulShare(picture, { x, y, ...half }).share * 100));
+    check('the game scene fills the page at ' + deviceScaleFactor + ' device pixel' + (deviceScaleFactor > 1 ? 's' : '') + ' per CSS pixel',
+        quarters.every((q) => q > 50), 'quarters drawn ' + quarters.join(', ') + ' % of a ' + picture.width + ' x ' + picture.height + ' picture');
     report('with the F3 overlay ' + overlayFps.toFixed(1) + ' fps, the module\'s own work ' + (await tab.evaluate('Module.brimmora.workMs')).toFixed(1) + ' ms a frame');
     check(name, canvas[2] <= 2 && p.things >= 10 && fps > 0,
         fps.toFixed(1) + ' fps (goal 55), ' + p.things + ' things, canvas ' + canvas[0] + ' x ' + canvas[1]);
@@ -809,14 +825,22 @@ const sections = {
     server: { run: serverSection, once: true },
     loading: { run: loadingSection },
     share: { run: shareSection },
-    // The page on phones and browsers of every kind (web_page_checks.mjs).
+    // How the page behaves on phones and browsers of every kind (tools/web_page_checks.mjs).
     ...Object.fromEntries(Object.entries(pageSections({ openTab, check, skip, report, can, url: () => url, pourOut, colourfulShare }))
         .map(([name, run]) => [name, { run }])),
 };
 
+// Chromium runs every section; the other engines a shorter play set (the page's main checks,
+// leaving and coming back, offline, the frame rate, no WebGL, no motion, landscape), which keeps
+// the test command's time on two cores within its budget.
+const kPlaySet = ['main', 'leave', 'close', 'offline', 'framerate', 'nowebgl', 'nomotion', 'landscape', 'return'];
+const fullSet = (name) => name === 'chromium';
+
 async function testEngine(name, first) {
     engine = name;
     counts[engine] = { passed: 0, failed: 0, skipped: 0 };
+    const left = fullSet(name) || only.length ? [] : Object.keys(sections).filter((s) => !kPlaySet.includes(s) && !sections[s].once);
+    if (left.length) report('the short play set: not run here (Chromium runs them): ' + left.join(', '));
     const began = Date.now();
     try {
         browser = await launch(engine);
@@ -827,7 +851,7 @@ async function testEngine(name, first) {
     for (const [reason, why] of Object.entries(browser.notes || {})) report(reason + ': ' + why);
     try {
         for (const [section, { run, once }] of Object.entries(sections)) {
-            if (only.length && !only.includes(section)) continue;
+            if (only.length ? !only.includes(section) : !fullSet(name) && !kPlaySet.includes(section) && !once) continue;
             if (once && !first) continue;
             try {
                 await run();

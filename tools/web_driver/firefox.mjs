@@ -12,8 +12,8 @@ import { sleep, waitFor } from './wait.mjs';
 import { connectWebSocket } from './websocket.mjs';
 import { defaultMetrics, noWebGLScript } from './browser.mjs';
 
-// A quiet profile: nothing fetched from the outside, and a camera of Firefox's own making with
-// its permission prompt answered yes.
+// A quiet profile: nothing fetched from the outside, a camera of Firefox's own making with its
+// permission prompt answered yes, and a touch screen.
 const prefs = {
     'browser.shell.checkDefaultBrowser': false,
     'browser.startup.homepage_override.mstone': 'ignore',
@@ -26,6 +26,9 @@ const prefs = {
     'media.navigator.permission.disabled': true,
     'media.autoplay.default': 0,
     'dom.webnotifications.enabled': false,
+    // A touch screen, as a phone's: touch events and touch points, as Chromium's tabs emulate.
+    'dom.w3c_touch_events.enabled': 1,
+    'dom.maxtouchpoints.testing.value': 5,
 };
 
 export async function launchFirefox() {

@@ -51,6 +51,8 @@ export async function launchWebKit() {
                     else resolve(answer.value);
                 });
             });
+            // No command of the test takes a minute: one that does has hung the browser.
+            r.setTimeout(60000, () => r.destroy(new Error(method + ' ' + path + ': no answer within 60 s')));
             r.on('error', reject);
             if (data) r.write(data);
             r.end();
