@@ -19,8 +19,6 @@
 namespace brimmora {
 namespace {
 
-constexpr float kFullLevel = Drink::kFullLevel;
-constexpr float kEmptyLevel = Drink::kEmptyLevel;
 constexpr float kShakeSoundLevel = 0.3f;
 constexpr float kBubblesLevel = 0.4f;
 constexpr double kCoinsPerGlass = 3;
