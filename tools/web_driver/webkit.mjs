@@ -127,7 +127,12 @@ export async function launchWebKit() {
             engine: 'webkit', errors: [], console: [], evaluate, waitFor, setMetrics,
             navigate: (u) => cmd('POST', '/url', { url: u }),
             reload: () => cmd('POST', '/refresh', {}),
-            back: () => cmd('POST', '/back', {}),
+            // A script sent while WebKit brings a page back from its page cache is never answered
+            // (the driver waits 60 s for it): the page is given a moment to be shown first.
+            back: async () => {
+                await cmd('POST', '/back', {});
+                await sleep(1500);
+            },
             url: () => cmd('GET', '/url'),
             // WebKitGTK's pages have no touch events on a desktop: a tap is a click.
             tap: async ({ x, y }) => {
