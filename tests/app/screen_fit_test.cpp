@@ -58,6 +58,13 @@ struct Phone {
     float dpi;
 };
 
+// The world's device is that phone: its screen and density.
+void holdPhone(engine::World& world, const Phone& phone) {
+    world.device().screenWidth = phone.width;
+    world.device().screenHeight = phone.height;
+    world.device().dpi = phone.dpi;
+}
+
 struct Screen {
     const char* name;
     const char* scene;
@@ -262,9 +269,7 @@ TEST_P(ScreenFit, ControlsAreWholeOnScreenAndLargeEnoughToTouch) {
     const auto& [phone, screen, language] = GetParam();
     engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
     engine::World& world = app.world();
-    world.device().screenWidth = phone.width;
-    world.device().screenHeight = phone.height;
-    world.device().dpi = phone.dpi;
+    holdPhone(world, phone);
     world.device().systemLanguage = language.device;
     world.setStore(engine::KeyValueStore::inMemory());
     brimmora::content::setLanguageSetting(language.game);
@@ -423,9 +428,7 @@ TEST_P(TopRow, StaysClearOverTenThingsAndTakesItsTaps) {
     const Phone phone = GetParam();
     engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
     engine::World& world = app.world();
-    world.device().screenWidth = phone.width;
-    world.device().screenHeight = phone.height;
-    world.device().dpi = phone.dpi;
+    holdPhone(world, phone);
     world.setStore(engine::KeyValueStore::inMemory());
     brimmora::content::setLanguageSetting("English");
     brimmora::Game::itemIndex = 3;
@@ -559,9 +562,7 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
     const auto& [phone, screen, language] = GetParam();
     engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f, .seed = 3}};
     engine::World& world = app.world();
-    world.device().screenWidth = phone.width;
-    world.device().screenHeight = phone.height;
-    world.device().dpi = phone.dpi;
+    holdPhone(world, phone);
     world.setStore(engine::KeyValueStore::inMemory());
     brimmora::content::setLanguageSetting(language);
     brimmora::content::registerAll(world);
@@ -723,9 +724,7 @@ TEST(TopPlate, ItsFrostIsDrawnOverTheRowsWholeWidth) {
     const Phone phone = kPhones[0];
     engine::HeadlessApp app{{.frameSeconds = 1.0f / 60.0f}};
     engine::World& world = app.world();
-    world.device().screenWidth = phone.width;
-    world.device().screenHeight = phone.height;
-    world.device().dpi = phone.dpi;
+    holdPhone(world, phone);
     world.setStore(engine::KeyValueStore::inMemory());
     brimmora::content::registerAll(world);
     app.start("Game");

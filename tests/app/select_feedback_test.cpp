@@ -6,39 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/content/content.h"
-#include "app/trace/trace_fields.h"
-#include "platform/headless/headless_app.h"
-#include "platform/key_value_store.h"
-#include "platform/replay/replay_player.h"
+#include "support/trace_replay.h"
 
 namespace {
 
 using nlohmann::json;
 
 std::vector<json> traceSelect(const std::string& replay, double seconds) {
-    engine::HeadlessApp app{{.frameSeconds = 1.0f / 60}};
-    app.world().setStore(engine::KeyValueStore::inMemory());
-    brimmora::content::registerAll(app.world());
-    std::istringstream in(replay);
-    std::string error;
-    auto script = engine::parseReplay(in, error);
-    EXPECT_TRUE(script) << error;
-    if (!script) return {};
-    engine::ReplayRun run;
-    run.seconds = seconds;
-    run.start = [&] { app.start("Select"); };
-    run.probe = brimmora::app::writeTraceFields;
-    std::ostringstream out;
-    engine::playReplay(app, *script, run, out);
-    std::vector<json> records;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) records.push_back(json::parse(line));
-    return records;
+    return testing_support::traceGame(replay, seconds,
+                                      {.frameSeconds = 1.0f / 60, .scene = "Select"});
 }
 
 bool played(const json& r, const char* sound) {

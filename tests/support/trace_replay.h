@@ -1,6 +1,6 @@
 #pragma once
-// The game scene run headless with the real content and a replay, its trace read back: one JSON
-// record a frame with the game's trace fields.
+// A scene (the game's by default) run headless with the real content and a replay, its trace read
+// back: one JSON record a frame with the game's trace fields.
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -22,6 +22,8 @@ namespace testing_support {
 struct TraceRun {
     int drink = 0;
     float frameSeconds = 0.1f;
+    // The scene the run starts in.
+    const char* scene = "Game";
     // Called after each frame's step, before its record is written.
     std::function<void(engine::World&)> during;
 };
@@ -39,7 +41,7 @@ inline std::vector<nlohmann::json> traceGame(const std::string& replay, double s
     if (!script) return {};
     engine::ReplayRun run;
     run.seconds = seconds;
-    run.start = [&] { app.start("Game"); };
+    run.start = [&] { app.start(how.scene); };
     run.probe = [&](engine::World& world, nlohmann::json& record) {
         if (how.during) how.during(world);
         brimmora::app::writeTraceFields(world, record);
